@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Size and time of cadhost's PDF output, beside LibreCAD's headless dxf2pdf.
 
-Makes a few drawings: the demo (cadhost runs demo/demo.scr and saves it as DXF), and with
+Makes a few drawings: the demo's assembly sheet (cadhost runs demo/assembly.scr on the
+A3 border drawing and saves it as DXF), and with
 python3-ezdxf a drawing of mixed entities (LINE, CIRCLE, ARC, TEXT, LWPOLYLINE, dashed
 lines on a layer of their own) and a drawing that is mostly text, at the sizes asked for.
 Each drawing is printed by `cadhost --open X.dxf --pdf X.pdf` and, where LibreCAD is
@@ -97,7 +98,8 @@ def main():
 
     drawings = []
     demo = os.path.join(work, "demo.dxf")
-    subprocess.run(cadhost + ["--script", os.path.join(ROOT, "demo", "demo.scr"), "--save", demo],
+    subprocess.run(cadhost + ["--open", os.path.join(args.build, "install", "support", "A3.dwg"),
+                              "--script", os.path.join(ROOT, "demo", "assembly.scr"), "--save", demo],
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
     drawings.append(("demo", demo))
     for n in [int(s) for s in args.sizes.split(",") if s]:

@@ -16,6 +16,8 @@ with no owner handle that points nowhere.
 
     bench/run_bench.py --sizes 10000,100000,1000000 --runs 3
     bench/run_bench.py --sizes 100000,1000000 --dxf-only   # the DXF open and save rows alone
+    bench/run_bench.py --sizes 100000 --pairs 5            # the DXF goals' figures, by alternating pairs
+    bench/run_bench.py --publish figures.md --docs         # every published figure, into the documents
 
 Run it with /usr/bin/python3 (where python3-ezdxf lives), from a built tree (build/).
 """
@@ -170,8 +172,89 @@ def check_saved(original, saved):
     return problems
 
 
+def in_process_once(build, dxf, benchmark):
+    """Seconds of one repetition of a host_benchmarks case on dxf (see save_in_process)."""
+    return save_in_process(build, dxf, 1, benchmark)
+
+
+def ranged(values, form="%.1f"):
+    return (form + " (" + form + "-" + form + ")") % (statistics.median(values), min(values), max(values))
+
+
+def dxf_pairs(build, work, n, pairs, memory_sizes):
+    """The DXF figures the goals are set on, each by alternating pairs in one run: cadhost's
+    open of the n-entity drawing (whole process) against ezdxf's readfile, and against the
+    parse-only floor (in process), the order of each pair turned round every time; the
+    ratio of each pair, median and range. Then the peak memory of the open of each of
+    memory_sizes' drawings and of the own drawing file, above the empty program's, against
+    the file's size; and the pictures of the n-entity drawing."""
+    cadhost = [os.path.join(build, "bin", "cadhost"), "--install", os.path.join(build, "install")]
+    w = lambda name: os.path.join(work, name)
+    dxf = w("mixed_%d.dxf" % n)
+    if not os.path.exists(dxf):
+        make_drawing(dxf, n)
+    cad = lambda: run(cadhost + ["--open", dxf])[0]
+    ez = lambda: run(["/usr/bin/python3", "-c", "import ezdxf,sys; ezdxf.readfile(sys.argv[1])", dxf])[0]
+    floor = lambda: in_process_once(build, dxf, "BM_DxfParseFloor")
+    loads = [load_average()]
+    cad()  # the file in the page cache
+    against_ezdxf, against_floor, opens, ezdxf_times, floors = [], [], [], [], []
+    for k in range(pairs):
+        a, b = (cad(), ez()) if k % 2 == 0 else tuple(reversed((ez(), cad())))
+        opens.append(a)
+        ezdxf_times.append(b)
+        against_ezdxf.append(b / a)
+        a, f = (cad(), floor()) if k % 2 == 0 else tuple(reversed((floor(), cad())))
+        floors.append(f)
+        against_floor.append(a / f if f else float("nan"))
+    loads.append(load_average())
+    print("| DXF open of %dk entities, %d alternating pairs | median (range) |" % (n // 1000, pairs))
+    print("|---|---|")
+    print("| cadhost open, whole process (s) | %s |" % ranged(opens, "%.3f"))
+    print("| ezdxf readfile (s) | %s |" % ranged(ezdxf_times, "%.2f"))
+    print("| ezdxf readfile / cadhost open, per pair | %s |" % ranged(against_ezdxf))
+    print("| parse-only floor, in process (s) | %s |" % ranged(floors, "%.3f"))
+    print("| cadhost open / parse-only floor, per pair | %s |" % ranged(against_floor))
+    print()
+    empty = statistics.median(run(cadhost)[1] for _ in range(3))
+    print("| peak memory of an open (3 runs; the empty program %.0f MB) | file (MB) | open (MB, range) |"
+          " (open - empty) / file |" % (empty / 1024))
+    print("|---|---|---|---|")
+    for m in memory_sizes:
+        path = w("mixed_%d.dxf" % m)
+        if not os.path.exists(path):
+            make_drawing(path, m)
+        own = w("own_%d.dwg" % m)
+        run(cadhost + ["--open", path, "--save", own])
+        for label, file in (("DXF of %dk entities" % (m // 1000), path), ("own file of %dk entities" % (m // 1000), own)):
+            peaks = [run(cadhost + ["--open", file])[1] for _ in range(3)]
+            size = os.path.getsize(file)
+            print("| %s | %.1f | %s | %.2f |" % (label, size / 1e6, ranged([p / 1024 for p in peaks], "%.0f"),
+                                                (statistics.median(peaks) - empty) * 1024 / size))
+    loads.append(load_average())
+    print()
+    t = timed({"png": cadhost + ["--open", dxf, "--png", w("mixed_%d.png" % n)],
+               "pdf": cadhost + ["--open", dxf, "--pdf", w("mixed_%d.pdf" % n)]}, 3)
+    print("| pictures of the %dk drawing, whole process (3 runs) | median s (range) |" % (n // 1000))
+    print("|---|---|")
+    print("| open + PNG | %.2f (%.2f-%.2f) |" % (t["png"][0], t["png"][2], t["png"][3]))
+    print("| open + PDF | %.2f (%.2f-%.2f) |" % (t["pdf"][0], t["pdf"][2], t["pdf"][3]))
+    loads.append(load_average())
+    print()
+    print("load average (1 min) before the pairs, after them, after the memory and after the pictures: %s"
+          % " ".join(loads))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--publish", metavar="FILE",
+                        help="runs every bench whose figures the documents publish and writes their tables to FILE"
+                             " (bench/published_table.py)")
+    parser.add_argument("--docs", action="store_true",
+                        help="with --publish, also puts the tables into docs/performance.md and README.md")
+    parser.add_argument("--pairs", type=int, default=0,
+                        help="the DXF figures of the goals alone, by this many alternating pairs at the first size")
+    parser.add_argument("--memory-sizes", default="100000,1000000", help="with --pairs, the drawings of the memory rows")
     parser.add_argument("--sizes", default="10000,100000")
     parser.add_argument("--runs", type=int, default=3)
     parser.add_argument("--build", default=os.path.join(ROOT, "build"))
@@ -181,6 +264,12 @@ def main():
     args = parser.parse_args()
     sizes = [int(s) for s in args.sizes.split(",")]
     os.makedirs(args.work, exist_ok=True)
+    if args.publish:
+        import published_table
+        return published_table.publish(args.build, args.publish, args.docs)
+    if args.pairs:
+        dxf_pairs(args.build, args.work, sizes[0], args.pairs, [int(s) for s in args.memory_sizes.split(",") if s])
+        return 0
     cadhost = [os.path.join(args.build, "bin", "cadhost"), "--install", os.path.join(args.build, "install")]
     py = "/usr/bin/python3"
     w = lambda name: os.path.join(args.work, name)

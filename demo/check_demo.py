@@ -1,38 +1,46 @@
 #!/usr/bin/python3
 """Checks what the demo wrote (demo/make_demo.sh) as an outside reader sees it:
-  - the transcript has every step's line and no cancelled command or unused answer;
-  - demo.dxf reads in python3-ezdxf without audit errors and holds the drawing's kinds:
-    the host's dimensions (with their measurements) and hatches, and every kind of
-    annotation the demo makes;
-  - the border: the drafting-command module's A3 border insert, its title block's data as
-    the record editor filled it, each value drawn as a marked text inside the title block,
-    the drawing code also in the mark column, turned;
-  - the gear: one block of the spur-gear generator carrying its data "pkvgear" (module 2,
-    30 teeth, grade 7, face width 20), on the shaft's axis;
-  - the gear's parameter table: its rows (names, symbols, values, the accuracy grades)
-    in the box where it was placed, its frame lines there, and nothing else of the drawing
-    inside that box;
-  - nothing off the sheet: every entity but the border, the annotations (whose points the
-    script sets) and the modules' data carriers on hidden layers inside the border's inner
-    frame;
-  - the parts list: the parts-list module's header insert on the title block with its
-    column captions, five rows stacked on it, numbered 1 to 5
-    from the bottom with the parts left after the washer was dropped, and five balloons
-    showing the same numbers;
-  - the links, read through the drawing file opened again in cadhost (LIST of every
-    annotation): each balloon is linked with exactly the row of its number and that row
-    with the balloon, by the same handles as in the DXF file;
-  - demo.pdf is one page, A3 landscape (420 x 297 mm), and its texts (read through the
-    fonts' Unicode maps) hold the title block's and the gear table's;
-  - with --picture FILE: demo.png is that file byte for byte (the README's picture is the
-    one the demo makes now).
+  - the transcript has every step's line and no cancelled command, unanswered prompt or
+    unused answer;
+  - each sheet's DXF file reads in python3-ezdxf without audit errors and holds the kinds
+    the sheet is made of: the host's dimensions (with their measurements and texts) and
+    hatches, and each kind of annotation the sheet makes;
+  - the border of each sheet: the drafting-command module's A3 border insert, its title
+    block's data as the record editor filled it (sheet 1 and 2 of 2, the assembly's code
+    the one the gear's belongs to), each value drawn as a marked text inside the title
+    block, the drawing code also in the mark column, turned;
+  - sheet 1: one block of the spur-gear generator carrying its data "pkvgear" (module 2,
+    30 teeth, grade 7, face width 20), its axis where the script put it; the gear's
+    parameter table at the frame's upper right corner with the rows a gear drawing carries
+    (names, symbols, values) in order, its frame, and nothing else of the drawing in its
+    box;
+  - sheet 2: the parts-list module's header insert on the title block with its column
+    captions, one row per part stacked on it (names with the standard parts' sizes, codes,
+    quantities, materials), and one balloon per row; the balloons' heads on one line and
+    their numbers in order round the view; each balloon linked with exactly the row of its
+    number and that row with the balloon, read through the drawing file opened again in
+    cadhost (LIST of every annotation), by the same handles as in the DXF file;
+  - every entity inside its sheet: all but the border, the annotations' own points and the
+    modules' data carriers on hidden layers inside the border's inner frame, and every
+    annotation's drawing too;
+  - no text over another text or over a line: each text's box (the host's text model:
+    wide characters as wide as high, others 0.7 of it) shrunk a little, against the lines,
+    arcs and circles and other texts of the sheet, all blocks, dimensions and annotations
+    drawn out; the pieces of one dimension, annotation or block are the form it draws and
+    are not checked against each other;
+  - demo.pdf has two pages, A3 landscape (420 x 297 mm); each sheet's page draws only in
+    black, and its texts (read through the fonts' Unicode maps) hold the title block's,
+    the gear table's and the parts list's;
+  - with --picture FILE --sheet NAME: NAME.png is that file byte for byte (the README's
+    pictures are the ones the demo makes now).
 
-  check_demo.py --cadhost BIN OUT_DIR [--picture FILE]
+  check_demo.py --cadhost BIN OUT_DIR [--picture FILE --sheet gear|assembly]
 
 Exit status: 0 all checks passed, 1 a check failed, 77 python3-ezdxf is not installed.
 """
 import argparse
 import collections
+import math
 import os
 import re
 import subprocess
@@ -48,54 +56,55 @@ except ImportError:
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
-# What the demo makes: annotation kinds with their counts, and the host's entities.
-ANNOTATIONS = {
-    "_ZRV_REG_CUCAODO": 2,  # roughness: on the shaft's face and on the section's circle
-    "_ZRV_REG_JIZHUN": 1,
-    "_ZRV_REG_XINGWEIGONGCHA": 1,
-    "_ZRV_REG_DAOJIAO": 1,
-    "_ZRV_REG_LUOWEN": 1,
-    "_ZRV_REG_ZHUIXIEDU": 1,
-    "_ZRV_REG_XIANGSHITU": 1,
-    "_ZRV_REG_FANGDA": 1,
-    "_ZRV_REG_HANJIE": 1,
-    "_ZRV_REG_DOREV": 5,
-    "_ZRV_REG_TABLEROW": 5,
-}
-HOST_KINDS = {"DIMENSION": 5, "HATCH": 3}
-# The dimensions' measurements and texts: lengths, diameters across the shaft, the keyway.
-DIMENSIONS = [(12.0, ""), (40.0, "%%c40"), (50.0, "%%c50"), (70.0, ""), (200.0, "")]
-# The step lines of the transcript.
-STEPS = 12
-# The parts list after the washer (number 2 of six) was dropped, from the bottom row up.
-PARTS = ["轴", "挡盘", "齿轮", "键", "螺母"]
-# The sheet: the border's inner frame, its title block and mark column; the title block's
-# fields as the record editor left them (typed, or taken from the border).
+STEPS = 14
+# The border's inner frame, its title block and mark column (the same on both sheets).
 INNER_FRAME = (25.0, 5.0, 415.0, 292.0)
 TITLE_BLOCK = (235.0, 5.0, 415.0, 61.0)
 MARK_COLUMN = (25.0, 278.0, 95.0, 292.0)
-TITLE = {"设计": "张工", "设计日期": "2026.12", "审核": "李工", "材料": "45", "单位名称": "GB 制图演示",
-         "图样名称": "齿轮轴", "图样代号": "GB-DEMO-01", "比例": "1:1", "图幅": "A3", "共张": "1", "第张": "1"}
+COMMON_TITLE = {"设计": "张工", "设计日期": "2026.12", "审核": "李工", "单位名称": "GB 制图演示",
+                "比例": "1:1", "图幅": "A3", "共张": "2"}
+SHEETS = {
+    "gear": {
+        "title": dict(COMMON_TITLE, **{"材料": "45", "图样名称": "齿轮", "图样代号": "GBD-01-03", "第张": "1"}),
+        "annotations": {"_ZRV_REG_CUCAODO": 3, "_ZRV_REG_JIZHUN": 1, "_ZRV_REG_XINGWEIGONGCHA": 2},
+        "host": {"DIMENSION": 5},
+        # measurement, text: face width, bore, tip, keyway depth and width
+        "dimensions": [(6.0, "6JS9"), (20.0, ""), (20.0, "%%c20H7"), (22.8, "22.8\\S+0.1^0;"), (64.0, "%%c64h11")],
+        "pdf": ["齿轮", "GBD-01-03", "张工", "模数", "精度等级", "配对齿轮", "GBD-02-05", "公法线长度", "跨测齿数",
+                "21.505", "±0.011", "技术要求"],
+    },
+    "assembly": {
+        "title": dict(COMMON_TITLE, **{"图样名称": "轴组件", "图样代号": "GBD-01-00", "第张": "2"}),
+        "annotations": {"_ZRV_REG_HANJIE": 1, "_ZRV_REG_DOREV": 6, "_ZRV_REG_TABLEROW": 6},
+        "host": {"DIMENSION": 2, "HATCH": 6},
+        "dimensions": [(25.0, "%%c25"), (158.0, "")],
+        "pdf": ["轴组件", "GBD-01-00", "螺母 M16", "GB/T 6170", "键 6×6×16", "GB/T 1096", "A—A", "总重", "技术要求"],
+    },
+}
 # The gear's data on its block: module, teeth, ha*, c*, helix angle, grade, tolerance
-# group, face width, tip chamfer, shift.
+# group, face width, tip chamfer, shift; its left end on the axis.
 GEAR_DATA = ["2", "30", "1", "0.25", "0", "7", "0", "20", "1", "0"]
-SHAFT_AXIS_Y = 80.0
-# The gear table placed by its upper right corner (410,190): its box, and its rows from the
-# top, each row's texts from left to right (the deviations' symbols are multiline texts).
-GEAR_TABLE_BOX = (300.0, 113.0, 410.0, 190.0)
+GEAR_AXIS = (130.0, 185.0)
+# The gear table at the frame's upper right corner: its box and its rows from the top,
+# each row's texts from left to right (symbols with subscripts are multiline texts,
+# given as shown; the mating gear's name stands in the lower of its two rows).
+GEAR_TABLE_BOX = (305.0, 180.0, 415.0, 292.0)
+GEAR_TABLE_ROW = 7.0
 GEAR_TABLE = [["模数", "m", "2"], ["齿数", "Z", "30"], ["压力角", "α", "20°"], ["齿顶高系数", "ha*", "1"],
               ["变位系数", "x", "0"], ["精度等级", "GB/T10095.1-2008", "7"], ["GB/T10095.2-2008", "7"],
-              ["单个齿距偏差", "±0.011"], ["齿距累积总偏差", "0.037"], ["齿廓总偏差", "0.012"], ["螺旋线总偏差", "0.015"]]
-# Texts the PDF must show (its texts run together, in drawing order).
-PDF_TEXTS = ["齿轮轴", "GB-DEMO-01", "张工", "模数", "精度等级", "GB/T10095.1-2008", "GB/T10095.2-2008", "±0.011", "挡盘", "总重"]
-# The parts list's header: the parts-list module's insert of its header drawing, tagged
-# with the balloons' class as a first segment's header, on the title block; its column
-# captions are the insert's attributes. The rows stand on it.
+              ["配偶图号", "GBD-02-05"], ["配对齿轮", "齿数", "60"], ["跨测齿数", "K", "4"],
+              ["公法线长度", "Wk", "21.505-0.048/-0.158"], ["单个齿距偏差", "fpt", "±0.011"],
+              ["齿距累积总偏差", "Fp", "0.037"], ["齿廓总偏差", "Fα", "0.012"], ["螺旋线总偏差", "Fβ", "0.015"],
+              ["径向跳动公差", "Fr", "0.029"]]
+# The parts list from the bottom row up: number, code, name, quantity, material.
+PARTS = [(1, "GBD-01-01", "轴", "1", "45"), (2, "GBD-01-02", "挡盘", "1", "Q235"), (3, "GBD-01-03", "齿轮", "1", "45"),
+         (4, "GB/T 1096", "键 6×6×16", "1", "45"), (5, "GB/T 97.1", "垫圈 16", "1", "Q235"),
+         (6, "GB/T 6170", "螺母 M16", "1", "35")]
 HEADER_BOX = (235.0, 61.0, 415.0, 71.0)
 HEADER_CAPTIONS = ["序号", "代号", "名称", "数量", "材料", "单重", "总重", "备注"]
 HEADER_CLASS = "轴组件"
-HEADER_TOP = HEADER_BOX[3]
-ROW_LEFT = HEADER_BOX[0]
+# A text's box is shrunk by this part of its height on every side before it is checked.
+TEXT_MARGIN = 0.12
 
 
 class Checks:
@@ -113,14 +122,12 @@ def annotation_fields(e):
     tags = e.xtags.get_subclass("ZRVDimEntity")[1:]
     texts = [t.value for t in tags if t.code == 1]
     points = [t.value for t in tags if t.code == 11]
-    return texts[0], texts[1:], points
+    return texts[0].upper(), texts[1:], points
 
 
-def row_number_and_name(texts):
+def row_cells(texts):
     cells = next(t for t in texts if t.startswith("{[序号]"))
-    number = int(re.match(r"\{\[序号\]\|(\d+)\|", cells).group(1))
-    name = re.search(r"\{\[名称\]\|([^|]*)\|", cells).group(1)
-    return number, name
+    return dict(re.findall(r"\[([^\]]+)\]\|([^|]*)\|", cells))
 
 
 def balloon_number(texts):
@@ -132,148 +139,319 @@ def inside(point, box, margin=0.0):
     return box[0] - margin <= point[0] <= box[2] + margin and box[1] - margin <= point[1] <= box[3] + margin
 
 
-def check_border(msp, checks):
-    borders = [e for e in msp.query("INSERT") if e.has_xdata("QDN_TK_DATA")]
-    checks.expect(len(borders) == 1 and tuple(borders[0].dxf.insert) == (0, 0, 0),
-                  "demo.dxf: one border insert with its sheet record at the origin (%d)" % len(borders))
-    if not borders:
-        return
-    sheet = [t.value for t in borders[0].get_xdata("QDN_TK_DATA")]
-    checks.expect(sheet[1:4] == ["A3", 420.0, 297.0], "demo.dxf: the border is A3, 420 x 297 %s" % sheet[1:4])
-    fields = {}
-    if borders[0].has_xdata("qdn_title_table_data"):
-        for tag in borders[0].get_xdata("qdn_title_table_data"):
-            if tag.code == 1000 and " " in tag.value:
-                name, value = tag.value.split(" ", 1)
-                fields[name] = value.strip()
-    filled = {name: fields.get(name) for name in TITLE}
-    checks.expect(filled == TITLE, "demo.dxf: the title block's data %s" % filled)
-    marked = [(t.dxf.text, (t.dxf.insert.x, t.dxf.insert.y), t.dxf.rotation)
-              for t in msp.query("TEXT") if t.has_xdata("qdn_tk_table_data")]
-    in_title = {text for text, at, _ in marked if inside(at, TITLE_BLOCK)}
-    missing = sorted(set(TITLE.values()) - in_title)
-    checks.expect(not missing, "demo.dxf: every title value drawn inside the title block (missing %s)" % missing)
-    mark = [(text, rotation) for text, at, rotation in marked if inside(at, MARK_COLUMN)]
-    checks.expect(mark == [("GB-DEMO-01", 180.0)], "demo.dxf: the mark column shows the drawing code turned %s" % mark)
-
-
-def check_gear(msp, checks):
-    gears = [e for e in msp.query("INSERT") if e.has_xdata("pkvgear")]
-    checks.expect(len(gears) == 1, "demo.dxf: one gear block with its data (%d)" % len(gears))
-    if not gears:
-        return
-    data = [t.value for t in gears[0].get_xdata("pkvgear") if t.code == 1000]
-    checks.expect(gears[0].dxf.name.startswith("*") and data == GEAR_DATA,
-                  "demo.dxf: the gear is an anonymous block carrying %s" % data)
-    low, high = bbox.extents(gears[0].virtual_entities()).extmin, bbox.extents(gears[0].virtual_entities()).extmax
-    checks.expect(abs((low.y + high.y) / 2 - SHAFT_AXIS_Y) < 1e-6 and abs(high.y - low.y - 64) < 1e-6,
-                  "demo.dxf: the gear (tip diameter 64) sits on the shaft's axis y %g: %.3f..%.3f" %
-                  (SHAFT_AXIS_Y, low.y, high.y))
-
-
 def entity_box(e):
     box = bbox.extents([e])
     return None if not box.has_data else (box.extmin.x, box.extmin.y, box.extmax.x, box.extmax.y)
 
 
+def check_border(name, msp, checks):
+    title = SHEETS[name]["title"]
+    borders = [e for e in msp.query("INSERT") if e.has_xdata("QDN_TK_DATA")]
+    checks.expect(len(borders) == 1 and tuple(borders[0].dxf.insert) == (0, 0, 0),
+                  "%s: one border insert with its sheet record at the origin (%d)" % (name, len(borders)))
+    if not borders:
+        return
+    sheet = [t.value for t in borders[0].get_xdata("QDN_TK_DATA")]
+    checks.expect(sheet[1:4] == ["A3", 420.0, 297.0], "%s: the border is A3, 420 x 297 %s" % (name, sheet[1:4]))
+    fields = {}
+    if borders[0].has_xdata("qdn_title_table_data"):
+        for tag in borders[0].get_xdata("qdn_title_table_data"):
+            if tag.code == 1000 and " " in tag.value:
+                field, value = tag.value.split(" ", 1)
+                fields[field] = value.strip()
+    filled = {field: fields.get(field) for field in title}
+    checks.expect(filled == title, "%s: the title block's data %s" % (name, filled))
+    marked = [(t.dxf.text, (t.dxf.insert.x, t.dxf.insert.y), t.dxf.rotation)
+              for t in msp.query("TEXT") if t.has_xdata("qdn_tk_table_data")]
+    in_title = {text for text, at, _ in marked if inside(at, TITLE_BLOCK)}
+    missing = sorted(set(title.values()) - in_title)
+    checks.expect(not missing, "%s: every title value drawn inside the title block (missing %s)" % (name, missing))
+    mark = [(text, rotation) for text, at, rotation in marked if inside(at, MARK_COLUMN)]
+    checks.expect(mark == [(title["图样代号"], 180.0)], "%s: the mark column shows the drawing code turned %s" % (name, mark))
+
+
+def check_kinds(name, doc, checks):
+    sheet = SHEETS[name]
+    auditor = doc.audit()
+    checks.expect(not auditor.has_errors, "%s: no audit errors %s" % (name, [str(e.message) for e in auditor.errors]))
+    kinds, host = collections.Counter(), collections.Counter()
+    for e in doc.modelspace():
+        host[e.dxftype()] += 1
+        if e.dxftype() == "CZRVDimEntity":
+            kinds[annotation_fields(e)[0]] += 1
+    checks.expect(dict(kinds) == sheet["annotations"], "%s: annotations %s" % (name, dict(kinds)))
+    for kind, count in sorted(sheet["host"].items()):
+        checks.expect(host[kind] == count, "%s: %d %s (found %d)" % (name, count, kind, host[kind]))
+    measured = sorted((round(e.get_measurement(), 6), e.dxf.text) for e in doc.modelspace().query("DIMENSION"))
+    checks.expect(measured == sheet["dimensions"], "%s: dimensions measure %s" % (name, measured))
+
+
+def check_gear(msp, checks):
+    gears = [e for e in msp.query("INSERT") if e.has_xdata("pkvgear")]
+    checks.expect(len(gears) == 1, "gear: one gear block with its data (%d)" % len(gears))
+    if not gears:
+        return
+    data = [t.value for t in gears[0].get_xdata("pkvgear") if t.code == 1000]
+    checks.expect(gears[0].dxf.name.startswith("*") and data == GEAR_DATA,
+                  "gear: the gear is an anonymous block carrying %s" % data)
+    section = [v for v in gears[0].virtual_entities() if v.dxftype() == "LWPOLYLINE"]
+    box = entity_box(section[0]) if section else None
+    checks.expect(box is not None and abs(box[0] - GEAR_AXIS[0]) < 1e-6 and abs((box[1] + box[3]) / 2 - GEAR_AXIS[1]) < 1e-6,
+                  "gear: its section starts at %s on the axis (%s)" % (GEAR_AXIS, box))
+
+
+def mtext_shown(text):
+    """A multiline text as shown, stacks as "a/b" ("a" alone for a superscript only)."""
+    text = re.sub(r"\\S([^;^/#]*)[\^/#]([^;]*);", lambda m: m.group(1) + ("/" + m.group(2) if m.group(1) else m.group(2)), text)
+    text = re.sub(r"\\[AHWCcFfQTp][^;]*;", "", text)
+    return text.replace("{", "").replace("}", "")
+
+
 def check_gear_table(msp, checks):
-    texts = [t for t in msp.query("TEXT") if inside((t.dxf.insert.x, t.dxf.insert.y), GEAR_TABLE_BOX)]
+    texts = [(t.dxf.insert, t.dxf.text) for t in msp.query("TEXT")] + \
+            [(m.dxf.insert, mtext_shown(m.text)) for m in msp.query("MTEXT")]
     rows = collections.defaultdict(list)
-    for t in texts:
-        rows[round(t.dxf.insert.y, 1)].append((t.dxf.insert.x, t.dxf.text))
-    found = [[text for _, text in sorted(rows[y])] for y in sorted(rows, reverse=True)]
-    checks.expect(found == GEAR_TABLE, "demo.dxf: the gear table's rows %s" % found)
+    for at, text in texts:
+        if inside((at.x, at.y), GEAR_TABLE_BOX):
+            rows[int((GEAR_TABLE_BOX[3] - at.y) // GEAR_TABLE_ROW)].append((at.x, text))
+    found = [[text for _, text in sorted(rows[y])] for y in sorted(rows)]
+    checks.expect(found == GEAR_TABLE, "gear: the gear table's rows %s" % found)
     x1, y1, x2, y2 = GEAR_TABLE_BOX
     frame = {((x1, y), (x2, y)) for y in (y1, y2)} | {((x, y1), (x, y2)) for x in (x1, x2)}
     lines = {tuple(sorted(((round(l.dxf.start.x, 3), round(l.dxf.start.y, 3)),
                            (round(l.dxf.end.x, 3), round(l.dxf.end.y, 3))))) for l in msp.query("LINE")}
-    checks.expect(frame <= lines, "demo.dxf: the gear table's frame at %s" % (GEAR_TABLE_BOX,))
-    table = set(id(t) for t in texts) | set(id(m) for m in msp.query("MTEXT")
-                                           if inside((m.dxf.insert.x, m.dxf.insert.y), GEAR_TABLE_BOX))
+    checks.expect(frame <= lines, "gear: the gear table's frame at %s" % (GEAR_TABLE_BOX,))
     intruders = []
     for e in msp:
-        if id(e) in table or e.dxftype() == "CZRVDimEntity" or e.has_xdata("QDN_TK_DATA"):
-            continue
-        box = entity_box(e)
-        if box and inside(box[:2], GEAR_TABLE_BOX, 1e-3) and inside(box[2:], GEAR_TABLE_BOX, 1e-3):
-            continue  # the table's own lines
-        if box and box[0] < x2 and box[2] > x1 and box[1] < y2 and box[3] > y1:
-            intruders.append("%s %s" % (e.dxftype(), e.dxf.handle))
-    checks.expect(not intruders, "demo.dxf: nothing else inside the gear table's box %s" % intruders)
+        if e.dxftype() in ("TEXT", "MTEXT", "LINE") or e.has_xdata("QDN_TK_DATA"):
+            box = entity_box(e) if e.dxftype() == "LINE" else None
+            if not box or (inside(box[:2], GEAR_TABLE_BOX, 1e-3) and inside(box[2:], GEAR_TABLE_BOX, 1e-3)):
+                continue  # the table's own lines and texts, the border
+        for box in [entity_box(v) for v in drawn(e)]:
+            if box and box[0] < x2 - 1e-3 and box[2] > x1 + 1e-3 and box[1] < y2 - 1e-3 and box[3] > y1 + 1e-3:
+                intruders.append("%s %s" % (e.dxftype(), e.dxf.handle))
+                break
+    checks.expect(not intruders, "gear: nothing else inside the gear table's box %s" % intruders)
 
 
-def check_header(msp, checks):
+def check_parts_list(msp, checks):
     headers = [e for e in msp.query("INSERT") if e.has_xdata("_ZRV_TABLE_LAYOUT_TITLE")]
-    checks.expect(len(headers) == 1, "demo.dxf: one parts-list header insert (found %d)" % len(headers))
-    if len(headers) != 1:
-        return
-    header = headers[0]
-    tag = [t.value for t in header.get_xdata("_ZRV_TABLE_LAYOUT_TITLE")]
-    checks.expect(tag == [HEADER_CLASS, 0], "demo.dxf: the header is the first segment's of class %s (%s)" %
-                  (HEADER_CLASS, tag))
-    box = bbox.extents([header])
-    found = (box.extmin.x, box.extmin.y, box.extmax.x, box.extmax.y)
-    checks.expect(all(abs(a - b) < 1e-6 for a, b in zip(found, HEADER_BOX)),
-                  "demo.dxf: the header fills %s on the title block (%s)" % (HEADER_BOX, found))
-    captions = [a.dxf.text for a in sorted(header.attribs, key=lambda a: a.dxf.insert.x)]
-    checks.expect(captions == HEADER_CAPTIONS, "demo.dxf: the header's captions %s" % captions)
+    checks.expect(len(headers) == 1, "assembly: one parts-list header insert (found %d)" % len(headers))
+    if len(headers) == 1:
+        header = headers[0]
+        tag = [t.value for t in header.get_xdata("_ZRV_TABLE_LAYOUT_TITLE")]
+        checks.expect(tag == [HEADER_CLASS, 0], "assembly: the header is the first segment's of class %s (%s)" %
+                      (HEADER_CLASS, tag))
+        box = entity_box(header)
+        checks.expect(all(abs(a - b) < 1e-6 for a, b in zip(box, HEADER_BOX)),
+                      "assembly: the header fills %s on the title block (%s)" % (HEADER_BOX, box))
+        captions = [a.dxf.text for a in sorted(header.attribs, key=lambda a: a.dxf.insert.x)]
+        checks.expect(captions == HEADER_CAPTIONS, "assembly: the header's captions %s" % captions)
+    rows, balloons = {}, {}
+    for e in (e for e in msp if e.dxftype() == "CZRVDimEntity"):
+        kind, texts, points = annotation_fields(e)
+        if kind == "_ZRV_REG_TABLEROW":
+            cells = row_cells(texts)
+            rows[e.dxf.handle.upper()] = (int(cells["序号"]), cells, points[0])
+        elif kind == "_ZRV_REG_DOREV":
+            balloons[e.dxf.handle.upper()] = (balloon_number(texts), points[0], points[1])
+    stacked = sorted(rows.values(), key=lambda r: r[2][1])
+    listed = [(n, c.get("代号"), c.get("名称"), c.get("数量"), c.get("材料")) for n, c, _ in stacked]
+    checks.expect(listed == PARTS, "assembly: rows from the bottom %s" % listed)
+    heights = [b[2][1] - a[2][1] for a, b in zip(stacked, stacked[1:])]
+    ok = bool(stacked) and all(abs(p[0] - HEADER_BOX[0]) < 1e-6 for _, _, p in stacked)
+    ok = ok and abs(stacked[0][2][1] - HEADER_BOX[3]) < 1e-6 and all(h > 0 and abs(h - heights[0]) < 1e-6 for h in heights)
+    checks.expect(ok, "assembly: rows stacked evenly on the header from %s" % ([tuple(round(c, 3) for c in p[:2]) for _, _, p in stacked],))
+    check_balloon_order(list(balloons.values()), checks)
+    return rows, {handle: number for handle, (number, _, _) in balloons.items()}
 
 
-def check_on_sheet(doc, checks):
+def check_balloon_order(balloons, checks):
+    """The heads on one line, the numbers 1..n in order round the view: clockwise or
+    counter-clockwise about the middle of the leaders' starts."""
+    numbers = sorted(n for n, _, _ in balloons)
+    checks.expect(numbers == list(range(1, len(PARTS) + 1)), "assembly: balloons numbered %s" % numbers)
+    heads = [head for _, _, head in balloons]
+    aligned = len({round(h[1], 6) for h in heads}) == 1 or len({round(h[0], 6) for h in heads}) == 1
+    checks.expect(aligned, "assembly: the balloons' heads on one line %s" % [tuple(h[:2]) for h in heads])
+    cx = sum(s[0] for _, s, _ in balloons) / len(balloons)
+    cy = sum(s[1] for _, s, _ in balloons) / len(balloons)
+    around = [n for n, _, h in sorted(balloons, key=lambda b: math.atan2(b[2][1] - cy, b[2][0] - cx))]
+    start = around.index(1)
+    turn = around[start:] + around[:start]
+    ccw = turn == list(range(1, len(turn) + 1))
+    cw = [turn[0]] + turn[:0:-1] == list(range(1, len(turn) + 1))
+    checks.expect(ccw or cw, "assembly: the balloons numbered in order round the view %s" % around)
+
+
+def drawn(e):
+    """The primitives an entity draws, blocks, dimensions and annotations drawn out."""
+    if e.dxftype() in ("INSERT", "DIMENSION", "CZRVDimEntity"):
+        found = []
+        try:
+            parts = list(e.virtual_entities())
+        except Exception:
+            parts = []
+        for part in parts:
+            found.extend(drawn(part))
+        if e.dxftype() == "INSERT":
+            found.extend(e.attribs)
+        return found
+    return [e]
+
+
+def layer_of(e):
+    try:
+        return e.dxf.layer
+    except ezdxf.DXFAttributeError:  # an annotation read as unknown entity keeps no common groups
+        return None
+
+
+def check_on_sheet(name, doc, checks):
     hidden = {l.dxf.name for l in doc.layers if l.is_off() or l.is_frozen()}  # the modules' data carriers
     outside = []
     for e in doc.modelspace():
-        if e.has_xdata("QDN_TK_DATA") or e.dxftype() == "CZRVDimEntity" or e.dxf.layer in hidden:
+        if e.has_xdata("QDN_TK_DATA") or layer_of(e) in hidden:
             continue
-        box = entity_box(e)  # none for the annotations, whose points the script fixes
-        if box and not (inside(box[:2], INNER_FRAME, 1e-3) and inside(box[2:], INNER_FRAME, 1e-3)):
-            outside.append("%s %s %s" % (e.dxftype(), e.dxf.handle, tuple(round(v, 1) for v in box)))
-    checks.expect(not outside, "demo.dxf: everything inside the border's frame %s" % outside)
+        for part in drawn(e):
+            box = entity_box(part)
+            if box and not (inside(box[:2], INNER_FRAME, 1e-3) and inside(box[2:], INNER_FRAME, 1e-3)):
+                outside.append("%s %s %s" % (e.dxftype(), e.dxf.handle, tuple(round(v, 1) for v in box)))
+                break
+    checks.expect(not outside, "%s: everything inside the border's frame %s" % (name, outside))
 
 
-def check_dxf(path, checks):
-    doc = ezdxf.readfile(path)
-    auditor = doc.audit()
-    checks.expect(not auditor.has_errors, "demo.dxf: no audit errors %s" % [str(e.message) for e in auditor.errors])
-    kinds = collections.Counter()
-    host = collections.Counter()
-    rows, balloons = {}, {}
-    for e in doc.modelspace():
-        host[e.dxftype()] += 1
-        if e.dxftype() != "CZRVDimEntity":
+def advance(ch):
+    code = ord(ch)
+    wide = (0x2E80 <= code <= 0x9FFF or 0xAC00 <= code <= 0xD7AF or 0xF900 <= code <= 0xFAFF or
+            0xFF01 <= code <= 0xFF60 or 0xFFE0 <= code <= 0xFFE6)
+    return 1.0 if wide else (0.0 if code < 0x20 else 0.7)
+
+
+def shown_single(text):
+    return re.sub(r"%%[cdp]", "Ø", re.sub(r"%%[uo]", "", text, flags=re.I), flags=re.I)
+
+
+def text_width(text, height, factor=1.0):
+    return sum(advance(c) for c in shown_single(text)) * height * factor
+
+
+def mtext_width(text, height):
+    """Width of a one-line multiline text by the host's layout: \\H changes the height,
+    a stack is as wide as its wider part at 0.7 of the height."""
+    width, h = 0.0, height
+    for piece in re.finditer(r"\\H([\d.]+)(x?);|\\S([^;]*);|\\[ACcFfQTpW][^;]*;|([^\\{}])", text):
+        if piece.group(1):
+            h = h * float(piece.group(1)) if piece.group(2) else float(piece.group(1))
+        elif piece.group(3) is not None:
+            parts = re.split(r"[\^/#]", piece.group(3))
+            width += max(text_width(p, h * 0.7) for p in parts)
+        elif piece.group(4):
+            width += advance(piece.group(4)) * h
+    return width
+
+
+def text_frame(e):
+    """A text's box as its corners in the drawing (the host's text model)."""
+    if e.dxftype() == "MTEXT":
+        h = e.dxf.char_height
+        w = mtext_width(e.text, h)
+        attach = e.dxf.attachment_point
+        dx = -w * ((attach - 1) % 3) / 2
+        dy = -h * (2 - (attach - 1) // 3) / 2 - h * 0.0
+        dy = {0: -h, 1: -h / 2, 2: 0.0}[(attach - 1) // 3]
+        angle = math.radians(e.dxf.get("rotation", 0.0))
+        origin = e.dxf.insert
+    else:
+        h = e.dxf.height
+        w = text_width(e.dxf.text, h, e.dxf.get("width", 1.0))
+        halign, valign = e.dxf.get("halign", 0), e.dxf.get("valign", 0)
+        origin = e.dxf.insert if halign == 0 and valign == 0 else e.dxf.get("align_point", e.dxf.insert)
+        dx = {0: 0.0, 1: -w / 2, 2: -w, 4: -w / 2}.get(halign, 0.0)
+        dy = {0: 0.0, 1: 0.0, 2: -h / 2, 3: -h}.get(valign, 0.0)
+        if halign == 4:
+            dy = -h / 2
+        if halign in (3, 5):  # aligned and fitted texts span their two points
+            origin, dx, dy = e.dxf.insert, 0.0, 0.0
+        angle = math.radians(e.dxf.get("rotation", 0.0))
+    m = TEXT_MARGIN * h
+    corners = [(dx + m, dy + m), (dx + w - m, dy + m), (dx + w - m, dy + h - m), (dx + m, dy + h - m)]
+    if w <= 2 * m or h <= 2 * m:
+        return None
+    c, s = math.cos(angle), math.sin(angle)
+    return [(origin.x + x * c - y * s, origin.y + x * s + y * c) for x, y in corners]
+
+
+def segments_of(e):
+    kind = e.dxftype()
+    if kind == "LINE":
+        return [((e.dxf.start.x, e.dxf.start.y), (e.dxf.end.x, e.dxf.end.y))]
+    if kind in ("LWPOLYLINE", "POLYLINE"):
+        try:
+            points = [(p[0], p[1]) for p in e.flattening(0.05)]
+        except Exception:
+            return []
+        return list(zip(points, points[1:]))
+    if kind in ("CIRCLE", "ARC"):
+        points = [(p.x, p.y) for p in e.flattening(0.05)]
+        return list(zip(points, points[1:]))
+    return []
+
+
+def crosses(polygon, a, b):
+    """Whether segment ab meets the convex polygon (separating axes)."""
+    axes = [(b[1] - a[1], a[0] - b[0])]
+    for p, q in zip(polygon, polygon[1:] + polygon[:1]):
+        axes.append((q[1] - p[1], p[0] - q[0]))
+    for nx, ny in axes:
+        first = [nx * x + ny * y for x, y in polygon]
+        second = [nx * x + ny * y for x, y in (a, b)]
+        if max(first) < min(second) or max(second) < min(first):
+            return False
+    return True
+
+
+def overlaps(p1, p2):
+    for polygon in (p1, p2):
+        for p, q in zip(polygon, polygon[1:] + polygon[:1]):
+            nx, ny = q[1] - p[1], p[0] - q[0]
+            first = [nx * x + ny * y for x, y in p1]
+            second = [nx * x + ny * y for x, y in p2]
+            if max(first) < min(second) or max(second) < min(first):
+                return False
+    return True
+
+
+def check_text_clear(name, doc, checks):
+    texts, segments = [], []
+    hidden = {l.dxf.name for l in doc.layers if l.is_off() or l.is_frozen()}
+    for owner, e in enumerate(doc.modelspace()):
+        if layer_of(e) in hidden:
             continue
-        kind, texts, points = annotation_fields(e)
-        kinds[kind.upper()] += 1
-        if kind.upper() == "_ZRV_REG_TABLEROW":
-            number, name = row_number_and_name(texts)
-            rows[e.dxf.handle.upper()] = (number, name, points[0])
-        elif kind.upper() == "_ZRV_REG_DOREV":
-            balloons[e.dxf.handle.upper()] = balloon_number(texts)
-    for kind, count in sorted(ANNOTATIONS.items()):
-        checks.expect(kinds[kind] == count, "demo.dxf: %d annotation(s) %s (found %d)" % (count, kind, kinds[kind]))
-    unexpected = sorted(set(kinds) - set(ANNOTATIONS))
-    checks.expect(not unexpected, "demo.dxf: no other annotation kinds %s" % unexpected)
-    for kind, count in sorted(HOST_KINDS.items()):
-        checks.expect(host[kind] == count, "demo.dxf: %d %s (found %d)" % (count, kind, host[kind]))
-    measured = sorted((round(e.get_measurement(), 6), e.dxf.text) for e in doc.modelspace().query("DIMENSION"))
-    checks.expect(measured == DIMENSIONS, "demo.dxf: dimensions measure %s" % measured)
-    stacked = sorted(rows.values(), key=lambda r: r[2][1])
-    checks.expect([(n, name) for n, name, _ in stacked] == list(enumerate(PARTS, 1)),
-                  "demo.dxf: rows from the bottom %s" % [(n, name) for n, name, _ in stacked])
-    corners_ok = bool(stacked) and all(abs(p[0] - ROW_LEFT) < 1e-6 for _, _, p in stacked)
-    corners_ok = corners_ok and abs(stacked[0][2][1] - HEADER_TOP) < 1e-6
-    heights = [b[2][1] - a[2][1] for a, b in zip(stacked, stacked[1:])]
-    corners_ok = corners_ok and all(h > 0 and abs(h - heights[0]) < 1e-6 for h in heights)
-    checks.expect(corners_ok, "demo.dxf: rows stacked on the header at x %g from y %g, evenly (%s)" %
-                  (ROW_LEFT, HEADER_TOP, [tuple(round(c, 3) for c in p[:2]) for _, _, p in stacked]))
-    checks.expect(sorted(balloons.values()) == [1, 2, 3, 4, 5],
-                  "demo.dxf: balloons numbered %s" % sorted(balloons.values()))
-    check_border(doc.modelspace(), checks)
-    check_gear(doc.modelspace(), checks)
-    check_gear_table(doc.modelspace(), checks)
-    check_header(doc.modelspace(), checks)
-    check_on_sheet(doc, checks)
-    return rows, balloons
+        for part in drawn(e):
+            if part.dxftype() in ("TEXT", "ATTRIB", "MTEXT"):
+                frame = text_frame(part)
+                if frame:
+                    label = part.text if part.dxftype() == "MTEXT" else part.dxf.text
+                    texts.append((owner, frame, "%s %s" % (e.dxf.handle, label)))
+            else:
+                segments.extend((owner, a, b) for a, b in segments_of(part))
+    found = []
+    for owner, frame, label in texts:
+        xs, ys = [x for x, _ in frame], [y for _, y in frame]
+        low, high = (min(xs), min(ys)), (max(xs), max(ys))
+        for other, a, b in segments:
+            if other == owner or max(a[0], b[0]) < low[0] or min(a[0], b[0]) > high[0] or \
+                    max(a[1], b[1]) < low[1] or min(a[1], b[1]) > high[1]:
+                continue
+            if crosses(frame, a, b):
+                found.append("%s over a line %s-%s" % (label, tuple(round(v, 1) for v in a), tuple(round(v, 1) for v in b)))
+                break
+    for i, (owner, frame, label) in enumerate(texts):
+        for other, frame2, label2 in texts[i + 1:]:
+            if other != owner and overlaps(frame, frame2):
+                found.append("%s over %s" % (label, label2))
+    checks.expect(not found, "%s: no text over another text or a line %s" % (name, found))
 
 
 def listed_annotations(cadhost, install, drawing):
@@ -306,8 +484,8 @@ def listed_annotations(cadhost, install, drawing):
 
 
 def check_links(cadhost, out, rows, balloons, checks):
-    listed = listed_annotations(cadhost, os.path.join(out, "demo-install"), os.path.join(out, "demo.dwg"))
-    checks.expect(listed is not None, "demo.dwg: opened again and listed in cadhost")
+    listed = listed_annotations(cadhost, os.path.join(out, "demo-install"), os.path.join(out, "assembly.dwg"))
+    checks.expect(listed is not None, "assembly.dwg: opened again and listed in cadhost")
     if listed is None:
         return
     row_of_number = {number: handle for handle, (number, _, _) in rows.items()}
@@ -316,11 +494,11 @@ def check_links(cadhost, out, rows, balloons, checks):
         row = row_of_number.get(number)
         checks.expect(entry.get("kind") == "_ZRV_REG_DOREV" and entry.get("number") == number and
                       entry.get("links") == [row],
-                      "demo.dwg: balloon %d (%s) linked with its row %s: %s" % (number, handle, row, entry))
+                      "assembly.dwg: balloon %d (%s) linked with its row %s: %s" % (number, handle, row, entry))
         back = listed.get(row, {}) if row else {}
         checks.expect(back.get("kind") == "_ZRV_REG_TABLEROW" and back.get("number") == number and
                       back.get("links") == [handle],
-                      "demo.dwg: row %d (%s) linked back with balloon %s: %s" % (number, row, handle, back))
+                      "assembly.dwg: row %d (%s) linked back with balloon %s: %s" % (number, row, handle, back))
 
 
 def inflated_pdf_text(data):
@@ -380,7 +558,8 @@ def unicode_map(cmap):
 
 def pdf_texts(data):
     """The texts the page shows in fonts (two-byte codes through each font's Unicode map),
-    run together in drawing order; texts drawn as strokes are not among them."""
+    run together in drawing order, without their spaces (no glyph is drawn for them);
+    texts drawn as strokes are not among them."""
     objects = pdf_objects(data)
     maps = {}
     for number, (body, _) in objects.items():
@@ -412,43 +591,62 @@ def check_transcript(path, checks):
         text = f.read()
     steps = re.findall(r"^\[(\d+)\] ", text, re.M)
     checks.expect(steps == [str(n) for n in range(1, STEPS + 1)], "transcript: steps %s" % steps)
-    for sign in ("*Cancel*", "unused input", "Unknown command"):
+    for sign in ("*Cancel*", "unused input", "Unknown command", "[no answer in the script]"):
         checks.expect(sign not in text, "transcript: no %s" % sign)
 
 
-def check_pdf(path, checks):
-    with open(path, "rb") as f:
-        data = f.read()
+def a3_pages(data):
     text = inflated_pdf_text(data)
     pages = re.findall(rb"/Type\s*/Page(?![s\w])", text)
-    checks.expect(len(pages) == 1, "demo.pdf: one page (found %d)" % len(pages))
-    boxes = re.findall(rb"/MediaBox\s*\[\s*([-\d. ]+)\]", text)
-    sizes = [[float(v) for v in box.split()] for box in boxes]
+    boxes = [[float(v) for v in box.split()] for box in re.findall(rb"/MediaBox\s*\[\s*([-\d. ]+)\]", text)]
     a3 = [0, 0, 420 / 25.4 * 72, 297 / 25.4 * 72]
-    checks.expect(len(sizes) == 1 and all(abs(a - b) < 0.01 for a, b in zip(sizes[0], a3)),
-                  "demo.pdf: page is A3 landscape, 420 x 297 mm (MediaBox %s)" % sizes)
-    shown = pdf_texts(data)
-    missing = [t for t in PDF_TEXTS if t not in shown]
-    checks.expect(not missing, "demo.pdf: shows the title block's, the gear table's and the parts list's texts "
-                  "(missing %s)" % missing)
+    return len(pages), bool(boxes) and all(all(abs(a - b) < 0.01 for a, b in zip(box, a3)) for box in boxes)
+
+
+def check_pdf(out, checks):
+    with open(os.path.join(out, "demo.pdf"), "rb") as f:
+        pages, a3 = a3_pages(f.read())
+    checks.expect(pages == 2 and a3, "demo.pdf: two pages, each A3 landscape 420 x 297 mm (%d pages)" % pages)
+    for name, sheet in SHEETS.items():
+        with open(os.path.join(out, name + ".pdf"), "rb") as f:
+            data = f.read()
+        colours = set()
+        for _, stream in pdf_objects(data).values():
+            if stream and b" re" in stream or stream and b" l\n" in stream:
+                colours |= set(re.findall(rb"([\d.]+ [\d.]+ [\d.]+) (?:RG|rg)\b", stream))
+        checks.expect(colours <= {b"0 0 0", b"1 1 1"}, "%s.pdf: drawn in black on white %s" % (name, sorted(colours)))
+        shown = pdf_texts(data)
+        missing = [t for t in sheet["pdf"] if t.replace(" ", "") not in shown]
+        checks.expect(not missing, "%s.pdf: shows its texts (missing %s)" % (name, missing))
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--cadhost", required=True)
     parser.add_argument("--picture")
+    parser.add_argument("--sheet", choices=sorted(SHEETS), default="assembly")
     parser.add_argument("out")
     args = parser.parse_args()
     checks = Checks()
     if args.picture:
-        with open(os.path.join(args.out, "demo.png"), "rb") as made, open(args.picture, "rb") as kept:
+        with open(os.path.join(args.out, args.sheet + ".png"), "rb") as made, open(args.picture, "rb") as kept:
             checks.expect(made.read() == kept.read(),
                           "%s is the picture the demo makes now (else run ./scripts/run-demo.sh)" % args.picture)
         return 1 if checks.failed else 0
     check_transcript(os.path.join(args.out, "demo-transcript.txt"), checks)
-    rows, balloons = check_dxf(os.path.join(args.out, "demo.dxf"), checks)
-    check_links(args.cadhost, args.out, rows, balloons, checks)
-    check_pdf(os.path.join(args.out, "demo.pdf"), checks)
+    for name in SHEETS:
+        doc = ezdxf.readfile(os.path.join(args.out, name + ".dxf"))
+        check_kinds(name, doc, checks)
+        check_border(name, doc.modelspace(), checks)
+        check_on_sheet(name, doc, checks)
+        check_text_clear(name, doc, checks)
+        if name == "gear":
+            check_gear(doc.modelspace(), checks)
+            check_gear_table(doc.modelspace(), checks)
+        else:
+            rows, balloons = check_parts_list(doc.modelspace(), checks)
+            check_links(args.cadhost, args.out, rows, balloons, checks)
+    check_pdf(args.out, checks)
     return 1 if checks.failed else 0
 
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the host and the tests need, when missing.
 # With --fuzz, also what scripts/run-fuzz.sh needs (clang and its libFuzzer runtime);
-# with --manual-checks, the programs used only to look at the output by hand (another CAD
-# program's headless DXF-to-PDF printer, a PDF-to-picture converter); with --bench, what the
+# with --manual-checks, the program used only to look at the output by hand (another CAD
+# program's headless DXF-to-PDF printer); with --bench, what the
 # scripts under bench/ run besides the build (the peak-memory timer, and callgrind for the
 # annotation bench's instruction counts). The normal build and CI need none of them.
 set -euo pipefail
@@ -13,11 +13,12 @@ packages=(
   unixodbc-dev libsqliteodbc odbc-mdbtools mdbtools sqlite3 libtinyxml2-dev libtiff-dev libjpeg-dev
   libxlsxwriter-dev libfreexl-dev libzip-dev
   python3-ezdxf python3-openpyxl python3-xlrd
+  poppler-utils
 )
 for option in "$@"; do
   case "$option" in
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;
-    --manual-checks) packages+=(librecad poppler-utils) ;;
+    --manual-checks) packages+=(librecad) ;;
     --bench) packages+=(time valgrind) ;;
   esac
 done

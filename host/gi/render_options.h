@@ -29,6 +29,10 @@ struct ResolvedStyle {
     // Dash pattern in drawing units, as linetypes give it: positive dashes, negative gaps,
     // 0 dots. Empty is a continuous line.
     std::vector<double> dashes;
+    // Whether the faces and edges of a shell that carry colours of their own are drawn in
+    // them; a plot style that draws every colour in one (monochrome) turns it off, and they
+    // take the primitive's colour.
+    bool ownFaceColors = true;
 };
 
 struct RenderOptions {

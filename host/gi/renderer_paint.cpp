@@ -52,7 +52,7 @@ StyleKey styleKey(const PrimitiveTraits& t) {
 }
 
 void paintShell(cairo_t* cr, StrokeRun& strokes, const RecordedPrimitive& p, const ViewMapping& map,
-                const StrokeStyle& stroke, bool filled, Rgb background) {
+                const StrokeStyle& stroke, bool filled, bool ownFaceColors, Rgb background) {
     if (filled) {
         strokes.flush();
         strokes.beforeCairoPaints();
@@ -70,7 +70,7 @@ void paintShell(cairo_t* cr, StrokeRun& strokes, const RecordedPrimitive& p, con
             for (int k = 1; k <= std::abs(n); ++k)
                 chain.points.push_back(p.points[p.faceList[i + k]]);
             if (n > 0)
-                setSourceColor(cr, faceIndex < p.faceColors.size()
+                setSourceColor(cr, ownFaceColors && faceIndex < p.faceColors.size()
                                        ? aciColorOnBackground(p.faceColors[faceIndex], background)
                                        : stroke.color);
             addChain(PathTarget(cr), map, chain);
@@ -85,7 +85,7 @@ void paintShell(cairo_t* cr, StrokeRun& strokes, const RecordedPrimitive& p, con
             if (edge < p.edgeVisibility.size() && p.edgeVisibility[edge] == kAcGiInvisible)
                 continue;
             StrokeStyle s = stroke;
-            if (edge < p.edgeColors.size())
+            if (ownFaceColors && edge < p.edgeColors.size())
                 s.color = aciColorOnBackground(p.edgeColors[edge], background);
             strokes.begin(s);
             const AcGePoint2d a = map.toPicture(p.points[p.faceList[i + 1 + k]]);
@@ -169,6 +169,7 @@ std::vector<PaintStyle> resolvePaintStyles(const std::vector<RecordedPrimitive>&
                 options.resolveStyle ? options.resolveStyle(p.traits) : defaultResolvedStyle(p.traits);
             PaintStyle& paint = distinct.emplace_back();
             paint.visible = style.visible;
+            paint.ownFaceColors = style.ownFaceColors;
             paint.stroke.color = style.trueColor >= 0
                                      ? Rgb{static_cast<Adesk::UInt8>(style.trueColor >> 16),
                                            static_cast<Adesk::UInt8>(style.trueColor >> 8),
@@ -318,7 +319,7 @@ void paintResolved(cairo_t* cr, const std::vector<RecordedPrimitive>& record, co
         case PrimitiveKind::Text:  // held above
             break;
         case PrimitiveKind::Shell:
-            paintShell(cr, strokes, p, map, stroke, filled, options.background);
+            paintShell(cr, strokes, p, map, stroke, filled, style.ownFaceColors, options.background);
             break;
         case PrimitiveKind::Xline:
         case PrimitiveKind::Ray: {

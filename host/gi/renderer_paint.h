@@ -27,6 +27,7 @@ struct PictureRect {
 
 struct PaintStyle {
     bool visible = true;
+    bool ownFaceColors = true;  // ResolvedStyle::ownFaceColors
     StrokeStyle stroke;  // colour, width and dashes in picture units
     // The box of the primitive's outline, and where it may leave ink: the box widened by
     // its line, its antialiasing and (for a text) glyphs that reach out of the text's

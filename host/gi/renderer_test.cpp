@@ -140,6 +140,44 @@ TEST(Renderer, PngShowsColoursFillsAndTextInsideItsModelBox) {
     EXPECT_GT(inkLastCell, 20);
 }
 
+// A shell whose faces and edges carry their own colours (a datum symbol's filled bar) is
+// drawn in them, unless the style says every colour is drawn in one, as a monochrome plot
+// does.
+TEST(Renderer, FaceColoursGiveWayToAStyleOfOneColour) {
+    gi::RecordingWorldDraw draw;
+    draw.subEntityTraits().setColor(7);
+    draw.subEntityTraits().setFillType(kAcGiFillAlways);
+    const AcGePoint3d quad[4] = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}};
+    const Adesk::Int32 faces[] = {4, 0, 1, 2, 3};
+    short faceColors[1] = {1};
+    short edgeColors[4] = {1, 1, 1, 1};
+    AcGiFaceData faceData;
+    faceData.setColors(faceColors);
+    AcGiEdgeData edgeData;
+    edgeData.setColors(edgeColors);
+    draw.subEntityTraits().setLineWeight(AcDb::LineWeight(200));
+    draw.geometry().shell(4, quad, 5, faces, &edgeData, &faceData);
+    const auto record = draw.takePrimitives();
+    for (const bool own : {true, false}) {
+        gi::RenderOptions options;
+        options.window = std::make_pair(AcGePoint2d(-1, -1), AcGePoint2d(11, 11));
+        options.width = 120;
+        options.resolveStyle = [own](const gi::PrimitiveTraits& traits) {
+            gi::ResolvedStyle style = gi::defaultResolvedStyle(traits);
+            style.ownFaceColors = own;
+            return style;
+        };
+        const fs::path png = outputDir() / (own ? "face-colours.png" : "face-colours-mono.png");
+        ASSERT_TRUE(gi::renderPrimitives(record, png.string(), gi::RenderFormat::Png, options));
+        Picture pic;
+        pic.surface = cairo_image_surface_create_from_png(png.string().c_str());
+        ASSERT_EQ(cairo_surface_status(pic.surface), CAIRO_STATUS_SUCCESS);
+        const gi::Rgb drawn = own ? gi::Rgb{255, 0, 0} : gi::Rgb{0, 0, 0};
+        EXPECT_EQ(pic.at(60, 60), drawn) << own;  // a face
+        EXPECT_EQ(pic.at(60, 10), drawn) << own;  // on its lower edge
+    }
+}
+
 TEST(Renderer, AWindowFarFromTheOriginMapsToFinitePixels) {
     struct Window {
         AcGePoint2d min, max;

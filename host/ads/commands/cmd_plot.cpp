@@ -227,6 +227,7 @@ bool plot(const PlotJob& job, AcDbDatabase* db) {
             gi::ResolvedStyle style = gi::resolveDrawingStyle(db, traits);
             style.colorIndex = 7;  // drawn black on the white page
             style.trueColor = -1;
+            style.ownFaceColors = false;
             return style;
         };
     }

@@ -37,6 +37,7 @@
 #include "db/files/dxf_text_groups.h"
 #include "db/files/dxf_text_split.h"
 #include "db/files/file_bytes_read.h"
+#include "db/files/pages_let_go.h"
 #include "db/files/drawing_file_io.h"
 #include "db/files/primitive_entities.h"
 #include "db/files/proxy_graphics.h"
@@ -848,7 +849,7 @@ private:
         if (!m_readAhead || &r < m_prefetched || &r >= m_prefetched + m_prefetchedCount) return {};
         rawOf(r);  // its batch is done
         const auto record = static_cast<size_t>(&r - m_prefetched);
-        return m_readAhead->take(m_prefetch->slotOf(record), RecordPrefetch::indexOf(record));
+        return m_readAhead->take(m_prefetch->slotOf(record), m_prefetch->indexOf(record));
     }
 
     // While the workers read ahead, the database's tables and entries change only under
@@ -978,14 +979,18 @@ private:
                                                           : std::min(hardware > 1 ? hardware - 1 : 0u, kMostPrefetchThreads);
         if (threads > 0 && records.size() >= g_prefetchFrom.load()) {
             classesAhead = classesReadAhead();
-            readAhead.emplace(m_db, m_decode.utf8(), RecordPrefetch::slotsFor(threads), RecordPrefetch::kBatchRecords);
+            size_t textBytes = 0;
+            for (const Record& r : records) textBytes += r.text().size();
+            const size_t perBatch = RecordPrefetch::batchRecordsFor(records.size(), textBytes);
+            readAhead.emplace(m_db, m_decode.utf8(), RecordPrefetch::slotsFor(threads), perBatch);
             auto readOne = [&](size_t slot, size_t index, size_t record, const RawGroup* groups, const double* reals,
                                size_t count) {
                 const auto kind = classesAhead.find(&records[record].type());
                 if (kind != classesAhead.end()) readAhead->read(slot, index, kind->second, groups, reals, count);
             };
             try {
-                prefetch.emplace(records.size(), [&records](size_t i) { return records[i].text(); }, threads, readOne);
+                prefetch.emplace(records.size(), perBatch, [&records](size_t i) { return records[i].text(); }, threads,
+                                 readOne);
             } catch (const std::system_error&) {
                 // No threads to be had: the records are split and read as they come.
             }
@@ -1002,6 +1007,12 @@ private:
         m_prefetched = records.data();
         m_prefetchedCount = records.size();
         appendEntities(records, 0, records.size(), space, &m_consumed);
+        if (!prefetch) return;
+        m_prefetch = nullptr;
+        m_readAhead = nullptr;
+        prefetch.reset();
+        readAhead.reset();
+        GiveFreeHeapBack();
     }
 
     // The classes of the file's record types whose entities are read on the workers: their

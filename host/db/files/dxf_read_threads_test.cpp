@@ -124,9 +124,27 @@ std::string drawingWithAwkwardRecords(int rounds) {
     return dxf;
 }
 
+// Lines each with a long extended data: records of about 2 kB, which the records split
+// ahead take in batches of fewer records than those of short records.
+std::string longRecords(int count) {
+    AcDbDatabase db(true);
+    for (int i = 0; i < count; ++i) {
+        auto* line = new AcDbLine(AcGePoint3d(i, 0, 0), AcGePoint3d(i, 1, 0));
+        resbuf* data = acutBuildList(1001, L"ACAD", 0);
+        resbuf* tail = data;
+        for (int k = 0; k < 60; ++k, tail = tail->rbnext)
+            tail->rbnext = acutBuildList(1000, (L"第" + std::to_wstring(i) + L"行的说明 " + std::to_wstring(k)).c_str(), 0);
+        line->setXData(data);
+        acutRelRb(data);
+        append(&db, line);
+    }
+    return hostDxfText(&db);
+}
+
 TEST(DxfReadThreads, TheDrawingIsTheOneThreadsRead) {
     std::vector<std::pair<std::string, std::string>> files = {{"made", madeDrawing(700)},
-                                                              {"awkward", drawingWithAwkwardRecords(120)}};
+                                                              {"awkward", drawingWithAwkwardRecords(120)},
+                                                              {"long records", longRecords(300)}};
     const char* source = std::getenv("SUITE_SOURCE_DIR");
     for (const char* folder : {"host/db/files/foreign", "fuzz/regressions/dxf"}) {
         const std::filesystem::path path = std::filesystem::path(source ? source : ".") / folder;

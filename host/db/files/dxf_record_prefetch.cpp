@@ -3,10 +3,19 @@
 
 #include <algorithm>
 
-RecordPrefetch::RecordPrefetch(size_t records, std::function<std::string_view(size_t)> textOf, unsigned threads,
-                               ReadAhead readAhead)
-    : m_textOf(std::move(textOf)), m_readAhead(std::move(readAhead)), m_records(records), m_slots(slotsFor(threads)) {
-    const size_t batches = (records + kBatchRecords - 1) / kBatchRecords;
+size_t RecordPrefetch::batchRecordsFor(size_t records, size_t textBytes) {
+    constexpr size_t kFewest = 16;
+    if (textBytes == 0) return kMostBatchRecords;
+    const size_t fitting = static_cast<size_t>(static_cast<double>(kBatchBytes) * static_cast<double>(records) /
+                                               static_cast<double>(textBytes));
+    return std::clamp(fitting, kFewest, kMostBatchRecords);
+}
+
+RecordPrefetch::RecordPrefetch(size_t records, size_t perBatch, std::function<std::string_view(size_t)> textOf,
+                               unsigned threads, ReadAhead readAhead)
+    : m_textOf(std::move(textOf)), m_readAhead(std::move(readAhead)), m_records(records),
+      m_perBatch(std::max<size_t>(perBatch, 1)), m_slots(slotsFor(threads)) {
+    const size_t batches = (records + m_perBatch - 1) / m_perBatch;
     m_workers.emplace(batches, threads, m_slots.size(), [this](size_t batch) { make(batch); });
 }
 
@@ -15,7 +24,7 @@ void RecordPrefetch::make(size_t batch) {
     b.groups.clear();
     b.reals.clear();
     b.starts.clear();
-    const size_t from = batch * kBatchRecords, to = std::min(m_records, from + kBatchRecords);
+    const size_t from = batch * m_perBatch, to = std::min(m_records, from + m_perBatch);
     for (size_t i = from; i < to; ++i) {
         b.starts.push_back(b.groups.size());
         dxftext::splitRecordText(m_textOf(i), b.groups);
@@ -39,7 +48,7 @@ void RecordPrefetch::make(size_t batch) {
 }
 
 void RecordPrefetch::groupsOf(size_t record, const dxftext::RawGroup*& groups, const double*& reals, size_t& count) {
-    const size_t batch = record / kBatchRecords;
+    const size_t batch = record / m_perBatch;
     if (batch != m_current) {
         // Every batch before it is done with (records the reader skips included).
         if (batch > 0) m_workers->release(batch - 1);
@@ -47,7 +56,7 @@ void RecordPrefetch::groupsOf(size_t record, const dxftext::RawGroup*& groups, c
         m_current = batch;
     }
     const Batch& b = m_slots[batch % m_slots.size()];
-    const size_t at = record - batch * kBatchRecords;
+    const size_t at = record - batch * m_perBatch;
     groups = b.groups.data() + b.starts[at];
     reals = b.reals.data() + b.starts[at];
     count = b.starts[at + 1] - b.starts[at];

@@ -1,6 +1,7 @@
 // Letting a file's pages go (see pages_let_go.h).
 #include "db/files/pages_let_go.h"
 
+#include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -21,3 +22,5 @@ void PagesLetGo::readUpTo(const char* p) {
     if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
     m_from = end;
 }
+
+void GiveFreeHeapBack() { ::malloc_trim(0); }

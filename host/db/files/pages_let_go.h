@@ -22,3 +22,9 @@ private:
     uintptr_t m_page;
     uintptr_t m_from;  // the first byte not let go
 };
+
+// Gives the free pages of the heap back to the system. The DXF reader's worker threads
+// leave their batches' buffers free in arenas of their own once the entities are read;
+// the reader's thread allocates elsewhere and would never reuse them, so without this
+// they stay resident for the drawing's life.
+void GiveFreeHeapBack();
