@@ -28,8 +28,35 @@ CString TrimmedOrOne(CString text) {
 }  // namespace
 
 std::optional<CString> RecordFileInModuleFolder(const CString& moduleFolder, const CString& name) {
-    if (!name.IsEmpty() && !IsNameInsideFolder(name.GetString())) return std::nullopt;
-    return moduleFolder + L"\\" + name;
+    const std::optional<CString> inside = NameResolvedInsideFolder(name);
+    if (!inside) return std::nullopt;
+    return moduleFolder + L"\\" + *inside;
+}
+
+std::optional<CString> NameResolvedInsideFolder(const CString& name) {
+    const std::wstring text = name.GetString();
+    if (!text.empty() && (text.front() == L'\\' || text.front() == L'/')) return std::nullopt;
+    if (text.find(L':') != std::wstring::npos) return std::nullopt;
+    std::vector<std::wstring> kept;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find_first_of(L"\\/", start);
+        if (end == std::wstring::npos) end = text.size();
+        const std::wstring part = text.substr(start, end - start);
+        start = end + 1;
+        // The platform drops trailing points and blanks from a part: "..." and ".. " climb
+        // as ".." does, ". " stays as "." does.
+        if (part.find_first_not_of(L". ") == std::wstring::npos) {
+            if (part.find(L"..") == std::wstring::npos) continue;
+            if (kept.empty()) return std::nullopt;
+            kept.pop_back();
+            continue;
+        }
+        kept.push_back(part);
+    }
+    CString resolved;
+    for (const std::wstring& part : kept) resolved += (resolved.IsEmpty() ? L"" : L"\\") + CString(part.c_str());
+    return resolved;
 }
 
 CString SlideFileInFolder(const CString& initFolder, const CString& name) {

@@ -10,10 +10,13 @@
 
 constexpr int kRecordHistoryDepth = 10;
 
-// moduleFolder + "\" + name, or nothing when the name would lead outside the module folder
-// (by the suite's one check, IsNameInsideFolder: a part of points only such as ".." or
-// "... ", a name starting with a separator, or a drive).
+// moduleFolder + "\" + the name resolved as NameResolvedInsideFolder resolves it, or
+// nothing when it leads outside the module folder.
 std::optional<CString> RecordFileInModuleFolder(const CString& moduleFolder, const CString& name);
+// The name's parts with "." and ".." worked out ("sub/../x.dat" is "x.dat"; a part of points
+// and blanks holding ".." climbs, as the platform reads it), joined by "\"; nothing when it
+// climbs out of the folder, starts with a separator or names a drive.
+std::optional<CString> NameResolvedInsideFolder(const CString& name);
 // The slide file of that name in the "Sld" folder of initFolder; "" (no slide) for a
 // name that is empty or would lead outside it.
 CString SlideFileInFolder(const CString& initFolder, const CString& name);

@@ -1,6 +1,7 @@
 // QDN_KVDATA1 in cadhost, loaded from an install copy: a missing data file and OK write the
 // placeholder lines beside the module and hand them to LISP; a name climbing out of the
-// module folder gives nil and leaves no file; no arguments give nil after OK.
+// module folder gives nil, says so and leaves no file, one that climbs back into it is the
+// file it resolves to; no arguments give nil after OK.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -38,11 +39,16 @@ TEST_F(RecordEditorCadhost, AMissingFileGivesThePlaceholderLinesAndOutsideNamesG
     std::stringstream bytes;
     bytes << in.rdbuf();
     EXPECT_EQ(bytes.str(), " 1\r\n 1    \r\n 1    \r\n 1    \r\n");
-    EXPECT_EQ(Between(outcome.output, "<outside>", "</outside>"), "nil");
+    const std::string outside = Between(outcome.output, "<outside>", "</outside>");
+    EXPECT_EQ(outside.substr(outside.size() < 3 ? 0 : outside.size() - 3), "nil") << outside;
+    EXPECT_NE(outside.find("数据文件../x.dat不在模块文件夹"), std::string::npos) << outside;
     EXPECT_FALSE(std::filesystem::exists(install / "x.dat"));
     const std::string bare = Between(outcome.output, "<bare>", "</bare>");
     EXPECT_EQ(bare.substr(bare.size() < 3 ? 0 : bare.size() - 3), "nil") << bare;
     EXPECT_NE(outcome.output.find("[Dialog] 记录"), std::string::npos) << outcome.output;
+    const std::string inside = Between(outcome.output, "<back inside>", "</back inside>");
+    EXPECT_NE(inside.find("closed with 1(\" 1\" \" 1    \" \" 1    \" \" 1    \")"), std::string::npos) << inside;
+    EXPECT_TRUE(std::filesystem::exists(install / "support" / "x9.dat"));
 }
 
 }  // namespace

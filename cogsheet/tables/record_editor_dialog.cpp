@@ -2,6 +2,8 @@
 // distance pick, OK writing the file; and the LISP function that runs it.
 #include "cogsheet/tables/record_editor_dialog.h"
 
+#include "ads/print.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -264,7 +266,11 @@ int QdnKvdata1() {
         if (arg->restype == RTSTR && arg->resval.rstring != nullptr) texts[taken] = arg->resval.rstring;
     const CString moduleFolder = GetModuleFolder();
     const std::optional<CString> dataFile = RecordFileInModuleFolder(moduleFolder, texts[1]);
-    if (!dataFile) return RTNORM;  // outside the module folder: nil, nothing written
+    if (!dataFile) {
+        // Outside the module folder: nil, nothing written.
+        acutPrintf(L"\n数据文件%s不在模块文件夹%s之内。", texts[1].GetString(), moduleFolder.GetString());
+        return RTNORM;
+    }
     const CString initFolder = GetBaseFolderCog() + L"\\2008\\UsefulPart\\Init";
     std::optional<std::vector<CString>> lines;
     {

@@ -6,8 +6,16 @@
 
 #include "mfc/cdatabase.h"
 
-// Runs a call of the database classes: false when it threw (the exception is freed),
-// else the call's own result when it gives one, else true.
+// The message of the last exception SucceedsWithoutException caught ("database or disk
+// is full"), for a caller that tells the user why a statement failed.
+inline CString& LastDatabaseFailure() {
+    static CString text;
+    return text;
+}
+
+// Runs a call of the database classes: false when it threw (the exception is freed, its
+// message kept in LastDatabaseFailure), else the call's own result when it gives one,
+// else true.
 template <class Call>
 bool SucceedsWithoutException(Call call) {
     try {
@@ -18,6 +26,8 @@ bool SucceedsWithoutException(Call call) {
             return static_cast<bool>(call());
         }
     } catch (CException* e) {
+        wchar_t message[512] = L"";
+        LastDatabaseFailure() = e->GetErrorMessage(message, 512) ? message : L"";
         e->Delete();
         return false;
     }

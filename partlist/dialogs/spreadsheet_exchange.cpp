@@ -42,11 +42,13 @@ void SheetRowsToExchangeLines(const SheetRows& rows, CStringArray& lines) {
     }
 }
 
-int ImportSpreadsheetToExchangeFile(const CString& folder, const CString& workbookPath) {
+int ImportSpreadsheetToExchangeFile(const CString& folder, const CString& workbookPath, SheetReadStatus* read) {
     const CString exchange = folder + L"\\" + kExcelImportFile;
     winDeleteFile(exchange.GetString());
     SheetRows rows;
-    if (ReadFirstSheet(workbookPath.GetString(), rows) != SheetReadStatus::kRead) return RTERROR;
+    const SheetReadStatus status = ReadFirstSheet(workbookPath.GetString(), rows);
+    if (read) *read = status;
+    if (status != SheetReadStatus::kRead) return RTERROR;
     CStringArray lines;
     SheetRowsToExchangeLines(rows, lines);
     winCreateDirectories(folder.GetString());

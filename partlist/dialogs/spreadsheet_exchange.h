@@ -7,6 +7,7 @@
 
 #include "mfc/collections.h"
 #include "mfc/cstring.h"
+#include "spreadsheet/sheet_reader.h"
 #include "spreadsheet/sheet_rows.h"
 
 inline constexpr const wchar_t* kExcelImportFile = L"ZrvExcelImport.dat";
@@ -20,5 +21,7 @@ void SheetRowsToExchangeLines(const SheetRows& rows, CStringArray& lines);
 
 // Reads the workbook's first sheet and writes the exchange file into the folder (made
 // when missing): 5100 on success; -5001 (nothing written, an earlier file removed) when
-// the workbook cannot be read or the file cannot be written.
-int ImportSpreadsheetToExchangeFile(const CString& folder, const CString& workbookPath);
+// the workbook cannot be read or the file cannot be written. `read` takes how the reading
+// of the workbook ended.
+int ImportSpreadsheetToExchangeFile(const CString& folder, const CString& workbookPath,
+                                    SheetReadStatus* read = nullptr);

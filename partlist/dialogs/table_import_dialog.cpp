@@ -14,6 +14,7 @@
 #include "partlist/dialogs/spreadsheet_exchange.h"
 #include "partlist/extraction/grid_in_placeholder.h"
 #include "partlist/frame/partlist_folders.h"
+#include "spreadsheet/sheet_reader.h"
 #include "widgets/image_button_setup.h"
 #include "win/file_system.h"
 #include "win/system_metrics.h"
@@ -70,6 +71,17 @@ const wchar_t* UnreadableTextReason(const std::string& bytes) {
         at += length - 1;
     }
     return multibyte && utf8 ? L"是UTF-8编码的文本，请存为ANSI编码后再导入" : L"";
+}
+
+// Why a workbook gave no lines.
+const wchar_t* UnreadWorkbookReason(SheetReadStatus status) {
+    switch (status) {
+        case SheetReadStatus::kMissing: return L"不存在";
+        case SheetReadStatus::kNotWorkbook: return L"不是可读的Excel工作簿";
+        case SheetReadStatus::kDamaged: return L"已损坏或超出可读的大小，无法读取";
+        case SheetReadStatus::kRead: break;
+    }
+    return L"无法转为导入用的交换文件";
 }
 
 }  // namespace
@@ -142,13 +154,17 @@ void CDLGTableImport::EnableSeparators(BOOL enable) {
 
 void CDLGTableImport::LoadFile() {
     m_lines.RemoveAll();
-    if (!winIsFile(m_strPath.GetString())) return;
+    m_told = false;
+    if (!winIsFile(m_strPath.GetString())) {
+        TellNotImported(L"不存在");
+        return;
+    }
     std::string bytes;
     const ImportRoute route = ImportRouteOf(m_strPath);
     if (route != ImportRoute::kSpreadsheet && winReadFileBytes(m_strPath.GetString(), bytes)) {
         const wchar_t* reason = UnreadableTextReason(bytes);
         if (*reason) {
-            MessageBox(L"文件" + m_strPath + reason + L"，未导入。", L"从外部导入明细表内容", MB_OK | MB_ICONWARNING);
+            TellNotImported(reason);
             return;
         }
     }
@@ -161,7 +177,11 @@ void CDLGTableImport::LoadFile() {
             break;
         case ImportRoute::kSpreadsheet: {
             const CString folder = ExchangeFolder();
-            if (ImportSpreadsheetToExchangeFile(folder, m_strPath) != RTNORM) break;
+            SheetReadStatus read = SheetReadStatus::kRead;
+            if (ImportSpreadsheetToExchangeFile(folder, m_strPath, &read) != RTNORM) {
+                TellNotImported(UnreadWorkbookReason(read));
+                break;
+            }
             ReadTextFileLines(folder + L"\\" + kExcelImportFile, m_lines);
             for (INT_PTR i = 0; i < m_lines.GetSize(); ++i) m_lines[i].Replace(L"|", L"\t");
             SetSeparator(ImportSeparator::kTab);
@@ -176,6 +196,11 @@ void CDLGTableImport::LoadFile() {
     }
     UpdateData(FALSE);
     if (m_lines.GetSize() > 0) FillGrid();
+}
+
+void CDLGTableImport::TellNotImported(const wchar_t* reason) {
+    m_told = true;
+    MessageBox(L"文件" + m_strPath + reason + L"，未导入。", L"从外部导入明细表内容", MB_OK | MB_ICONWARNING);
 }
 
 void CDLGTableImport::FillGrid() {
@@ -243,6 +268,15 @@ void CDLGTableImport::OnOK() {
         m_nDataRows = m_pGrid->GetRowCount() - first;
         for (int r = first; r < m_pGrid->GetRowCount(); ++r)
             for (int c = 0; c < m_nColumns; ++c) m_cells.Add(m_pGrid->GetItemText(r, c));
+    }
+    // A file that holds no line to import (empty, cut short before its first row, or a
+    // binary file the text reading gave nothing of) says so, unless its reason was told.
+    bool anyLine = false;
+    for (INT_PTR i = m_bTitles ? 1 : 0; i < m_lines.GetSize(); ++i) anyLine = anyLine || !CString(m_lines[i]).Trim().IsEmpty();
+    if (!anyLine) {
+        m_cells.RemoveAll();
+        m_nDataRows = 0;
+        if (!m_told) TellNotImported(L"中没有可导入的明细内容");
     }
     CDialog::OnOK();
 }

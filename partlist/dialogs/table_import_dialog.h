@@ -64,8 +64,11 @@ private:
     ImportSeparator Separator() const;
     void SetSeparator(ImportSeparator separator);
     void EnableSeparators(BOOL enable);
+    // "文件<path><reason>，未导入。" in a warning box; the import then hands back no row.
+    void TellNotImported(const wchar_t* reason);
 
     CStringArray m_lines;
+    bool m_told = false;  // a reason why nothing is imported was shown
     CStringArray m_cells, m_titles;
     int m_comma = -1, m_tab = -1, m_blank = -1;
     CGridCtrl* m_pGrid = nullptr;

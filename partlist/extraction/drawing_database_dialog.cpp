@@ -10,6 +10,7 @@
 #include "mfc/icons.h"
 #include "mfc/resource_handle.h"
 #include "mfc/win_styles.h"
+#include "partlist/database/database_exceptions.h"
 #include "partlist/database/db_recordset.h"
 #include "partlist/extraction/drawing_database_store.h"
 #include "partlist/extraction/grid_in_placeholder.h"
@@ -110,11 +111,24 @@ void CDLGDispDoRevFromDwg::OnSelectDwg() {
 }
 
 void CDLGDispDoRevFromDwg::ReadDrawing(const CString& path) {
-    if (m_nOpenStatus != 0) return;
+    if (m_nOpenStatus != 0) {
+        TellNotStored(path, L"数据库无法打开");
+        return;
+    }
     DrawingContents contents;
     if (!ReadDrawingContents(path, contents)) return;
-    StoreDrawingContents(m_connection, path, contents);
+    LastDatabaseFailure().Empty();
+    if (!StoreDrawingContents(m_connection, path, contents)) {
+        const CString reason = LastDatabaseFailure();
+        TellNotStored(path, reason.IsEmpty() ? CString(L"写入数据库失败") : reason);
+    }
     RefreshFromDatabase();
+}
+
+void CDLGDispDoRevFromDwg::TellNotStored(const CString& path, const CString& reason) {
+    CString text;
+    text.Format(L"图纸%s未能存入数据库%s：%s。", path.GetString(), DrawingDatabasePath().GetString(), reason.GetString());
+    MessageBox(text, L"提示", MB_OK | MB_ICONWARNING);
 }
 
 void CDLGDispDoRevFromDwg::RefreshFromDatabase() {

@@ -30,6 +30,8 @@ public:
 
     // Reads the drawing into the database and shows it (button 388 after its file choice).
     void ReadDrawing(const CString& path);
+    // "图纸<path>未能存入数据库<database>：<reason>。" in a warning box.
+    void TellNotStored(const CString& path, const CString& reason);
 
     CString m_strCaption;
     CString m_strFileName;

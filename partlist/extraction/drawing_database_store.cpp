@@ -100,11 +100,16 @@ bool ReadDrawingContents(const CString& path, DrawingContents& contents) {
     return walked;
 }
 
-void StoreDrawingContents(DbConnection& connection, const CString& path, const DrawingContents& contents) {
-    connection.Execute(L"Delete from BorderDetail");
-    connection.Execute(L"Delete from TableRowDetail");
-    connection.Execute(L"Delete from FileDwg");
-    connection.Execute(L"Insert Into FileDwg (FileName) Values (?)", {Text(path)});
+bool StoreDrawingContents(DbConnection& connection, const CString& path, const DrawingContents& contents) {
+    bool stored = true;
+    // Each statement runs while all before it did.
+    auto run = [&](const CString& sql, const std::vector<CDBVariant>& parameters = {}) {
+        stored = stored && connection.Execute(sql, parameters) == 0;
+    };
+    run(L"Delete from BorderDetail");
+    run(L"Delete from TableRowDetail");
+    run(L"Delete from FileDwg");
+    run(L"Insert Into FileDwg (FileName) Values (?)", {Text(path)});
     for (size_t i = 0; i < contents.frames.size(); ++i) {
         const int frame = static_cast<int>(i);
         CStringArray pieces;
@@ -114,12 +119,12 @@ void StoreDrawingContents(DbConnection& connection, const CString& path, const D
             const int equals = pieces[k].Find(L'=');
             if (equals < 1) continue;
             const CString field = pieces[k].Left(equals), value = pieces[k].Mid(equals + 1);
-            connection.Execute(L"Insert Into BorderDetail (BorderID,FieldName,FieldValue) values (?,?,?)",
+            run(L"Insert Into BorderDetail (BorderID,FieldName,FieldValue) values (?,?,?)",
                                {Number(frame), Text(field), Text(value)});
             if (field.CompareNoCase(L"图样代号") == 0) name = value;
         }
         if (name.IsEmpty()) name.Format(L"<图框%d>", frame + 1);
-        connection.Execute(L"Update BorderDetail Set Field_NamePaper=? where BorderID=?", {Text(name), Number(frame)});
+        run(L"Update BorderDetail Set Field_NamePaper=? where BorderID=?", {Text(name), Number(frame)});
     }
     int counter = 1;
     for (const StoredBalloon& balloon : contents.balloons) {
@@ -146,7 +151,7 @@ void StoreDrawingContents(DbConnection& connection, const CString& path, const D
                     name = StrippedName(pieces[k].Left(equals));
                     text = pieces[k].Mid(equals + 1);
                 }
-                connection.Execute(L"Insert into TableRowDetail (ID,BorderID,DoRev,ClassName,FieldName,FieldValue,"
+                run(L"Insert into TableRowDetail (ID,BorderID,DoRev,ClassName,FieldName,FieldValue,"
                                    L"DoRevOrder) values (?,?,?,?,?,?,?)",
                                    {Number(counter), Number(frame), Text(number), Text(className), Text(name),
                                     Text(text), Number(order)});
@@ -154,6 +159,7 @@ void StoreDrawingContents(DbConnection& connection, const CString& path, const D
             }
         }
     }
+    return stored;
 }
 
 CString ResolveBalloonFormula(const CString& text, const CString& columns, bool beforeNumber) {

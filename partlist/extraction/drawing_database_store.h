@@ -32,8 +32,9 @@ CString DrawingDatabasePath();
 // False when the drawing does not read (its message printed) or its model space cannot
 // be walked.
 bool ReadDrawingContents(const CString& path, DrawingContents& contents);
-// Empties the three tables and stores the drawing's path, frames and balloon rows.
-void StoreDrawingContents(DbConnection& connection, const CString& path, const DrawingContents& contents);
+// Empties the three tables and stores the drawing's path, frames and balloon rows. False
+// at the first statement that fails (a full disk, say); the rest is not run.
+bool StoreDrawingContents(DbConnection& connection, const CString& path, const DrawingContents& contents);
 
 // The texts a balloon shows for its item groups, each in braces.
 CString BuildBalloonTexts(const DoRevParam& param);

@@ -12,6 +12,7 @@
 #include "mfc/crecordset.h"
 #include "partlist/dialogs/dialog_command_test_fixture.h"
 #include "partlist/extraction/drawing_database_dialog.h"
+#include "win/full_disk_folder.h"
 #include "partlist/extraction/extraction_test_fixture.h"
 #include "win/code_pages.h"
 
@@ -152,6 +153,36 @@ TEST_F(DrawingDatabaseTest, ADrawingIsStoredAndShownByFrameAndClass) {
     ASSERT_EQ(again.DoModal(), IDOK);
     EXPECT_EQ(again.m_strResultNumber, CString(L"2"));
     EXPECT_EQ(again.m_strResultFields, CString(L"名称=O'Neil|数量=2"));
+}
+
+// A drawing that cannot be stored (the database's disk is full) is told by the dialog,
+// and the database keeps the drawing it held.
+TEST_F(DrawingDatabaseTest, ADrawingNotStoredOnAFullDiskIsTold) {
+    namespace fs = std::filesystem;
+    addFrame({0, 0, 0}, L"*Model_Space", {L"图样代号 AB-123"});
+    balloonAt(L"{1|0|||[名称]=轴|}", L"", {50, 50, 0});
+    const CString first = saveDrawing("first.dwg"), second = saveDrawing("second.dwg");
+    const auto read = [&](const CString& path) {
+        CDLGDispDoRevFromDwg dialog;
+        for (const InputEntry& a : {Action(L"click", L"388"), InputEntry::makeText(path.GetString()), Action(L"click", L"IDCANCEL")})
+            currentInputQueue().push(a);
+        dialog.DoModal();
+    };
+    read(first);
+    // The database moves onto a disk of its own, reached from where it was.
+    FullDiskFolder disk;
+    const fs::path database = support() / "DoRevTableDwg.mdb", moved = fs::path(disk.native()) / "DoRevTableDwg.mdb";
+    fs::copy_file(database, moved);
+    fs::remove(database);
+    fs::create_symlink(moved, database);
+    if (!disk.fill()) GTEST_SKIP() << "no way to fill a disk here";
+    SCOPED_TRACE(disk.way());
+    currentTranscript().clear();
+    read(second);
+    const std::wstring said = currentTranscript().text();
+    EXPECT_NE(said.find(L"[提示] 图纸" + std::wstring(second.GetString()) + L"未能存入数据库"), std::wstring::npos)
+        << winWideToUtf8(said);
+    EXPECT_EQ(rows(L"SELECT FileName FROM FileDwg"), std::vector<std::wstring>{first.GetString()});
 }
 
 TEST_F(DrawingDatabaseTest, ADrawingWithoutFramesKeepsTheDialogOpenOnOk) {

@@ -20,6 +20,7 @@
 #include "spreadsheet/sheet_writer.h"
 #include "win/case_fold.h"
 #include "win/file_system.h"
+#include "win/last_error.h"
 
 namespace {
 
@@ -85,6 +86,22 @@ CString CDLGXHTableDetail::WriteSpreadsheetHandOver() {
     return LackingCharactersNote(log, lacking);
 }
 
+namespace {
+
+// The workbook that could not be created, by its folder and the system's reason (a folder
+// that does not exist says so).
+CString CannotCreateText(const CString& path) {
+    const CString folder = GetFolderOfPath(path);
+    std::wstring reason = winLastSystemErrorText();
+    if (reason.empty() && !winIsDirectory(folder.GetString())) reason = L"文件夹不存在";
+    CString text;
+    if (reason.empty()) text.Format(L"无法在文件夹%s中创建文件%s。", folder.GetString(), path.GetString());
+    else text.Format(L"无法在文件夹%s中创建文件%s：%s。", folder.GetString(), path.GetString(), reason.c_str());
+    return text;
+}
+
+}  // namespace
+
 void CDLGXHTableDetail::ExportSpreadsheet(const CString& handOverNote) {
     CFileDialog save(FALSE, L"xlsx", nullptr, kSaveFlags, L"Microsoft Excel 工作表 (*.xlsx) |*.xlsx||", this);
     if (save.DoModal() != IDOK) return;
@@ -95,11 +112,10 @@ void CDLGXHTableDetail::ExportSpreadsheet(const CString& handOverNote) {
         MessageBox(L"不能建立表，表标题含有非法字符。", kSpreadsheetTitle, MB_OK | MB_ICONWARNING);
         return;
     }
-    CString cannotCreate;
-    cannotCreate.Format(L"不能通过%s创建%s。", SheetWriterName(), path.GetString());
     TextSheetWriter writer;
+    winClearSystemError();
     if (writer.Open(path.GetString(), L"zrvmxb") != SheetWriteStatus::kWritten) {
-        MessageBox(cannotCreate, kSpreadsheetTitle, MB_OK | MB_ICONWARNING);
+        MessageBox(CannotCreateText(path), kSpreadsheetTitle, MB_OK | MB_ICONWARNING);
         return;
     }
     for (const SheetRow& row : rows)
@@ -109,7 +125,9 @@ void CDLGXHTableDetail::ExportSpreadsheet(const CString& handOverNote) {
             if (handOverNote.IsEmpty()) MessageBox(L"完成。", kSpreadsheetTitle, MB_OK);
             else MessageBox(L"完成，但" + handOverNote, kSpreadsheetTitle, MB_OK | MB_ICONWARNING);
             break;
-        case SheetWriteStatus::kCannotCreate: MessageBox(cannotCreate, kSpreadsheetTitle, MB_OK | MB_ICONWARNING); break;
+        case SheetWriteStatus::kCannotCreate:
+            MessageBox(CannotCreateText(path), kSpreadsheetTitle, MB_OK | MB_ICONWARNING);
+            break;
         case SheetWriteStatus::kWriteFailed: MessageBox(L"写数据错误。", kSpreadsheetTitle, MB_OK | MB_ICONWARNING); break;
     }
 }
@@ -124,7 +142,8 @@ void CDLGXHTableDetail::OnImport() {
     if (open.DoModal() != IDOK) return;
     CDLGTableImport import(this);
     import.m_strPath = open.GetPathName();
-    if (import.DoModal() != IDOK) return;
+    // A file without rows has said why and adds nothing.
+    if (import.DoModal() != IDOK || import.m_nDataRows == 0) return;
     CStringArray cells, titles;
     import.GetCells(cells);
     import.GetTitles(titles);

@@ -317,6 +317,46 @@ TEST_F(PartsListFilesTest, ImportRefusesFilesThatAreNoAnsiText) {
     }
 }
 
+// A file the import reads no row from says why and hands back nothing: a workbook that
+// cannot be read, a parts-list file cut before its first row, an empty or missing file.
+TEST_F(PartsListFilesTest, ImportsThatGiveNoRowSayWhy) {
+    const std::wstring book = folder.path(L"whole.xlsx");
+    ASSERT_EQ(WriteTextSheet(book, L"zrvmxb", {{L"序号", L"名称"}, {L"1", L"轴"}}), SheetWriteStatus::kWritten);
+    std::string bytes;
+    ASSERT_TRUE(winReadFileBytes(book, bytes));
+    struct Case {
+        const wchar_t* name;
+        std::string bytes;  // "-": no file
+        const wchar_t* said;
+    } cases[] = {
+        {L"cut.xlsx", bytes.substr(0, bytes.size() / 2), L"不是可读的Excel工作簿，未导入。"},
+        {L"text.xlsx", "序号,名称\n", L"不是可读的Excel工作簿，未导入。"},
+        {L"cut.mxb", "zervanomxb20051\r\n" + winWideToAnsi(L"序号\t名"), L"中没有可导入的明细内容，未导入。"},
+        {L"empty.txt", "", L"中没有可导入的明细内容，未导入。"},
+        {L"missing.txt", "-", L"不存在，未导入。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(winWideToUtf8(c.name));
+        const std::wstring path = folder.path(c.name);
+        if (c.bytes != "-") {
+            ASSERT_TRUE(winWriteFileBytes(path, c.bytes));
+        }
+        currentTranscript().clear();
+        ImportRun dialog;
+        dialog.m_strPath = path.c_str();
+        currentInputQueue().push(Action(L"click", L"IDOK"));
+        ASSERT_EQ(dialog.DoModal(), IDOK);
+        const std::wstring said = currentTranscript().text();
+        EXPECT_NE(said.find(L"[从外部导入明细表内容] 文件" + path), std::wstring::npos) << winWideToUtf8(said);
+        EXPECT_NE(said.find(c.said), std::wstring::npos) << winWideToUtf8(said);
+        EXPECT_EQ(said.find(L"未导入", said.find(L"未导入") + 1), std::wstring::npos) << "said once\n" << winWideToUtf8(said);
+        EXPECT_EQ(dialog.m_nDataRows, 0);
+    }
+    // Through the editor the cut parts-list file adds no line.
+    Balloons(1);
+    EXPECT_EQ(Edited(ImportFrom(folder.path(L"cut.mxb"))).size(), 2u);
+}
+
 TEST_F(PartsListFilesTest, ExchangeLinesLeaveOutEmptyRowsAndColumnsAndPadTheOthers) {
     CStringArray lines;
     SheetRowsToExchangeLines({{L"a", L"b", L"c"}, {}, {L"", L""}, {L"1"}, {L"x|y", L"tab\there", L"two\r\nlines"}}, lines);
@@ -428,7 +468,8 @@ TEST_F(PartsListFilesTest, UncreatableFilesAreToldAndTheGridStays) {
     const Lines left = Edited(actions);
     EXPECT_TRUE(Printed((L"[保存为文本文件] 无法创建文件" + missing + L"a.txt。").c_str()));
     EXPECT_TRUE(Printed((L"[保存明细表文件] 无法创建文件" + missing + L"a.mxb。").c_str()));
-    EXPECT_TRUE(Printed((L"[保存为Excel文档] 不能通过libxlsxwriter创建" + missing + L"a.xlsx。").c_str()));
+    EXPECT_TRUE(Printed((L"[保存为Excel文档] 无法在文件夹" + missing.substr(0, missing.size() - 1) + L"中创建文件" + missing + L"a.xlsx：").c_str()))
+        << CStringA(transcript().c_str()).GetString();
     EXPECT_FALSE(Printed(L"完成。"));
     EXPECT_EQ(left.size(), 2u);
 }
