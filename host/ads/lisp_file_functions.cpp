@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "ads/print.h"
 #include "lisp/lisp_engine.h"
+#include "win/last_error.h"
 #include "win/text_files.h"
 
 namespace {
@@ -84,13 +86,16 @@ int writeLine(const resbuf* args, resbuf** result) {
     return RTNORM;
 }
 
-// (close file): writes what was written and forgets the file; nil.
+// (close file): writes what was written and forgets the file; nil. When the lines cannot
+// be written (a full disk), none of them is added, the file's name and the system's reason
+// are printed and the call is an error.
 int close(const resbuf* args, resbuf** result) {
     OpenFile* file = fileOf(args);
     if (!file) return RTERROR;
-    if (file->writing) winAppendTextFile(file->path, file->written);
+    const bool written = !file->writing || winAppendTextFile(file->path, file->written);
+    if (!written) acutPrintf(L"\nCannot write %ls: %ls.", file->path.c_str(), winLastSystemErrorText().c_str());
     openFiles().erase(args->resval.rlong);
-    return RTNORM;
+    return written ? RTNORM : RTERROR;
 }
 
 }  // namespace

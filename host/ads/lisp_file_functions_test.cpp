@@ -12,6 +12,8 @@
 #include "ed/document.h"
 #include "ed/transcript.h"
 #include "lisp/lisp_engine.h"
+#include "win/code_pages.h"
+#include "win/full_disk_folder.h"
 #include "win/text_files.h"
 
 namespace {
@@ -64,6 +66,35 @@ TEST_F(LispFileFunctions, FilesThatCannotBeOpenedAndWrongArguments) {
         EXPECT_NE(lispEvaluate(call), RTNORM) << call;
     // A closed file is no file any more.
     EXPECT_NE(lispEvaluate(L"(setq f (open " + quotedPath() + L" \"w\")) (close f) (write-line \"a\" f)"), RTNORM);
+}
+
+// On a full disk close writes none of the lines, says so with the file's name and the
+// system's reason, and fails: a file opened with "a" keeps its old lines, one opened with
+// "w" stays as open emptied it.
+TEST_F(LispFileFunctions, ACloseThatCannotWriteTheLinesFailsAndSaysWhy) {
+    FullDiskFolder disk;
+    const std::wstring rows = winUtf8ToWide(disk.native() + "/rows.dat");
+    ASSERT_TRUE(winWriteTextFile(rows, L"old line\n"));
+    if (!disk.fill()) GTEST_SKIP() << "no way to fill a disk here";
+    struct Case {
+        const wchar_t* mode;
+        const wchar_t* left;
+    };
+    for (const Case& c : {Case{L"a", L"old line\n"}, Case{L"w", L""}}) {
+        SCOPED_TRACE(winWideToUtf8(c.mode));
+        currentTranscript().clear();
+        std::wstring lines;
+        for (int i = 0; i < 500; ++i) lines += L"(write-line \"名称 内容 " + std::to_wstring(i) + L"\" f)";
+        const std::wstring script = L"(setq f (open \"" + rows + L"\" \"" + c.mode + L"\"))" + lines;
+        ASSERT_EQ(lispEvaluate(script), RTNORM) << currentTranscript().text();
+        EXPECT_NE(lispEvaluate(L"(close f)"), RTNORM);
+        const std::wstring said = currentTranscript().text();
+        EXPECT_NE(said.find(L"Cannot write " + rows + L": "), std::wstring::npos) << winWideToUtf8(said);
+        EXPECT_EQ(lispEvaluate(L"(write-line \"a\" f)"), RTERROR) << "the file is closed all the same";
+        std::wstring text;
+        ASSERT_TRUE(winReadTextFile(rows, text));
+        EXPECT_EQ(text, c.left);
+    }
 }
 
 }  // namespace

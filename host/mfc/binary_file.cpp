@@ -1,10 +1,12 @@
-// CFile over the file-system boundary's fopen, CMemFile over a byte vector, CArchive's
-// buffer.
+// CFile over the file-system boundary's fopen and the safe writer, CMemFile over a byte
+// vector, CArchive's buffer.
 #include "mfc/binary_file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
+#include "win/file_replace.h"
 #include "win/file_system.h"
 #include "win/last_error.h"
 
@@ -20,6 +22,9 @@ LONGLONG SeekTarget(LONGLONG offset, UINT from, ULONGLONG position, ULONGLONG le
 
 }  // namespace
 
+CFile::CFile() = default;
+CFile::~CFile() { Close(); }
+
 BOOL CFile::Open(LPCTSTR path, UINT flags, CFileException*) {
     Close();
     if (path == nullptr || *path == 0) {
@@ -28,6 +33,22 @@ BOOL CFile::Open(LPCTSTR path, UINT flags, CFileException*) {
     }
     const UINT access = flags & 0x3;
     const bool create = flags & modeCreate, keep = flags & modeNoTruncate;
+    if (access != modeRead && create && !keep) {
+        // Made anew: written beside the file, which Close replaces.
+        auto replacement = std::make_unique<WinFileReplacement>(std::wstring_view(path));
+        FILE* file = replacement->failed() ? nullptr
+                                           : std::fopen(replacement->nativeNewFilePath().c_str(),
+                                                        access == modeWrite ? "wb" : "w+b");
+        if (file == nullptr) {
+            if (replacement->failed()) replacement->commit();  // notes why
+            else winNoteSystemError(errno);
+            return FALSE;
+        }
+        m_replacement = std::move(replacement);
+        m_file = file;
+        m_path = path;
+        return TRUE;
+    }
     const char* mode = "rb";
     if (access == modeWrite) mode = create && !keep ? "wb" : "r+b";
     else if (access == modeReadWrite) mode = create && !keep ? "w+b" : "r+b";
@@ -45,7 +66,16 @@ UINT CFile::Read(void* buffer, UINT count) {
 }
 
 void CFile::Write(const void* buffer, UINT count) {
-    if (m_file != nullptr && buffer != nullptr) std::fwrite(buffer, 1, count, m_file);
+    if (m_file != nullptr && buffer != nullptr) WriteBytes(buffer, count);
+}
+
+void CFile::WriteBytes(const void* buffer, size_t count) {
+    if (m_writeError == 0 && std::fwrite(buffer, 1, count, m_file) != count) NoteWriteFailure(errno);
+}
+
+void CFile::NoteWriteFailure(int err) {
+    if (m_writeError == 0) m_writeError = err ? err : EIO;
+    winNoteSystemError(m_writeError);
 }
 
 ULONGLONG CFile::Seek(LONGLONG offset, UINT from) {
@@ -71,12 +101,19 @@ ULONGLONG CFile::GetLength() const {
 }
 
 void CFile::Flush() {
-    if (m_file) std::fflush(m_file);
+    if (m_file && m_writeError == 0 && std::fflush(m_file) != 0) NoteWriteFailure(errno);
 }
 
 void CFile::Close() {
-    if (m_file) std::fclose(m_file);
+    if (m_file && std::fclose(m_file) != 0) NoteWriteFailure(errno);
     m_file = nullptr;
+    if (m_replacement) {
+        // The new file takes the old one's place only when all of it was written.
+        if (m_writeError == 0) m_replacement->commit();
+        m_replacement.reset();
+        if (m_writeError) winNoteSystemError(m_writeError);
+    }
+    m_writeError = 0;
     m_path.Empty();
 }
 

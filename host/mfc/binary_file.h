@@ -1,15 +1,22 @@
 // The framework's byte files: CFile over a file of the disk and CMemFile over a block of
 // memory, both read, written and positioned byte by byte, and CArchive, the buffered
 // reader or writer on top of either. Share flags are accepted and not enforced (one
-// process); errors answer FALSE or short counts instead of throwing.
+// process); errors answer FALSE or short counts instead of throwing. A file opened to be
+// made anew (modeCreate without modeNoTruncate, for writing) is written through the safe
+// writer (win/file_replace.h): the writes go to a new file beside it, and only Close puts
+// the complete file in its place. A write, flush or close that fails sets the last error
+// and the system's reason (winLastSystemErrorText); the writes after it are dropped, and
+// Close then leaves a file made anew as it was.
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "mfc/cstring.h"
 
 class CFileException;
+class WinFileReplacement;
 
 class HOST_API CFile {
 public:
@@ -30,13 +37,13 @@ public:
     };
     enum SeekPosition { begin = 0, current = 1, end = 2 };
 
-    CFile() = default;
+    CFile();
     CFile(const CFile&) = delete;
     CFile& operator=(const CFile&) = delete;
-    virtual ~CFile() { Close(); }
+    virtual ~CFile();
 
-    // modeCreate creates or (without modeNoTruncate) empties the file; without it the
-    // file must exist.
+    // modeCreate creates or (without modeNoTruncate) makes the file anew; without it the
+    // file must exist. A read-only file is not opened for writing.
     virtual BOOL Open(LPCTSTR path, UINT flags, CFileException* error = nullptr);
     // The count of bytes read: less than asked at the end.
     virtual UINT Read(void* buffer, UINT count);
@@ -54,8 +61,17 @@ public:
     BOOL IsOpen() const { return m_file != nullptr; }
 
 protected:
+    // Writes bytes at the position, keeping the first failure (see above).
+    void WriteBytes(const void* buffer, size_t count);
+
     FILE* m_file = nullptr;
     CString m_path;
+
+private:
+    void NoteWriteFailure(int err);
+
+    std::unique_ptr<WinFileReplacement> m_replacement;  // of a file made anew
+    int m_writeError = 0;                                // errno of the first failed write
 };
 
 // A file in memory that grows as it is written. Attach hands it a block to read (the

@@ -15,6 +15,7 @@
 #include "mfc/window_system.h"
 #include "win/case_fold.h"
 #include "win/code_pages.h"
+#include "win/last_error.h"
 #include "win/message_box.h"
 #include "win/system_metrics.h"
 
@@ -411,7 +412,11 @@ void applyDialogAction(CWnd* dialog, const InputEntry& e) {
     }
     if (is(L"picture")) {
         const std::wstring file = e.value.empty() ? e.target : e.value;
-        if (file.empty() || !renderWindowToPng(dialog->m_hWnd, winWideToUtf8(file))) note(L"picture " + file + L": not written");
+        winClearSystemError();
+        if (file.empty() || !renderWindowToPng(dialog->m_hWnd, winWideToUtf8(file))) {
+            const std::wstring reason = winLastSystemErrorText();
+            note(L"picture " + file + L": not written" + (reason.empty() ? L"" : L": " + reason));
+        }
         return;
     }
     if (is(L"menu")) {

@@ -55,8 +55,9 @@
 //   show    target        writes the control's text to the transcript as a line
 //                         "[Dialog] show <target>: "<text>"" (what a user would read)
 //   picture file.png      writes the dialog as it looks now (frame, caption, controls) as
-//                         a PNG file (a relative name is taken from the working folder);
-//                         a file that cannot be written is noted
+//                         a PNG file (a relative name is taken from the working folder),
+//                         whole or not at all; a file that cannot be written is left as
+//                         it was and noted with the system's reason
 // Other entries: Enter and Cancel act as the Enter and Escape keys, a key press as
 // "key", a cursor move sets the cursor position (GetCursorPos), a mouse button entry
 // is dropped; any other entry (a point, a text...) belongs to a later prompt: it is left

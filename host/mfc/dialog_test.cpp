@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "ads/input_queue.h"
@@ -19,6 +20,7 @@
 #include "mfc/win_styles.h"
 #include "mfc/window_painter.h"
 #include "win/code_pages.h"
+#include "win/full_disk_folder.h"
 
 namespace {
 
@@ -367,8 +369,26 @@ TEST_F(DialogTest, ThePictureActionWritesTheDialogAsItIsNow) {
     EXPECT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
     EXPECT_EQ(cairo_image_surface_get_width(png), 300 + 6);
     cairo_surface_destroy(png);
-    EXPECT_NE(currentTranscript().text().find(L"[Dialog] picture /no/such/folder/x.png: not written"), std::wstring::npos)
+    EXPECT_NE(currentTranscript().text().find(L"[Dialog] picture /no/such/folder/x.png: not written: No such file or directory"),
+              std::wstring::npos)
         << winWideToUtf8(currentTranscript().text());
+}
+
+// A picture that cannot be written whole (a full disk) leaves the file as it was and says
+// why.
+TEST_F(DialogTest, APictureThatCannotBeWrittenLeavesTheOldFile) {
+    FullDiskFolder disk;
+    const std::string path = disk.native() + "/dialog.png";
+    std::ofstream(path) << "old picture";
+    if (!disk.fill()) GTEST_SKIP() << "no way to fill a disk here";
+    const std::wstring file = winUtf8ToWide(path);
+    queue(L"picture", file.c_str());
+    queue(L"key", L"", L"Escape");
+    SampleDialog dlg;
+    dlg.DoModal();
+    EXPECT_EQ(bytesOf(path), "old picture");
+    const std::wstring noted = L"[Dialog] picture " + file + L": not written: ";
+    EXPECT_NE(currentTranscript().text().find(noted), std::wstring::npos) << winWideToUtf8(currentTranscript().text());
 }
 
 enum { IDD_PICTURES = 9002, IDC_SHOWN = 1101, IDC_MISSING = 1102, IDB_SHOWN = 240, IDB_MISSING = 241 };

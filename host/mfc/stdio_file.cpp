@@ -39,5 +39,5 @@ void CStdioFile::WriteString(LPCTSTR text) {
         }
         bytes.swap(withCr);
     }
-    std::fwrite(bytes.data(), 1, bytes.size(), m_file);
+    WriteBytes(bytes.data(), bytes.size());
 }

@@ -3,18 +3,39 @@
 
 #include <cairo.h>
 
+#include <cerrno>
 #include <map>
+#include <string>
 
 #include "mfc/cdc.h"
 #include "mfc/gdi_objects.h"
 #include "mfc/cwnd.h"
 #include "mfc/scroll_bars.h"
 #include "mfc/window_system.h"
+#include "win/file_replace.h"
+#include "win/last_error.h"
 
 namespace {
 std::map<HWND, cairo_surface_t*>& surfaces() {
     static std::map<HWND, cairo_surface_t*> table;
     return table;
+}
+
+cairo_status_t appendToBytes(void* closure, const unsigned char* data, unsigned int length) {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+// The picture's PNG file, written whole through the safe writer: a file that cannot be
+// written is left as it was, with the last error and the system's reason set.
+BOOL writePng(cairo_surface_t* surface, const std::string& path) {
+    cairo_surface_flush(surface);
+    std::string bytes;
+    if (cairo_surface_write_to_png_stream(surface, appendToBytes, &bytes) != CAIRO_STATUS_SUCCESS) {
+        winNoteSystemError(ENOMEM);
+        return FALSE;
+    }
+    return winReplaceNativeFileBytes(path, bytes, WinFileFlush::kToSystem) ? TRUE : FALSE;
 }
 }  // namespace
 
@@ -67,14 +88,11 @@ BOOL renderWindowToPng(HWND window, const std::string& path) {
     t->style |= WS_VISIBLE;
     paintWindowTree(top);
     if (!wasVisible) t->style &= ~static_cast<DWORD>(WS_VISIBLE);
-    cairo_surface_t* s = backingSurfaceOf(top);
-    cairo_surface_flush(s);
-    return cairo_surface_write_to_png(s, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    return writePng(backingSurfaceOf(top), path);
 }
 
 BOOL renderBitmapToPng(HBITMAP bitmap, const std::string& path) {
     GdiObjectData* data = gdiData(bitmap);
     if (data == nullptr || data->kind != GdiObjectData::Kind::Bitmap || data->surface == nullptr) return FALSE;
-    cairo_surface_flush(data->surface);
-    return cairo_surface_write_to_png(data->surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    return writePng(data->surface, path);
 }

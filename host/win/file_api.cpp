@@ -126,7 +126,8 @@ BOOL MoveFileExW(LPCWSTR from, LPCWSTR to, DWORD flags) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    if ((flags & MOVEFILE_REPLACE_EXISTING) && winIsFile(to) && winIsFile(from) && !winDeleteFile(to)) return FALSE;
+    if ((flags & MOVEFILE_REPLACE_EXISTING) && winIsFile(to) && winIsFile(from))
+        return winMoveFileReplacing(from, to) ? TRUE : FALSE;
     return winRenameFile(from, to) ? TRUE : FALSE;
 }
 

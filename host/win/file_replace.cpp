@@ -40,11 +40,14 @@ int linkTarget(const std::string& path, std::string& target) {
 
 }  // namespace
 
-WinFileReplacement::WinFileReplacement(const std::string& nativePath, WinFileFlush flush) : m_flush(flush) {
+WinFileReplacement::WinFileReplacement(const std::string& nativePath, WinFileFlush flush,
+                                       WinFilePermissions permissions)
+    : m_flush(flush), m_permissions(permissions) {
     open(nativePath);
 }
 
-WinFileReplacement::WinFileReplacement(std::wstring_view path, WinFileFlush flush) : m_flush(flush) {
+WinFileReplacement::WinFileReplacement(std::wstring_view path, WinFileFlush flush, WinFilePermissions permissions)
+    : m_flush(flush), m_permissions(permissions) {
     const std::string native = winNativePath(path);
     if (native.empty()) {
         fail(ENOENT);
@@ -62,6 +65,12 @@ WinFileReplacement::~WinFileReplacement() {
 void WinFileReplacement::open(const std::string& path) {
     if (path.empty()) {
         fail(ENOENT);
+        return;
+    }
+    const bool ownerOnly = m_permissions == WinFilePermissions::kOwnerOnly;
+    struct stat link;
+    if (ownerOnly && ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        fail(ELOOP);
         return;
     }
     // A symbolic link stays and its target is replaced (the new file goes beside the target).
@@ -95,7 +104,7 @@ void WinFileReplacement::open(const std::string& path) {
     for (int attempt = 0; m_fd < 0 && attempt < 100; ++attempt) {
         m_temporary = (folder == "/" ? "" : folder) + "/.~" + std::to_string(::getpid()) + "." +
                       std::to_string(g_serial.fetch_add(1)) + ".tmp";
-        m_fd = ::open(m_temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        m_fd = ::open(m_temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, ownerOnly ? 0600 : 0666);
         if (m_fd < 0 && errno != EEXIST) {
             m_temporary.clear();
             // No folder to make the file in: the platform says the path is not found.
@@ -109,8 +118,8 @@ void WinFileReplacement::open(const std::string& path) {
         fail(EEXIST);
         return;
     }
-    // A replaced file keeps its permissions.
-    if (exists && ::fchmod(m_fd, target.st_mode & 07777) != 0) fail(errno);
+    // A replaced file keeps its permissions (an owner-only one has those whatever the mask).
+    if (ownerOnly ? ::fchmod(m_fd, 0600) != 0 : exists && ::fchmod(m_fd, target.st_mode & 07777) != 0) fail(errno);
 }
 
 bool WinFileReplacement::fail(int err) {

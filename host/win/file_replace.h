@@ -27,6 +27,16 @@ enum class WinFileFlush {
     kToSystem,
 };
 
+// Who may read and write the file once replaced.
+enum class WinFilePermissions {
+    // A replaced file keeps its permissions; a new one gets the process's defaults.
+    kKept,
+    // Its owner only (mode 0600), from the moment the new file is made, also when the
+    // target had other permissions; a symbolic link in its place is refused rather than
+    // followed (the data is not to go where a link leads).
+    kOwnerOnly,
+};
+
 // path in the platform's shape, through the file-system boundary.
 HOST_API bool winReplaceFileBytes(std::wstring_view path, std::string_view bytes,
                                   WinFileFlush flush = WinFileFlush::kToDisk);
@@ -42,9 +52,11 @@ HOST_API bool winReplaceNativeFileBytes(const std::string& nativePath, std::stri
 class HOST_API WinFileReplacement {
 public:
     // path in the platform's shape, through the file-system boundary.
-    explicit WinFileReplacement(std::wstring_view path, WinFileFlush flush = WinFileFlush::kToDisk);
+    explicit WinFileReplacement(std::wstring_view path, WinFileFlush flush = WinFileFlush::kToDisk,
+                                WinFilePermissions permissions = WinFilePermissions::kKept);
     // A native (UTF-8) path.
-    explicit WinFileReplacement(const std::string& nativePath, WinFileFlush flush = WinFileFlush::kToDisk);
+    explicit WinFileReplacement(const std::string& nativePath, WinFileFlush flush = WinFileFlush::kToDisk,
+                                WinFilePermissions permissions = WinFilePermissions::kKept);
     ~WinFileReplacement();
     WinFileReplacement(const WinFileReplacement&) = delete;
     WinFileReplacement& operator=(const WinFileReplacement&) = delete;
@@ -80,6 +92,7 @@ private:
     void stopWriter();     // writes what was handed over and joins the writing thread
 
     WinFileFlush m_flush;
+    WinFilePermissions m_permissions;
     std::string m_target;
     std::string m_temporary;
     int m_fd = -1;

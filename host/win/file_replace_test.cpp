@@ -14,9 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include "win/file_api.h"
 #include "win/file_append.h"
 #include "win/full_disk_folder.h"
 #include "win/last_error.h"
+#include "win/private_files.h"
 #include "win/profile.h"
 #include "win/test_folder.h"
 #include "win/text_files.h"
@@ -196,6 +198,7 @@ TEST(FileReplacement, EveryWholeFileWriteOnAFullDiskKeepsTheOldFile) {
         {"a copy", [&] { return winCopyFile(path, path, false); }},
         {"an append", [&] { return winAppendFileBytes(path, std::string(8192, 'x')); }},
         {"a text append", [&] { return winAppendTextFile(path, std::wstring(5000, L'长')); }},
+        {"an owner-only file", [&] { return winWriteOwnerOnlyFile(path, longer); }},
     };
     for (const auto& w : writes) {
         SCOPED_TRACE(w.what);
@@ -241,6 +244,10 @@ TEST(FileReplacement, EveryWriterRefusesAReadOnlyFile) {
         {"fopen to write", [&] { return winOpenFile(path, "wb") != nullptr; }},
         {"fopen to update", [&] { return winOpenFile(path, "r+b") != nullptr; }},
         {"fopen to append", [&] { return winOpenFile(path, "ab") != nullptr; }},
+        {"an owner-only file", [&] { return winWriteOwnerOnlyFile(path, "new"); }},
+        {"a move onto it", [&] {
+             return MoveFileExW(dir.path(L"other.txt").c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING) != FALSE;
+         }},
     };
     std::ofstream(dir.native() + "/other.txt") << "other";
     for (const auto& w : writes) {
@@ -265,6 +272,42 @@ TEST(FileReplacement, EveryWriterRefusesAReadOnlyFile) {
     ASSERT_EQ(::chmod(target.c_str(), 0644), 0);
     EXPECT_TRUE(winWriteFileBytes(path, "new"));
     EXPECT_EQ(bytesOf(target), "new");
+}
+
+// A move onto a file replaces it at once within a file system and, across file systems,
+// through a copy that leaves the target as it was when it fails (here on a full disk);
+// the source goes only once the target holds it.
+TEST(FileReplacement, AMoveOntoAFileNeverLosesTheTarget) {
+    TestFolder dir;
+    std::ofstream(dir.native() + "/source.dat") << "moved";
+    std::ofstream(dir.native() + "/target.dat") << "old";
+    ASSERT_TRUE(MoveFileExW(dir.path(L"source.dat").c_str(), dir.path(L"target.dat").c_str(), MOVEFILE_REPLACE_EXISTING));
+    EXPECT_EQ(bytesOf(dir.native() + "/target.dat"), "moved");
+    EXPECT_EQ(entriesIn(dir.native()), 1u);
+
+    FullDiskFolder disk;
+    const std::string target = disk.native() + "/target.dat";
+    std::ofstream(target) << "old";
+    struct stat here, there;
+    ASSERT_EQ(::stat(dir.native().c_str(), &here), 0);
+    ASSERT_EQ(::stat(disk.native().c_str(), &there), 0);
+    const std::wstring source = dir.path(L"source.dat");
+    std::ofstream(dir.native() + "/source.dat") << std::string(100000, 'm');
+    const auto move = [&] {
+        return MoveFileExW(source.c_str(), disk.path(L"target.dat").c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED);
+    };
+    if (here.st_dev == there.st_dev) GTEST_SKIP() << "no second file system here";
+    if (!disk.fill()) GTEST_SKIP() << "no way to fill a disk here";
+    winClearSystemError();
+    EXPECT_FALSE(move());
+    EXPECT_TRUE(GetLastError() == ERROR_DISK_FULL || GetLastError() == ERROR_FILE_TOO_LARGE) << GetLastError();
+    EXPECT_NE(winLastSystemErrorText(), L"");
+    EXPECT_EQ(bytesOf(target), "old");
+    EXPECT_EQ(bytesOf(dir.native() + "/source.dat"), std::string(100000, 'm')) << "the source stays";
+    std::filesystem::remove(disk.native() + "/.filler");
+    EXPECT_TRUE(move());
+    EXPECT_EQ(bytesOf(target), std::string(100000, 'm'));
+    EXPECT_FALSE(std::filesystem::exists(dir.native() + "/source.dat"));
 }
 
 // A target whose name is as long as a name may be is written (its new file's name is

@@ -246,6 +246,23 @@ bool winRenameFile(std::wstring_view from, std::wstring_view to) {
     return false;
 }
 
+bool winMoveFileReplacing(std::wstring_view from, std::wstring_view to) {
+    std::string source = winNativePath(from);
+    std::string target = winNativePath(to);
+    if (source.empty() || !nativeExists(source)) return failMissing(from);
+    if (target.empty()) return failMissing(to);
+    struct stat info {};
+    if (::stat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode) && winIsReadOnlyMode(info.st_mode))
+        return winRefuseReadOnlyFile();
+    if (::rename(source.c_str(), target.c_str()) == 0) return true;
+    if (errno != EXDEV) {
+        failWithErrno();
+        return false;
+    }
+    std::string bytes;
+    return winReadFileBytes(from, bytes) && winReplaceFileBytes(to, bytes) && winDeleteFile(from);
+}
+
 bool winMatchWildcard(std::wstring_view pattern, std::wstring_view name) {
     if (pattern == L"*.*") pattern = L"*";
     // Iterative match with backtracking to the last '*'.

@@ -53,6 +53,11 @@ HOST_API bool winRemoveDirectory(std::wstring_view path);
 HOST_API bool winDeleteFile(std::wstring_view path);
 // Fails if the target exists (the platform's move without the replace flag).
 HOST_API bool winRenameFile(std::wstring_view from, std::wstring_view to);
+// A file moved onto another, which it replaces (the platform's move with the replace
+// flag): at once within a file system; across file systems copied through the safe
+// writer (win/file_replace.h), so that the target stays as it was when the copy fails,
+// and the source removed after. A read-only target is refused.
+HOST_API bool winMoveFileReplacing(std::wstring_view from, std::wstring_view to);
 HOST_API bool winCopyFile(std::wstring_view from, std::wstring_view to, bool failIfExists);
 
 struct WinDirEntry {

@@ -116,6 +116,11 @@ TEST(PrivateFiles, AreReadableByTheirOwnerOnlyAlsoWhenTheyExisted) {
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     EXPECT_EQ(readFile(native), "a\nb");
     EXPECT_FALSE(winWriteOwnerOnlyFile(dir.path(L"no\\such\\folder\\p.cfg"), "x"));
+    // A link in its place is refused, and what it leads to stays.
+    std::ofstream(dir.native() + "/elsewhere.txt") << "kept";
+    ::symlink("elsewhere.txt", (dir.native() + "/link.cfg").c_str());
+    EXPECT_FALSE(winWriteOwnerOnlyFile(dir.path(L"link.cfg"), "secret"));
+    EXPECT_EQ(readFile(dir.native() + "/elsewhere.txt"), "kept");
 }
 
 TEST(CommandLine, JoinedArgumentsSplitBackUnchanged) {

@@ -128,7 +128,8 @@ TEST(NumberCommandsCadhost, RenumberingPickedBalloonsFollowsTheirSpread) {
 }
 
 // With the rows' layer locked the rows cannot follow: each command that would renumber
-// the balloons and rows refuses with the layer's name, and the drawing stays as it was
+// the balloons and rows (the five balloon commands and the parts-list editor) refuses
+// with the layer's name, and the drawing stays as it was
 // (balloon numbers closed up over rows left as they were linked balloon n to row n + 1).
 TEST(NumberCommandsCadhost, ALockedRowsLayerStopsEveryRenumberingByName) {
     const fs::path install = copyInstallFolder();
@@ -147,7 +148,7 @@ TEST(NumberCommandsCadhost, ALockedRowsLayerStopsEveryRenumberingByName) {
     const std::string refusal = "图层\"" + layer + "\"已锁定,序号和明细表未作修改。";
     size_t refusals = 0;
     for (size_t at = out.find(refusal); at != std::string::npos; at = out.find(refusal, at + 1)) ++refusals;
-    EXPECT_EQ(refusals, 5u) << out;
+    EXPECT_EQ(refusals, 6u) << out;
     EXPECT_NE(out.find("<end>"), std::string::npos) << out;
     EXPECT_TRUE(undo_step_cases::SameRecordsInOrder(install / "before.dxf", install / "after.dxf"))
         << undo_step_cases::RecordDifference(install / "before.dxf", install / "after.dxf") << "\n" << out;

@@ -29,6 +29,7 @@
 #include "partlist/layout/page_layout.h"
 #include "partlist/layout/segment_application.h"
 #include "partlist/model/row_entities.h"
+#include "partlist/model/locked_class_layers.h"
 #include "partlist/model/table_layout_readers.h"
 #include "partlist/model/table_row_restack.h"
 #include "partlist/model/table_rows_generation.h"
@@ -240,6 +241,12 @@ int RunPartsListCommand(bool electrical) {
         ListClassDefines(classes, paths);
     }
     TidyClassList(classes);
+    // The editor renumbers and restacks the rows of its classes in the frame: each of them
+    // must be open to change, or nothing is.
+    std::vector<RenumberScope> scopes;
+    const AcGePoint3d inside((frame.minimum.x + frame.maximum.x) / 2, (frame.minimum.y + frame.maximum.y) / 2, 0);
+    for (INT_PTR i = 0; i < classes.GetSize(); ++i) scopes.push_back({inside, classes[i]});
+    if (RefusedForLockedLayer(scopes)) return RTNORM;
     if (!electrical) CreateLayerFromPlayerDat(L"序号层");
 
     run.scale = scale;

@@ -221,6 +221,26 @@ public:
     void FillBalloonItemFromGrid(CKVDoRev& record, int item, int row);
     void FillRowCellsFromGrid(CKVDoRevTableRow& record, int row);
     static void SetRowShowOrder(AcDbObjectId row, int order);
+    // The steps of GenerateTable: the grid written into the rows and balloon items that
+    // exist (true when a row did; a row gives the row height, the first balloon of a
+    // shared number the point its number is looked up from), the rows of a first list
+    // made, an update's lines stacked and their rows made or moved, the rows of shared
+    // numbers linked with their balloons, and the grid reloaded (false: no class chosen).
+    bool WriteGridIntoEntries(int lines, std::vector<AcGePoint3d>& reference, double& rowHeight);
+    void CreateFirstListRows(int lines, AcDbObjectIdArray& typedRows);
+    void StackUpdatedEntries(int lines, double rowHeight);
+    void UpdateListRows(int lines, double rowHeight, AcDbObjectIdArray& typedRows);
+    void LinkSharedNumberRows(int lines, const std::vector<AcGePoint3d>& reference);
+    bool ReloadGridFromDrawing();
+    // The entry of a grid line (from 1) and the kind of an entry (0 row, 1 balloon item).
+    int GridLineEntry(int line) const;
+    int EntryKind(int entry) const;
+    // A row for a line typed into the grid, scaled and marked as the general dialog does.
+    void InitTypedRow(int line, CKVDoRevTableRow& record);
+    // The entry of a line is now the row made for it.
+    void TakeNewRow(int line, int entry, AcDbObjectId row);
+    // The whole number a grid text starts with; false for an empty or other text.
+    static bool GridCellNumber(const CString& text, int& number);
     void LayOutGeneratedRows();
     bool HasColumns();
     void EraseRowsOutsideFrame(const AcDbObjectIdArray& rows);

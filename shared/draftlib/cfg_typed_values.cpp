@@ -57,6 +57,34 @@ std::wstring takeValueText(int type, va_list& args, const wchar_t* realFormat) {
     }
 }
 
+// How the entries of a variadic list lay out their key and type.
+enum class EntryOrder { KeyFirst, TypeFirst };
+
+// Walks the entries of a variadic list: the first is given; each further one is read
+// from args in `order`, then its destination when `destinations`. The list ends at a null
+// key (key first) or at a type below 1. visit(key, type, destination) takes the entry's
+// value from args itself where the list carries one, and returns false to end the walk.
+template <class Visit>
+void walkEntries(const ACHAR* key, int type, void* destination, va_list& args, EntryOrder order, bool destinations,
+                 Visit visit) {
+    for (bool first = true;; first = false) {
+        if (!first) {
+            if (order == EntryOrder::KeyFirst) {
+                key = va_arg(args, const ACHAR*);
+                if (!key) break;
+                type = va_arg(args, int);
+            } else {
+                type = va_arg(args, int);
+                if (type < 1) break;
+                key = va_arg(args, const ACHAR*);
+            }
+            if (type < 1) break;
+            if (destinations) destination = va_arg(args, void*);
+        }
+        if (type < 1 || !visit(key, type, destination)) break;
+    }
+}
+
 // The file of the profile-based routines: a full path gets ".cfg"; a base name lies
 // under the install root.
 bool resolveProfileCfgFile(const CString& name, CString& path) {
@@ -135,22 +163,17 @@ int ReadCfgNamedValues(const ACHAR* name, const ACHAR* section, const ACHAR* key
 
     va_list args;
     va_start(args, destination);
-    for (bool first = true;; first = false) {
-        if (!first) {
-            key = va_arg(args, const ACHAR*);
-            if (!key) break;
-            type = va_arg(args, int);
-            if (type < 1) break;
-            destination = va_arg(args, void*);
-        }
-        if (!key) continue;
-        for (const CfgEntry& entry : *entries) {
-            if (winEqualNoCase(entry.key, key)) {
-                storeValue(entry.value, type, destination);
-                break;
-            }
-        }
-    }
+    walkEntries(key, type, destination, args, EntryOrder::KeyFirst, true,
+                [&](const ACHAR* entryKey, int entryType, void* entryDestination) {
+                    if (!entryKey) return true;
+                    for (const CfgEntry& entry : *entries) {
+                        if (winEqualNoCase(entry.key, entryKey)) {
+                            storeValue(entry.value, entryType, entryDestination);
+                            break;
+                        }
+                    }
+                    return true;
+                });
     va_end(args);
     return 1;
 }
@@ -166,21 +189,16 @@ int WriteCfgNamedValues(const ACHAR* name, const ACHAR* section, const ACHAR* ke
     bool emptyKey = false;
     va_list args;
     va_start(args, type);
-    for (bool first = true;; first = false) {
-        if (!first) {
-            key = va_arg(args, const ACHAR*);
-            if (!key) break;
-            type = va_arg(args, int);
-            if (type < 1) break;
-        }
-        std::wstring value = takeValueText(type, args, L"%lf");
-        if (!key || !*key) {
+    walkEntries(key, type, nullptr, args, EntryOrder::KeyFirst, false, [&](const ACHAR* entryKey, int entryType, void*) {
+        std::wstring value = takeValueText(entryType, args, L"%lf");
+        if (!entryKey || !*entryKey) {
             emptyKey = true;
-            break;
+            return false;
         }
-        keys.push_back(key);
+        keys.push_back(entryKey);
         values.push_back(value);
-    }
+        return true;
+    });
     va_end(args);
     if (emptyKey) {
         acedAlert(L"参数名称不能为空!");
@@ -201,33 +219,26 @@ int ReadCfgProfileValues(CString name, CString section, int type, const ACHAR* k
     va_list args;
     va_start(args, destination);
     int result = 1;
-    for (bool first = true;; first = false) {
-        if (!first) {
-            type = va_arg(args, int);
-            if (type <= 0) break;
-            key = va_arg(args, const ACHAR*);
-            destination = va_arg(args, void*);
-        }
-        if (type <= 0) break;
-        if (!key) continue;
-        int status = 0;
-        if (type == kCfgInt) {
-            status = ReadProfileInt(path, section, key, *static_cast<int*>(destination));
-        } else if (type == kCfgDouble) {
-            status = ReadProfileDouble(path, section, key, *static_cast<double*>(destination));
-        } else if (type == kCfgCharBuffer || type == kCfgCString) {
-            CString text;
-            status = ReadProfileString(path, section, key, text);
-            if (status == 0) storeValue(text.str(), type, destination);
-        } else {
-            acutPrintf(L"错误的类型!");
-            break;
-        }
-        if (status != 0) {
-            result = 0;
-            break;
-        }
-    }
+    walkEntries(key, type, destination, args, EntryOrder::TypeFirst, true,
+                [&](const ACHAR* entryKey, int entryType, void* entryDestination) {
+                    if (!entryKey) return true;
+                    int status = 0;
+                    if (entryType == kCfgInt) {
+                        status = ReadProfileInt(path, section, entryKey, *static_cast<int*>(entryDestination));
+                    } else if (entryType == kCfgDouble) {
+                        status = ReadProfileDouble(path, section, entryKey, *static_cast<double*>(entryDestination));
+                    } else if (entryType == kCfgCharBuffer || entryType == kCfgCString) {
+                        CString text;
+                        status = ReadProfileString(path, section, entryKey, text);
+                        if (status == 0) storeValue(text.str(), entryType, entryDestination);
+                    } else {
+                        acutPrintf(L"错误的类型!");
+                        return false;
+                    }
+                    if (status == 0) return true;
+                    result = 0;
+                    return false;
+                });
     va_end(args);
     return result;
 }
@@ -239,24 +250,17 @@ int WriteCfgProfileValues(CString name, CString section, int type, const ACHAR* 
     va_list args;
     va_start(args, key);
     int result = 1;
-    for (bool first = true;; first = false) {
-        if (!first) {
-            type = va_arg(args, int);
-            if (type <= 0) break;
-            key = va_arg(args, const ACHAR*);
-        }
-        if (type <= 0) break;
-        if (type < kCfgInt || type > kCfgCString) {
+    walkEntries(key, type, nullptr, args, EntryOrder::TypeFirst, false, [&](const ACHAR* entryKey, int entryType, void*) {
+        if (entryType < kCfgInt || entryType > kCfgCString) {
             acutPrintf(L"错误的类型!");
-            break;
+            return false;
         }
-        std::wstring value = takeValueText(type, args, L"%.6f");
-        if (!key) continue;
-        if (WriteProfileString(path, section, key, value.c_str()) != 0) {
-            result = 0;
-            break;
-        }
-    }
+        std::wstring value = takeValueText(entryType, args, L"%.6f");
+        if (!entryKey) return true;
+        if (WriteProfileString(path, section, entryKey, value.c_str()) == 0) return true;
+        result = 0;
+        return false;
+    });
     va_end(args);
     return result;
 }

@@ -11,6 +11,7 @@
 #include "ads/commands/command_registry.h"
 #include "ads/sysvars.h"
 #include "db/db_database.h"
+#include "db/files/drawing_file_io.h"
 #include "ed/document.h"
 #include "win/file_system.h"
 #include "win/path_parts.h"
@@ -33,7 +34,9 @@ bool settleUnsavedChanges(CommandContext& ctx) {
         ctx.error(L"\n" + file + L" has no file yet and is not saved.");
         return true;
     }
-    if (doc->database()->saveAs(file.c_str()) != Acad::eOk) ctx.error(L"\nCannot save " + file + L".");
+    hostSetDrawingFileProblem(L"");
+    if (const Acad::ErrorStatus es = doc->database()->saveAs(file.c_str()); es != Acad::eOk)
+        ctx.error(L"\nCannot save " + file + L": " + hostDrawingFileFailure(es) + L".");
     return true;
 }
 

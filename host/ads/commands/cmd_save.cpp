@@ -8,15 +8,22 @@
 
 #include "ads/commands/command_registry.h"
 #include "db/db_database.h"
+#include "db/files/drawing_file_io.h"
 #include "ed/document.h"
 #include "win/file_system.h"
 #include "win/path_parts.h"
 
 namespace {
 
-bool writeDrawing(AcDbDatabase* db, const std::wstring& path, bool dxf) {
+// Writes the drawing; a failure is said with the file's name and the reason ("Cannot
+// save D:\\x.dwg: No space left on device.").
+bool writeDrawing(CommandContext& ctx, AcDbDatabase* db, const std::wstring& path, bool dxf) {
+    hostSetDrawingFileProblem(L"");
     const Acad::ErrorStatus es = dxf ? db->dxfOut(path.c_str()) : db->saveAs(path.c_str(), false);
-    if (es != Acad::eOk) return false;
+    if (es != Acad::eOk) {
+        ctx.error(L"\nCannot save " + path + L": " + hostDrawingFileFailure(es) + L".");
+        return false;
+    }
     db->hostClearChanges();
     return true;
 }
@@ -43,10 +50,7 @@ CommandResult runSaveAs(CommandContext& ctx) {
         if (!replace) return CommandResult::Cancelled;
         if (!*replace) return CommandResult::Ended;
     }
-    if (!writeDrawing(db, path, dxfChosen || winExtensionIs(path, L"dxf"))) {
-        ctx.error(L"\nCannot save " + path + L".");
-        return CommandResult::Failed;
-    }
+    if (!writeDrawing(ctx, db, path, dxfChosen || winExtensionIs(path, L"dxf"))) return CommandResult::Failed;
     doc->setFileName(path);
     return CommandResult::Ended;
 }
@@ -57,10 +61,7 @@ CommandResult runQSave(CommandContext& ctx) {
     if (!doc || !db) return CommandResult::Failed;
     const std::wstring file = doc->fileName();
     if (!hasFolder(file)) return runSaveAs(ctx);
-    if (!writeDrawing(db, file, winExtensionIs(file, L"dxf"))) {
-        ctx.error(L"\nCannot save " + file + L".");
-        return CommandResult::Failed;
-    }
+    if (!writeDrawing(ctx, db, file, winExtensionIs(file, L"dxf"))) return CommandResult::Failed;
     return CommandResult::Ended;
 }
 

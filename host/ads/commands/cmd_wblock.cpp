@@ -10,6 +10,7 @@
 #include "ads/commands/command_edits.h"
 #include "ads/commands/command_registry.h"
 #include "db/db_database.h"
+#include "db/files/drawing_file_io.h"
 #include "win/file_system.h"
 #include "win/path_parts.h"
 
@@ -17,8 +18,14 @@ namespace {
 
 CommandResult written(CommandContext& ctx, AcDbDatabase* output, const std::wstring& path) {
     std::unique_ptr<AcDbDatabase> owned(output);
-    if (!output || output->saveAs(path.c_str(), false) != Acad::eOk) {
-        ctx.error(L"\nCannot write " + path + L".");
+    // Without an output the drawing could not be copied; the problem says why.
+    Acad::ErrorStatus es = Acad::eNullObjectPointer;
+    if (output) {
+        hostSetDrawingFileProblem(L"");
+        es = output->saveAs(path.c_str(), false);
+    }
+    if (es != Acad::eOk) {
+        ctx.error(L"\nCannot write " + path + L": " + hostDrawingFileFailure(es) + L".");
         return CommandResult::Failed;
     }
     return CommandResult::Ended;

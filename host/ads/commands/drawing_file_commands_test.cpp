@@ -2,12 +2,17 @@
 // single-document mode FILEOPEN and NEW replace the current document's drawing (asking
 // about unsaved changes), the modules hear the drawing messages, and DWGPREFIX, DWGNAME
 // and DBMOD answer for the new drawing; without SDI a new document opens.
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <fstream>
 
 #include "ads/commands/command_test_fixture.h"
 #include "rx/arx_app.h"
 #include "rx/dynamic_linker.h"
+#include "win/code_pages.h"
 #include "win/file_system.h"
+#include "win/full_disk_folder.h"
 #include "win/test_folder.h"
 
 namespace {
@@ -176,6 +181,36 @@ TEST_F(DrawingFileCommands, OpenAsksToDiscardChangesAndSaveAsAndQSaveWriteTheDra
     ASSERT_EQ(acedCommandS(RTSTR, L"open", RTSTR, dxf.c_str(), RTNONE), RTNORM);
     EXPECT_EQ(currentSpaceEntities(curDoc()->database()).size(), 4u);
     db = curDoc()->database();
+}
+
+// SAVEAS, QSAVE and -WBLOCK that cannot write the file (a full disk, a read-only file) say
+// which file and why, and leave it as it was.
+TEST_F(DrawingFileCommands, SavesThatCannotWriteTheFileSayWhy) {
+    FullDiskFolder disk;
+    const std::string full = disk.native() + "/full.dwg", locked = folder.native() + "/locked.dwg";
+    for (const std::string& file : {full, locked}) std::ofstream(file) << "old";
+    ::chmod(locked.c_str(), 0444);
+    if (!disk.fill()) GTEST_SKIP() << "no way to fill a disk here";
+    const std::wstring fullReason = disk.way() == std::string("a full tmpfs") ? L"No space left on device" : L"File too large";
+    db = curDoc()->database();
+    addLine(0, 0, 5, 5);
+    struct Case {
+        std::string file;
+        std::wstring reason;
+    };
+    for (const Case& c : {Case{full, fullReason}, Case{locked, L"Permission denied (the file is read-only)"}}) {
+        const std::wstring path = winUtf8ToWide(c.file);
+        SCOPED_TRACE(c.file);
+        const std::wstring saveAs = L"Cannot save " + path + L": " + c.reason + L".";
+        EXPECT_NE(acedCommandS(RTSTR, L"SAVEAS", RTSTR, L"", RTSTR, path.c_str(), RTSTR, L"Y", RTNONE), RTNORM);
+        EXPECT_NE(transcript().find(saveAs), std::wstring::npos) << winWideToUtf8(transcript());
+        EXPECT_NE(acedCommandS(RTSTR, L"SAVEAS", RTSTR, L"DXF", RTSTR, path.c_str(), RTSTR, L"Y", RTNONE), RTNORM);
+        EXPECT_NE(transcript().find(L"Cannot save " + path + L": " + c.reason + L"."), std::wstring::npos);
+        EXPECT_NE(acedCommandS(RTSTR, L"-WBLOCK", RTSTR, path.c_str(), RTSTR, L"Y", RTSTR, L"*", RTNONE), RTNORM);
+        EXPECT_NE(transcript().find(L"Cannot write " + path + L": " + c.reason + L"."), std::wstring::npos)
+            << winWideToUtf8(transcript());
+        EXPECT_EQ(bytesOf(c.file), "old");
+    }
 }
 
 }  // namespace

@@ -305,6 +305,10 @@ Acad::ErrorStatus AcDbMText::dxfInFields(AcDbDxfFiler* filer) {
     });
     if (!leading.empty()) m_contents = leading + m_contents;
     updateActualSize();
+    // Finite numbers can still give a size that is not (a height near the largest real,
+    // over several lines or at a large line spacing): such text is refused where it comes
+    // in, as a drawing file could not hold its size.
+    if (es == Acad::eOk && !(std::isfinite(m_actualWidth) && std::isfinite(m_actualHeight))) return Acad::eOutOfRange;
     return es;
 }
 

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "db/db.h"
+#include "db/entities/mtext.h"
 #include "db/entlist/entity_lists.h"
+#include "db/files/drawing_file.h"
 #include "ads/prompts.h"
 #include "db/test_marker_entity.h"
 #include "ed/document.h"
@@ -169,6 +171,46 @@ TEST_F(EntityLists, MakeRefusesUnknownTypesAndLinetypes) {
     EXPECT_EQ(makeMarker(L"x", 0, badLinetype), RTERROR);
     ads_name e;
     EXPECT_EQ(acdbEntLast(e), RTERROR);  // nothing was made
+}
+
+// Multiline text whose numbers are finite but whose size is not is refused by make and by
+// mod (which leaves the text as it was): the drawing can always be saved.
+TEST_F(EntityLists, MakeAndModRefuseTextWhoseSizeOverflows) {
+    const double at[3] = {0, 0, 0};
+    auto mtext = [&](double height, double spacing, const wchar_t* contents) {
+        return acutBuildList(RTDXF0, L"MTEXT", 100, L"AcDbEntity", 100, L"AcDbMText", 10, at, 40, height, 44, spacing, 1,
+                             contents, 0);
+    };
+    struct Case {
+        double height, spacing;
+        const wchar_t* contents;
+    };
+    for (const Case& c : {Case{1e308, 1.0, L"ABCDEF"}, Case{6e307, 1.0, L"A\\PB\\PC"}, Case{1.0, 1e308, L"A\\PB"}}) {
+        SCOPED_TRACE(c.height);
+        resbuf* list = mtext(c.height, c.spacing, c.contents);
+        EXPECT_EQ(acdbEntMake(list), RTERROR);
+        acutRelRb(list);
+    }
+    ads_name e;
+    EXPECT_EQ(acdbEntLast(e), RTERROR) << "nothing was made";
+
+    resbuf* list = mtext(2.5, 1.0, L"A\\PB");
+    ASSERT_EQ(acdbEntMake(list), RTNORM);
+    acutRelRb(list);
+    acdbEntLast(e);
+    list = acdbEntGet(e);
+    for (resbuf* rb = list; rb; rb = rb->rbnext)
+        if (rb->restype == 40) rb->resval.rreal = 6e307;
+    EXPECT_EQ(acdbEntMod(list), RTERROR);
+    acutRelRb(list);
+    AcDbObjectId id;
+    acdbGetObjectId(id, e);
+    AcDbMText* text = nullptr;
+    ASSERT_EQ(acdbOpenObject(text, id, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(text->textHeight(), 2.5);
+    text->close();
+    std::string drawing;
+    EXPECT_EQ(hostWriteDrawing(db, drawing), Acad::eOk);
 }
 
 TEST_F(EntityLists, NextWalksTheDrawingAndDelTogglesErasure) {

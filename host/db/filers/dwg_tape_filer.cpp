@@ -191,28 +191,6 @@ Acad::ErrorStatus DwgTapeFiler::writeAcDbHandle(const AcDbHandle& handle) {
     return m_status;
 }
 
-#define TAPE_INTEGER(NAME, CTYPE, TAG)                                   \
-    Acad::ErrorStatus DwgTapeFiler::read##NAME(CTYPE* value) {           \
-        const TapeValue* v = take(TapeValueType::TAG);                   \
-        if (!v) return m_status;                                         \
-        if (value) *value = static_cast<CTYPE>(v->integer);              \
-        return Acad::eOk;                                                \
-    }                                                                    \
-    Acad::ErrorStatus DwgTapeFiler::write##NAME(CTYPE value) {           \
-        push(TapeValueType::TAG).integer = static_cast<int64_t>(value);  \
-        return m_status;                                                 \
-    }
-
-TAPE_INTEGER(Int64, Adesk::Int64, Int64)
-TAPE_INTEGER(Int32, Adesk::Int32, Int32)
-TAPE_INTEGER(Int16, Adesk::Int16, Int16)
-TAPE_INTEGER(Int8, Adesk::Int8, Int8)
-TAPE_INTEGER(UInt64, Adesk::UInt64, UInt64)
-TAPE_INTEGER(UInt32, Adesk::UInt32, UInt32)
-TAPE_INTEGER(UInt16, Adesk::UInt16, UInt16)
-TAPE_INTEGER(UInt8, Adesk::UInt8, UInt8)
-#undef TAPE_INTEGER
-
 Acad::ErrorStatus DwgTapeFiler::readBoolean(Adesk::Boolean* value) {
     const TapeValue* v = take(TapeValueType::Bool);
     if (!v) return m_status;

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "db/filers/dwg_filer.h"
@@ -23,6 +24,23 @@ enum class TapeValueType : uint8_t {
 };
 
 HOST_API const char* tapeValueTypeName(TapeValueType type);
+
+// The tape's type of an integer of each width and sign: both filers of the tape file an
+// integer as a value of the type of its own width and sign.
+template <class T>
+constexpr TapeValueType tapeIntegerType() {
+    if constexpr (std::is_same_v<T, Adesk::Int64>) return TapeValueType::Int64;
+    else if constexpr (std::is_same_v<T, Adesk::Int32>) return TapeValueType::Int32;
+    else if constexpr (std::is_same_v<T, Adesk::Int16>) return TapeValueType::Int16;
+    else if constexpr (std::is_same_v<T, Adesk::Int8>) return TapeValueType::Int8;
+    else if constexpr (std::is_same_v<T, Adesk::UInt64>) return TapeValueType::UInt64;
+    else if constexpr (std::is_same_v<T, Adesk::UInt32>) return TapeValueType::UInt32;
+    else if constexpr (std::is_same_v<T, Adesk::UInt16>) return TapeValueType::UInt16;
+    else {
+        static_assert(std::is_same_v<T, Adesk::UInt8>, "not an integer the tape files");
+        return TapeValueType::UInt8;
+    }
+}
 
 // The byte forms of a tape: Wide (fixed sizes) and Compact (sizes as the values need).
 enum class TapeByteForm { Wide, Compact };
@@ -101,22 +119,22 @@ public:
     Acad::ErrorStatus readAcDbHandle(AcDbHandle* handle) override;
     Acad::ErrorStatus writeAcDbHandle(const AcDbHandle& handle) override;
 
-    Acad::ErrorStatus readInt64(Adesk::Int64* value) override;
-    Acad::ErrorStatus writeInt64(Adesk::Int64 value) override;
-    Acad::ErrorStatus readInt32(Adesk::Int32* value) override;
-    Acad::ErrorStatus writeInt32(Adesk::Int32 value) override;
-    Acad::ErrorStatus readInt16(Adesk::Int16* value) override;
-    Acad::ErrorStatus writeInt16(Adesk::Int16 value) override;
-    Acad::ErrorStatus readInt8(Adesk::Int8* value) override;
-    Acad::ErrorStatus writeInt8(Adesk::Int8 value) override;
-    Acad::ErrorStatus readUInt64(Adesk::UInt64* value) override;
-    Acad::ErrorStatus writeUInt64(Adesk::UInt64 value) override;
-    Acad::ErrorStatus readUInt32(Adesk::UInt32* value) override;
-    Acad::ErrorStatus writeUInt32(Adesk::UInt32 value) override;
-    Acad::ErrorStatus readUInt16(Adesk::UInt16* value) override;
-    Acad::ErrorStatus writeUInt16(Adesk::UInt16 value) override;
-    Acad::ErrorStatus readUInt8(Adesk::UInt8* value) override;
-    Acad::ErrorStatus writeUInt8(Adesk::UInt8 value) override;
+    Acad::ErrorStatus readInt64(Adesk::Int64* value) override { return readInteger(value); }
+    Acad::ErrorStatus writeInt64(Adesk::Int64 value) override { return writeInteger(value); }
+    Acad::ErrorStatus readInt32(Adesk::Int32* value) override { return readInteger(value); }
+    Acad::ErrorStatus writeInt32(Adesk::Int32 value) override { return writeInteger(value); }
+    Acad::ErrorStatus readInt16(Adesk::Int16* value) override { return readInteger(value); }
+    Acad::ErrorStatus writeInt16(Adesk::Int16 value) override { return writeInteger(value); }
+    Acad::ErrorStatus readInt8(Adesk::Int8* value) override { return readInteger(value); }
+    Acad::ErrorStatus writeInt8(Adesk::Int8 value) override { return writeInteger(value); }
+    Acad::ErrorStatus readUInt64(Adesk::UInt64* value) override { return readInteger(value); }
+    Acad::ErrorStatus writeUInt64(Adesk::UInt64 value) override { return writeInteger(value); }
+    Acad::ErrorStatus readUInt32(Adesk::UInt32* value) override { return readInteger(value); }
+    Acad::ErrorStatus writeUInt32(Adesk::UInt32 value) override { return writeInteger(value); }
+    Acad::ErrorStatus readUInt16(Adesk::UInt16* value) override { return readInteger(value); }
+    Acad::ErrorStatus writeUInt16(Adesk::UInt16 value) override { return writeInteger(value); }
+    Acad::ErrorStatus readUInt8(Adesk::UInt8* value) override { return readInteger(value); }
+    Acad::ErrorStatus writeUInt8(Adesk::UInt8 value) override { return writeInteger(value); }
     Acad::ErrorStatus readBoolean(Adesk::Boolean* value) override;
     Acad::ErrorStatus writeBoolean(Adesk::Boolean value) override;
     Acad::ErrorStatus readDouble(double* value) override;
@@ -162,6 +180,18 @@ public:
                                TapeByteForm form = TapeByteForm::Wide);
 
 private:
+    template <class T>
+    Acad::ErrorStatus readInteger(T* value) {
+        const TapeValue* v = take(tapeIntegerType<T>());
+        if (!v) return m_status;
+        if (value) *value = static_cast<T>(v->integer);
+        return Acad::eOk;
+    }
+    template <class T>
+    Acad::ErrorStatus writeInteger(T value) {
+        push(tapeIntegerType<T>()).integer = static_cast<int64_t>(value);
+        return m_status;
+    }
     const TapeValue* take(TapeValueType type);
     Acad::ErrorStatus readId(TapeValueType type, AcDbObjectId* id);
     void writeId(TapeValueType type, const AcDbObjectId& id);

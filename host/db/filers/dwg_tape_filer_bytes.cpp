@@ -114,22 +114,6 @@ Acad::ErrorStatus DwgTapeBytesOut::writeAcDbHandle(const AcDbHandle& handle) {
     return m_status;
 }
 
-#define TAPE_BYTES_INTEGER(NAME, CTYPE, TAG)                             \
-    Acad::ErrorStatus DwgTapeBytesOut::write##NAME(CTYPE value) {        \
-        integer(TapeValueType::TAG, static_cast<int64_t>(value));        \
-        return m_status;                                                 \
-    }
-
-TAPE_BYTES_INTEGER(Int64, Adesk::Int64, Int64)
-TAPE_BYTES_INTEGER(Int32, Adesk::Int32, Int32)
-TAPE_BYTES_INTEGER(Int16, Adesk::Int16, Int16)
-TAPE_BYTES_INTEGER(Int8, Adesk::Int8, Int8)
-TAPE_BYTES_INTEGER(UInt64, Adesk::UInt64, UInt64)
-TAPE_BYTES_INTEGER(UInt32, Adesk::UInt32, UInt32)
-TAPE_BYTES_INTEGER(UInt16, Adesk::UInt16, UInt16)
-TAPE_BYTES_INTEGER(UInt8, Adesk::UInt8, UInt8)
-#undef TAPE_BYTES_INTEGER
-
 Acad::ErrorStatus DwgTapeBytesOut::writeBoolean(Adesk::Boolean value) {
     integer(TapeValueType::Bool, value ? 1 : 0);
     return m_status;

@@ -66,14 +66,14 @@ public:
     Acad::ErrorStatus writeString(const ACHAR* text) override;
     Acad::ErrorStatus writeBChunk(const ads_binary& chunk) override;
     Acad::ErrorStatus writeAcDbHandle(const AcDbHandle& handle) override;
-    Acad::ErrorStatus writeInt64(Adesk::Int64 value) override;
-    Acad::ErrorStatus writeInt32(Adesk::Int32 value) override;
-    Acad::ErrorStatus writeInt16(Adesk::Int16 value) override;
-    Acad::ErrorStatus writeInt8(Adesk::Int8 value) override;
-    Acad::ErrorStatus writeUInt64(Adesk::UInt64 value) override;
-    Acad::ErrorStatus writeUInt32(Adesk::UInt32 value) override;
-    Acad::ErrorStatus writeUInt16(Adesk::UInt16 value) override;
-    Acad::ErrorStatus writeUInt8(Adesk::UInt8 value) override;
+    Acad::ErrorStatus writeInt64(Adesk::Int64 value) override { return writeInteger(value); }
+    Acad::ErrorStatus writeInt32(Adesk::Int32 value) override { return writeInteger(value); }
+    Acad::ErrorStatus writeInt16(Adesk::Int16 value) override { return writeInteger(value); }
+    Acad::ErrorStatus writeInt8(Adesk::Int8 value) override { return writeInteger(value); }
+    Acad::ErrorStatus writeUInt64(Adesk::UInt64 value) override { return writeInteger(value); }
+    Acad::ErrorStatus writeUInt32(Adesk::UInt32 value) override { return writeInteger(value); }
+    Acad::ErrorStatus writeUInt16(Adesk::UInt16 value) override { return writeInteger(value); }
+    Acad::ErrorStatus writeUInt8(Adesk::UInt8 value) override { return writeInteger(value); }
     Acad::ErrorStatus writeBoolean(Adesk::Boolean value) override;
     Acad::ErrorStatus writeDouble(double value) override;
     Acad::ErrorStatus writePoint2d(const AcGePoint2d& value) override;
@@ -129,6 +129,11 @@ private:
     }
     static uint64_t zigzag(int64_t v) { return (static_cast<uint64_t>(v) << 1) ^ static_cast<uint64_t>(v >> 63); }
 
+    template <class T>
+    Acad::ErrorStatus writeInteger(T value) {
+        integer(tapeIntegerType<T>(), static_cast<int64_t>(value));
+        return m_status;
+    }
     // An integer, handle or id (as its handle) of the given type byte.
     void integer(TapeValueType type, int64_t value) {
         char* at = room(1 + kVarintMax);

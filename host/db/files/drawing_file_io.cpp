@@ -2,6 +2,8 @@
 // per-thread text of the last failure.
 #include "db/files/drawing_file_io.h"
 
+#include "base/error_status_text.h"
+
 #include "win/file_replace.h"
 #include "win/file_system.h"
 #include "win/last_error.h"
@@ -11,6 +13,10 @@ thread_local std::wstring t_problem;
 }
 
 const std::wstring& hostDrawingFileProblem() { return t_problem; }
+
+std::wstring hostDrawingFileFailure(Acad::ErrorStatus es) {
+    return t_problem.empty() ? hostErrorStatusWithMeaning(es) : t_problem;
+}
 
 void hostSetDrawingFileProblem(std::wstring text) { t_problem = std::move(text); }
 

@@ -15,6 +15,9 @@ class WinFileReplacement;
 
 HOST_API const std::wstring& hostDrawingFileProblem();
 HOST_API void hostSetDrawingFileProblem(std::wstring text);
+// Why the last drawing-file call failed with es, for a message: the problem, else what
+// es means ("eInvalidInput (...)").
+HOST_API std::wstring hostDrawingFileFailure(Acad::ErrorStatus es);
 
 // Reads a whole file that is to be a drawing: eFileNotFound when there is none,
 // eFileAccessErr when it cannot be read, with the system's reason as the problem.

@@ -417,4 +417,42 @@ TEST_F(DxfHostileInput, AProxyOnALockedLayerWhoseDataNamesAnotherKindIsLeftOut) 
     EXPECT_EQ(hostReadDrawing(&back, drawing), Acad::eOk) << winWideToUtf8(hostDrawingFileProblem());
 }
 
+// Multiline text whose numbers are finite but whose size is not (a height near the largest
+// real over a long line or several lines, a huge line spacing over two lines) is left out
+// and named, so that the drawing read can be saved as a drawing file; its neighbours are
+// read.
+TEST_F(DxfHostileInput, MultilineTextWhoseSizeOverflowsIsLeftOut) {
+    const struct {
+        const char* groups;  // height, line spacing, contents
+    } cases[] = {
+        {" 40\n1e308\n  1\nABCDEF\n"},
+        {" 40\n6e307\n  1\nA\\PB\\PC\n"},
+        {" 40\n1.0\n 44\n1e308\n  1\nA\\PB\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.groups);
+        AcDbDatabase read(false);
+        const std::string dxf = "  0\nSECTION\n  2\nENTITIES\n  0\nMTEXT\n  5\n2A\n100\nAcDbEntity\n  8\n0\n100\nAcDbMText\n"
+                                " 10\n0\n 20\n0\n 30\n0\n" +
+                                std::string(c.groups) +
+                                "  0\nLINE\n  5\n2B\n100\nAcDbEntity\n  8\n0\n100\nAcDbLine\n 10\n0\n 20\n0\n 30\n0\n"
+                                " 11\n1\n 21\n0\n 31\n0\n  0\nENDSEC\n  0\nEOF\n";
+        ASSERT_EQ(hostReadDxfText(&read, dxf), Acad::eDxfPartiallyRead);
+        const std::string problem = winWideToUtf8(hostDrawingFileProblem());
+        EXPECT_NE(problem.find("line 5: the MTEXT record could not be read (eOutOfRange)"), std::string::npos) << problem;
+        const auto* ms = AcDbBlockTableRecord::cast(read.modelSpaceId().stub()->object());
+        ASSERT_EQ(ms->hostEntityIds().size(), 1u);
+        EXPECT_TRUE(AcDbLine::cast(ms->hostEntityIds().front().stub()->object()));
+        std::string drawing;
+        ASSERT_EQ(hostWriteDrawing(&read, drawing), Acad::eOk) << winWideToUtf8(hostDrawingFileProblem());
+    }
+    // The same numbers in text whose size stays finite are read.
+    AcDbDatabase fits(false);
+    const std::string dxf = "  0\nSECTION\n  2\nENTITIES\n  0\nMTEXT\n  5\n2A\n100\nAcDbEntity\n  8\n0\n100\nAcDbMText\n"
+                            " 10\n0\n 20\n0\n 30\n0\n 40\n1e308\n 44\n1e308\n  1\nA\n  0\nENDSEC\n  0\nEOF\n";
+    ASSERT_EQ(hostReadDxfText(&fits, dxf), Acad::eOk) << winWideToUtf8(hostDrawingFileProblem());
+    std::string drawing;
+    EXPECT_EQ(hostWriteDrawing(&fits, drawing), Acad::eOk) << winWideToUtf8(hostDrawingFileProblem());
+}
+
 }  // namespace
