@@ -456,12 +456,24 @@ def check_notes(modules_rows, notes_by_module, dialogs, dialog_notes):
     return problems
 
 
-def generate(build):
+def pristine_install(build, install, cmake):
+    """The build's install folder as a build lays it out, without what runs left in it:
+    the built files copied, the user data folder and the shipped data laid out anew from
+    install/ by the build's own script (runs write settings, window positions and table
+    definitions there, which change what a later run reads)."""
+    shutil.copytree(os.path.join(build, "install"), install, symlinks=True)
+    shutil.rmtree(os.path.join(install, "UserDef"), ignore_errors=True)
+    source = os.path.join(ROOT, "install")
+    subprocess.run([cmake, "-DSRC=" + source, "-DDST=" + install, "-P", os.path.join(source, "copy_install_tree.cmake")],
+                   check=True, capture_output=True)
+
+
+def generate(build, cmake="cmake"):
     pages = {}
     problems = []
     with tempfile.TemporaryDirectory(prefix="reference-") as work:
         install = os.path.join(work, "install")
-        shutil.copytree(os.path.join(build, "install"), install, symlinks=True)
+        pristine_install(build, install, cmake)
         modules_rows, notes_by_module, jobs = [], {}, []
         for module in MODULES:
             rows = table_rows(module)
@@ -522,9 +534,10 @@ def main():
     parser.add_argument("--build", required=True, help="the build folder (bin/cadhost, install/)")
     parser.add_argument("--check", action="store_true", help="compare with docs/reference/ instead of writing")
     parser.add_argument("--out", default=OUT, help="the folder to write (default docs/reference)")
+    parser.add_argument("--cmake", default="cmake", help="the cmake program that lays out the install folder")
     args = parser.parse_args()
     build = os.path.abspath(args.build)
-    pages, problems = generate(build)
+    pages, problems = generate(build, args.cmake)
     for p in problems:
         print(p, file=sys.stderr)
     if args.check:
