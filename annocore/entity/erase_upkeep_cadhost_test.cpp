@@ -17,6 +17,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The balloons and rows of balloons_with_rows.scr as the check prints them.
+constexpr const char* kThreeLinkedBalloons =
+    "DOREV|{1|0|||[名称]=轴|}\n"
+    "DOREV|{2|0|||[名称]=轴|}\n"
+    "DOREV|{3|0|||[名称]=轴|}\n"
+    "ROW|1|{[序号]|1|8|1|1}|(100,0,0)\n"
+    "ROW|2|{[序号]|2|8|1|1}|(100,7,0)\n"
+    "ROW|3|{[序号]|3|8|1|1}|(100,14,0)\n";
+
 class EraseUpkeepCadhost : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -90,13 +99,7 @@ TEST_F(EraseUpkeepCadhost, ACopiedBalloonJoinsItsRowUntilItIsErased) {
               std::vector<std::string>{"Handle[0] = " + original})
         << transcript;
     if (read.empty()) GTEST_SKIP() << "ezdxf is missing";
-    EXPECT_EQ(read,
-              "DOREV|{1|0|||[名称]=轴|}\n"
-              "DOREV|{2|0|||[名称]=轴|}\n"
-              "DOREV|{3|0|||[名称]=轴|}\n"
-              "ROW|1|{[序号]|1|8|1|1}|(100,0,0)\n"
-              "ROW|2|{[序号]|2|8|1|1}|(100,7,0)\n"
-              "ROW|3|{[序号]|3|8|1|1}|(100,14,0)\n");
+    EXPECT_EQ(read, kThreeLinkedBalloons);
 }
 
 // A balloon or row of the class the upkeep would renumber stands on a locked layer: the
@@ -113,13 +116,7 @@ TEST_F(EraseUpkeepCadhost, ALockedLayerTakesTheEraseBackByName) {
     EXPECT_NE(row.find("<row 2 back>"), std::string::npos) << transcript;
     EXPECT_NE(transcript.find("<end>"), std::string::npos) << transcript;
     if (read.empty()) GTEST_SKIP() << "ezdxf is missing";
-    EXPECT_EQ(read,
-              "DOREV|{1|0|||[名称]=轴|}\n"
-              "DOREV|{2|0|||[名称]=轴|}\n"
-              "DOREV|{3|0|||[名称]=轴|}\n"
-              "ROW|1|{[序号]|1|8|1|1}|(100,0,0)\n"
-              "ROW|2|{[序号]|2|8|1|1}|(100,7,0)\n"
-              "ROW|3|{[序号]|3|8|1|1}|(100,14,0)\n");
+    EXPECT_EQ(read, kThreeLinkedBalloons);
 }
 
 }  // namespace
