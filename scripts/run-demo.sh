@@ -4,10 +4,15 @@
 # stand-in's drawing file and as a PNG picture, both plotted into one PDF of two A3 pages;
 # the pictures are copied to docs/demo.png (the assembly) and docs/demo-gear.png, which the
 # README shows.
+# It builds only what the demo needs (the target suite_demo: cadhost, the modules and the
+# install folder with the tools that make its data), with warnings as errors like
+# scripts/run-tests.sh, which afterwards compiles the tests alone.
+# Reads BUILD_DIR (default build/), BUILD_TYPE (default RelWithDebInfo) and BUILD_JOBS
+# (compiles at once, default every core); see scripts/build.sh.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
-"$root/scripts/build.sh"
+SUITE_WARNINGS_AS_ERRORS=ON "$root/scripts/build.sh" suite_demo
 build="${BUILD_DIR:-$root/build}"
 "$root/demo/make_demo.sh" "$build" "$root/out"
 cp "$root/out/assembly.png" "$root/docs/demo.png"

@@ -185,25 +185,31 @@ CString CKVDoRevTableRow::GetCellValue(const CString& field) const {
 
 int CKVDoRevTableRow::SetCellValue(const CString& field, const CString& value) {
     if (!IsStorableDetailValue(value)) return RTERROR;
+    // The cell's name is read without splitting the others; the value between the first
+    // two bars is replaced, what follows the second kept as it is.
     for (int i = 0; i < asCells.GetSize(); ++i) {
-        CStringArray fields;
-        SplitString(asCells[i], L'|', fields);
-        if (fields.GetSize() < 1 || !FieldNameMatches(fields[0], field)) continue;
-        CString cell = fields[0] + L"|" + (value.IsEmpty() ? CString(L"NULL") : value);
-        for (int f = 2; f < fields.GetSize(); ++f) cell += L"|" + fields[f];
-        asCells[i] = cell;
+        const CString& cell = asCells[i];
+        const int bar = cell.Find(L'|');
+        if (bar < 0 || !FieldNameMatches(cell.Left(bar), field)) continue;
+        const int next = cell.Find(L'|', bar + 1);
+        asCells[i] = cell.Left(bar + 1) + (value.IsEmpty() ? CString(L"NULL") : value) +
+                     (next < 0 ? CString() : cell.Mid(next));
         return RTNORM;
     }
     return RTNONE;
 }
 
 bool CKVDoRevTableRow::CellsStorable() const {
+    // A cell's name stands before its first bar, its value up to the next.
     for (int i = 0; i < asCells.GetSize(); ++i) {
-        if (asCells[i].FindOneOf(L"{}") >= 0) return false;
-        CStringArray fields;
-        SplitString(asCells[i], L'|', fields);
-        if (fields.GetSize() > 0 && !IsStorableDetailKey(fields[0])) return false;
-        if (fields.GetSize() > 1 && !IsStorableDetailValue(fields[1])) return false;
+        const CString& cell = asCells[i];
+        if (cell.FindOneOf(L"{}") >= 0) return false;
+        const int bar = cell.Find(L'|');
+        if (bar < 0) continue;
+        const int next = cell.Find(L'|', bar + 1);
+        if (!IsStorableDetailKey(cell.Left(bar)) ||
+            !IsStorableDetailValue(next < 0 ? cell.Mid(bar + 1) : cell.Mid(bar + 1, next - bar - 1)))
+            return false;
     }
     return true;
 }
