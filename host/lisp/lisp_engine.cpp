@@ -10,6 +10,7 @@
 #include "lisp/lisp_machine.h"
 #include "lisp/lisp_reader.h"
 #include "lisp/lisp_resbuf.h"
+#include "win/read_trace.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ int acedGetSym(const ACHAR* name, resbuf** value) {
     if (!name) return RTERROR;
     std::wstring upper = lispUpper(name);
     if (upper.empty()) return RTERROR;
+    hostTraceSymbolRead(upper);
     LispMachine machine(curDoc());
     *value = lispValueToChain(upper == L"T" ? lispT() : machine.symbolValue(upper));
     return RTNORM;

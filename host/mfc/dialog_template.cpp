@@ -35,6 +35,11 @@ const DialogTemplate* findDialogTemplate(UINT id, const void* owner) {
     return nullptr;
 }
 
+void forEachDialogTemplate(void (*visit)(const std::string& module, UINT id, const DialogTemplate& dialog, void* context),
+                           void* context) {
+    for (const auto& [key, dialog] : templates()) visit(key.first, key.second, dialog, context);
+}
+
 DialogTemplateRegistration::DialogTemplateRegistration(UINT id, const DialogTemplate& dialog)
     : m_module(moduleFileOfAddress(this)), m_id(id) {
     templates()[{m_module, id}] = dialog;

@@ -68,6 +68,11 @@ HOST_API void registerDialogTemplate(HINSTANCE module, UINT id, const DialogTemp
 // `owner` is an address in the module to try first (nullptr: none).
 HOST_API const DialogTemplate* findDialogTemplate(UINT id, const void* owner = nullptr);
 
+// Every registered template with the file name of the module that holds it, by module
+// and id (the users' reference lists them).
+HOST_API void forEachDialogTemplate(void (*visit)(const std::string& module, UINT id, const DialogTemplate& dialog, void* context),
+                                    void* context);
+
 // Registers on construction; unregisters when the module's static data goes (unload).
 struct HOST_API DialogTemplateRegistration {
     DialogTemplateRegistration(UINT id, const DialogTemplate& dialog);

@@ -14,6 +14,7 @@
 #include "win/file_system.h"
 #include "win/last_error.h"
 #include "win/profile_document.h"
+#include "win/read_trace.h"
 #include "win/text_files.h"
 
 namespace {
@@ -148,6 +149,7 @@ std::wstring defaultWithoutTrailingBlanks(LPCWSTR defaultValue) {
 
 DWORD GetPrivateProfileStringW(LPCWSTR section, LPCWSTR key, LPCWSTR defaultValue, LPWSTR buffer, DWORD size,
                                LPCWSTR fileName) {
+    hostTraceProfileRead(fileName, section, key);
     std::lock_guard<std::mutex> lock(profileMutex());
     const LoadedProfile& loaded = readProfile(fileName);
     if (!loaded.exists) SetLastError(ERROR_FILE_NOT_FOUND);
@@ -201,6 +203,7 @@ DWORD GetPrivateProfileSectionW(LPCWSTR section, LPWSTR buffer, DWORD size, LPCW
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
+    hostTraceProfileRead(fileName, section, nullptr);
     std::lock_guard<std::mutex> lock(profileMutex());
     const LoadedProfile& loaded = readProfile(fileName);
     return copyList(loaded.document.sectionEntries(section).value_or(std::vector<std::wstring>{}), buffer, size);

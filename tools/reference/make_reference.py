@@ -1,0 +1,552 @@
+#!/usr/bin/python3
+"""Writes the users' reference, docs/reference/: one page per module with an entry for
+every row of its LISP table, and one page of the dialogs.
+
+What can be generated is: the rows' names come from the modules' LISP tables, and each
+row's example (the one written in tools/reference/notes/MODULE.md, else the row run
+without answers) is run through cadhost on a copy of the install folder, which gives the
+prompts, dialogs and messages of the run in order and, through cadhost's read trace
+(CADHOST_TRACE_READS), the LISP symbols and settings keys the run read. The dialogs come
+from the dialog templates of the modules (build/bin/dialog_catalogue) and the DCL files
+of the support folder. The notes add what only a person can say: arguments, what a
+function returns, settings read past the run's first question, a better example.
+
+  make_reference.py --build build             writes docs/reference/ anew
+  make_reference.py --build build --check     fails when the pages differ from what it
+                                              would write, or an entry or example is wrong
+"""
+
+import argparse
+import concurrent.futures
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+NOTES = os.path.join(ROOT, "tools", "reference", "notes")
+OUT = os.path.join(ROOT, "docs", "reference")
+
+
+class Module:
+    def __init__(self, key, title, arx, table, header, count_name, setup):
+        self.key, self.title, self.arx = key, title, arx
+        self.table, self.header, self.count_name, self.setup = table, header, count_name, setup
+
+
+# The script each row's default example starts with: the drawing scale set (else every
+# annotation function first asks for it), and for the balloon commands a balloon and its row.
+ANNOTATION_SETUP = "(setq zidur_scale 1.0)\n"
+MODULES = [
+    Module("annocore", "Annotation module", "annocore.arx", "annocore/frame/annocore_lisp_table.cpp",
+           "annocore/frame/annocore_lisp_table.h", "kLispFunctionCount", ANNOTATION_SETUP),
+    Module("partlist", "Parts-list module", "partlist.arx", "partlist/frame/partlist_lisp_table.cpp",
+           "partlist/frame/partlist_lisp_table.h", "kPartlistLispRowCount", ANNOTATION_SETUP),
+    Module("draftcmd", "Drafting-command module", "draftcmd24.arx", "draftcmd/frame/draftcmd_lisp_table.cpp",
+           "draftcmd/frame/draftcmd_lisp_table.h", "kDraftLispFunctionCount", ANNOTATION_SETUP),
+    Module("cogsheet", "Gear-table module", "cogsheet24.arx", "cogsheet/frame/cogsheet_lisp_table.cpp",
+           "cogsheet/frame/cogsheet_lisp_table.h", "kCogsheetLispFunctionCount", ANNOTATION_SETUP),
+]
+
+ROW = re.compile(r'^\s*\{\s*(nullptr|"([^"]*)")\s*,')
+
+
+def read(path):
+    with open(path, encoding="utf-8") as f:
+        return f.read()
+
+
+def table_rows(module):
+    """The table's rows as (code, name), gaps left out; fails when the count of rows
+    between the opening row 0 and the table's end is not the header's count."""
+    count = int(re.search(module.count_name + r"\s*=\s*(\d+)", read(os.path.join(ROOT, module.header))).group(1))
+    text = read(os.path.join(ROOT, module.table))
+    start = re.search(r"\[" + module.count_name + r" \+ \d\] = \{", text).start()
+    rows = []
+    for line in text[start:].splitlines()[1:]:
+        if line.startswith("};"):
+            break
+        m = ROW.match(line)
+        if m:
+            rows.append(m.group(2) or "")
+    rows = rows[: count + 1]
+    if len(rows) != count + 1:
+        raise SystemExit("%s: %d rows read, the header says %d" % (module.table, len(rows) - 1, count))
+    return [(code, name) for code, name in enumerate(rows) if code > 0 and name]
+
+
+def is_command(name):
+    return name[:2].lower() == "c:"
+
+
+# ---- notes -------------------------------------------------------------------------
+
+NOTE_KEYS = ("arguments", "returns", "settings", "open", "does")
+
+
+def read_notes(path):
+    """## NAME sections of 'key: text' lines (a line indented by two blanks goes on the
+    text before) and an 'example:' fenced block."""
+    notes = {}
+    if not os.path.exists(path):
+        return notes
+    current = None
+    key = None
+    lines = read(path).splitlines()
+    i = 0
+    while i < len(lines):
+        line = lines[i]
+        if line.startswith("## "):
+            current = notes.setdefault(line[3:].strip().strip("`"), {})
+            key = None
+        elif current is not None and line.startswith("example:"):
+            i += 1
+            if i >= len(lines) or not lines[i].startswith("```"):
+                raise SystemExit("%s:%d: the example is a fenced block" % (path, i + 1))
+            body = []
+            i += 1
+            while i < len(lines) and not lines[i].startswith("```"):
+                body.append(lines[i])
+                i += 1
+            current["example"] = "\n".join(body) + "\n"
+            key = None
+        elif current is not None and line.startswith("  ") and key:
+            current[key] += " " + line.strip()
+        elif current is not None and ":" in line and line.split(":", 1)[0] in NOTE_KEYS:
+            key, text = line.split(":", 1)
+            current[key] = text.strip()
+        elif line.strip() and current is not None and not line.startswith("#"):
+            raise SystemExit("%s:%d: not a note line: %s" % (path, i + 1, line))
+        i += 1
+    return notes
+
+
+# ---- runs --------------------------------------------------------------------------
+
+
+class Run:
+    def __init__(self, status, transcript, errors, reads):
+        self.status, self.transcript, self.errors, self.reads = status, transcript, errors, reads
+
+
+def run_cadhost(build, master, script, open_file, work, tag):
+    """One run on an install folder of its own (hard links to the master copy: the host
+    and the modules replace a file they write, so no run sees what another wrote)."""
+    work = os.path.join(work, tag)
+    install = os.path.join(work, "install")
+    shutil.copytree(master, install, symlinks=True, copy_function=os.link)
+    script_path = os.path.join(work, "example.scr")
+    trace = os.path.join(work, "reads")
+    with open(script_path, "w", encoding="utf-8") as f:
+        f.write(script)
+    args = [os.path.join(build, "bin", "cadhost"), "--install", install, "--script", script_path]
+    if open_file:
+        args += ["--open", os.path.join(install, open_file)]
+    env = dict(os.environ, CADHOST_TRACE_READS=trace)
+    p = subprocess.run(args, capture_output=True, env=env, timeout=120, cwd=work)
+    reads = read(trace).splitlines() if os.path.exists(trace) else []
+    clean = lambda b: tidy(b.decode("utf-8", "replace"), install, work)
+    run = Run(p.returncode, clean(p.stdout), clean(p.stderr), [tidy(r, install, work) for r in reads])
+    shutil.rmtree(work, ignore_errors=True)
+    return run
+
+
+ENTITY = re.compile(r"<Entity name: [0-9A-Fa-fx]+>")
+SELECTION = re.compile(r"<Selection set: [0-9A-Fa-fx]+>")
+
+
+def tidy(text, install, work):
+    """The run's text without what differs between runs: the folders, entity names."""
+    for folder in (install, work):
+        for form in (folder, folder.replace("/", "\\")):
+            text = text.replace(form + ("\\" if "\\" in form else "/"), "").replace(form, "")
+    text = ENTITY.sub("<Entity name>", text)
+    return SELECTION.sub("<Selection set>", text)
+
+
+def settings_read(run, baseline):
+    """'symbol NAME' and 'profile FILE SECTION KEY' reads of the run that the run of
+    nothing does not make, in the order first read."""
+    seen, out = set(baseline), []
+    for r in run.reads:
+        if r not in seen:
+            seen.add(r)
+            out.append(r.split("\t"))
+    return out
+
+
+def describe_reads(reads):
+    symbols = [r[1].lower() for r in reads if r[0] == "symbol"]
+    files = {}
+    for r in reads:
+        if r[0] == "profile" and len(r) == 4:
+            sections = files.setdefault(r[1], {})
+            keys = sections.setdefault(r[2], [])
+            if r[3] and r[3] not in keys:
+                keys.append(r[3])
+    parts = []
+    if symbols:
+        parts.append("LISP symbols " + ", ".join("`%s`" % s for s in symbols))
+    for file, sections in files.items():
+        for section, keys in sections.items():
+            what = "the whole section" if not keys else ", ".join("`%s=`" % k for k in keys)
+            parts.append("`%s` `[%s]` %s" % (file, section, what))
+    return parts
+
+
+def shown_lines(run, limit=40):
+    lines = [l.rstrip() for l in run.transcript.splitlines()]
+    while lines and not lines[0]:
+        lines.pop(0)
+    while lines and not lines[-1]:
+        lines.pop()
+    if len(lines) > limit:
+        lines = lines[:limit] + ["... (%d more lines)" % (len(lines) - limit)]
+    return lines
+
+
+def outcome(run):
+    if run.status == 0:
+        return "exit status 0"
+    failures = [l for l in run.errors.splitlines() if ": " in l and not l.startswith("cadhost: ")]
+    return "exit status %d (%s)" % (run.status, "; ".join(f.split(": ", 1)[1] for f in failures) or run.errors.strip())
+
+
+def example_fails(run):
+    """Why an example does not run, or None: a LISP error, an unknown function or command,
+    a crash. A question the script leaves unanswered is no fault of the example."""
+    if run.status not in (0, 3):
+        return "exit status %d" % run.status
+    for line in run.errors.splitlines():
+        if "no function definition" in line or "Unknown command" in line:
+            return line
+    return None
+
+
+# ---- pages -------------------------------------------------------------------------
+
+
+def default_example(module, name):
+    call = name[2:] if is_command(name) else "(print (%s))" % name
+    return module.setup + call + "\n"
+
+
+def entry(module, code, name, note, run, reads, twins):
+    kind = "command" if is_command(name) else "function"
+    out = ["## `%s`" % name, ""]
+    if kind == "command":
+        out.append("Row %d, a command: typed as `%s` or called as `(%s)`; it gives LISP no value." %
+                   (code, name[2:], "C:" + name[2:]))
+    else:
+        out.append("Row %d, a LISP function: called as `(%s ...)`." % (code, name))
+    if twins:
+        out[-1] += (" The table has the name in row %s too; LISP reaches the row defined last, %d." %
+                    (", ".join(map(str, twins)), max(twins + [code])))
+    out.append("")
+    if note.get("does"):
+        out += [note["does"], ""]
+    args = note.get("arguments") or ("none" if kind == "command" else "")
+    if args:
+        out.append("- Arguments: " + args)
+    if note.get("returns"):
+        out.append("- Returns: " + note["returns"])
+    elif kind == "command":
+        out.append("- Returns: nothing (a command)")
+    settings = describe_reads(reads)
+    if note.get("settings"):
+        settings.append(note["settings"])
+    out.append("- Reads: " + ("; ".join(settings) if settings else "no setting in this run"))
+    dialogs = [l[len("[Dialog] "):] for l in run.transcript.splitlines()
+               if l.startswith("[Dialog] ") and " closed with " not in l and not l.startswith("[Dialog] show ")]
+    opened = []
+    for d in dialogs:
+        if d not in opened and not d.startswith(("set ", "click ", "select ", "check ")):
+            opened.append(d)
+    if opened:
+        out.append("- Dialogs opened in this run: " + ", ".join('"%s"' % d for d in opened))
+    on = " on the drawing `%s` (`--open`)" % note["open"] if note.get("open") else ""
+    out.append("- Example%s%s; its run ends with %s:" % ("" if "example" in note else ", the row without answers",
+                                                          on, outcome(run)))
+    out += ["", "```", (note.get("example") or default_example(module, name)).rstrip("\n"), "```", ""]
+    out.append("What the run prints, prompts and dialogs in order:")
+    out += ["", "```"] + (shown_lines(run) or ["(nothing)"]) + ["```", ""]
+    return out
+
+
+def module_page(module, rows, notes, runs, baseline):
+    commands = sum(1 for _, n in rows if is_command(n))
+    out = ["# %s (`%s`): LISP functions and commands" % (module.title, module.arx), "",
+           "Every row of the module's LISP table (`%s`), %d rows: %d commands and %d functions, in the "
+           "table's order. Written by `tools/reference/make_reference.py` from the table, from a run "
+           "of each row's example through cadhost and from the notes in "
+           "`tools/reference/notes/%s.md`; do not edit it by hand." % (module.table, len(rows), commands,
+                                                                       len(rows) - commands, module.key), "",
+           "Each entry gives the row's arguments and what it returns, what the run of its example "
+           "read (LISP symbols such as `zidur_scale`, and the keys of settings files, by section), the "
+           "dialogs it opened, and what cadhost printed: the prompts in order, each followed by the "
+           "answer the script gave (`[no answer in the script] *Cancel*` where it gave none: the script stops there, exit status 3), dialog lines and messages. "
+           "An example without answers shows the first question only; how a script answers each kind "
+           "of question is told in [cadhost.md](../cadhost.md#answering-prompts-and-dialogs). "
+           "Paths are from the install folder.", "",
+           "| row | name | kind |", "|---|---|---|"]
+    used = {}
+    for code, name in rows:
+        anchor = re.sub(r"[^a-z0-9_-]", "", name.lower().replace(" ", "-"))
+        used[anchor] = used.get(anchor, -1) + 1
+        if used[anchor]:
+            anchor += "-%d" % used[anchor]
+        out.append("| %d | [`%s`](#%s) | %s |" % (code, name, anchor, "command" if is_command(name) else "function"))
+    out.append("")
+    for code, name in rows:
+        run = runs[(module.key, code)]
+        note = notes.get(name, {})
+        twins = [c for c, n in rows if n == name and c != code]
+        out += entry(module, code, name, note, run, settings_read(run, baseline[note.get("open", "")]), twins)
+    return "\n".join(out).rstrip("\n") + "\n"
+
+
+# ---- dialogs -----------------------------------------------------------------------
+
+
+def read_catalogue(build, install):
+    p = subprocess.run([os.path.join(build, "bin", "dialog_catalogue"), install], capture_output=True, timeout=120)
+    if p.returncode != 0:
+        raise SystemExit("dialog_catalogue failed: " + p.stderr.decode("utf-8", "replace"))
+    dialogs = []
+    for line in p.stdout.decode("utf-8").splitlines():
+        f = line.split("\t")
+        if f[0] in ("dialog", "dcl"):
+            dialogs.append({"form": f[0], "module": f[1], "id": f[2], "caption": f[3], "controls": []})
+        else:
+            dialogs[-1]["controls"].append(f[1:])
+    return dialogs
+
+
+NAMED_IDS = {"1": "IDOK", "2": "IDCANCEL", "6": "IDYES", "7": "IDNO"}
+
+
+def template_line(control, kind):
+    cid = NAMED_IDS.get(control, control)
+    return {
+        "button": ">> click %s" % cid, "default button": ">> click %s" % cid,
+        "check box": ">> check %s / >> uncheck %s" % (cid, cid), "radio button": ">> check %s" % cid,
+        "edit": '>> set %s "text"' % cid, "combo box": '>> select %s "#0"' % cid,
+        "list box": '>> select %s "#0" / >> dclick %s "#0"' % (cid, cid),
+        "list view": '>> select %s "#0" / >> dclick %s "#0"' % (cid, cid),
+        "tree view": '>> select %s "a/b"' % cid, "tab": '>> select %s "#1"' % cid,
+        "spin": ">> spin %s up" % cid, "slider": ">> set %s 5" % cid,
+    }.get(kind, "")
+
+
+def tile_line(key, kind):
+    return {
+        "button": ">> click %s" % key, "image_button": ">> click %s" % key,
+        "edit_box": '>> set %s "text"' % key, "toggle": ">> set %s 1" % key,
+        "radio_button": ">> set %s 1" % key, "list_box": ">> pick %s 0 / >> dclick %s 0" % (key, key),
+        "popup_list": ">> pick %s 0" % key, "slider": ">> drag %s 5" % key,
+    }.get(kind, "")
+
+
+def dialog_anchor(d):
+    return ("%s-%s" % (d["module"], d["id"])).lower().replace(".", "")
+
+
+def dialogs_page(dialogs, notes, openers):
+    out = ["# Dialogs", "",
+           "Every dialog of the four modules: the dialog templates each module holds (by module and "
+           "resource id; ids repeat between modules) and the DCL dialogs of the support folder's files "
+           "(by file and name). For each, its caption and its controls (id, kind, caption) with the "
+           "`>>` line that drives the control in a script. Written by "
+           "`tools/reference/make_reference.py` from the modules' templates "
+           "(`build/bin/dialog_catalogue`), the DCL files and the notes in "
+           "`tools/reference/notes/dialogs.md`; do not edit it by hand.", "",
+           "A control is named in a `>>` line by its id, by `IDOK` / `IDCANCEL` for 1 and 2, or by "
+           "its caption; a DCL tile by its key. Texts and numbers in `>>` lines: a text with blanks "
+           "in double quotes, a list item as its text or `#n` (from 0). `>> accept` presses the "
+           "default button, `>> cancel` Escape. Controls with id -1 are labels. Some controls are "
+           "made at run time inside a placeholder (the grids of the parts-list, record and gear "
+           "dialogs): they take `>> set ID \"row,column text\"`, `>> click ID row,column` and "
+           "`>> ldouble ID x,y`, as [cadhost.md](../cadhost.md#answering-prompts-and-dialogs) tells.", ""]
+    out += ["| dialog | caption | opened by |", "|---|---|---|"]
+    for d in dialogs:
+        label = "%s %s" % (d["module"], d["id"])
+        out.append("| [%s](#%s) | %s | %s |" % (label, dialog_anchor(d), d["caption"] or "(none)",
+                                                 ", ".join("`%s`" % o for o in openers.get(d["caption"], [])) or ""))
+    out.append("")
+    for d in dialogs:
+        key = "%s %s" % (d["module"], d["id"])
+        note = notes.get(key, {})
+        out += ['<a id="%s"></a>' % dialog_anchor(d), "",
+                "## %s %s: %s" % (d["module"], d["id"], d["caption"] or "(no caption)"), ""]
+        if note.get("does"):
+            out += [note["does"], ""]
+        if openers.get(d["caption"]):
+            out += ["Opened by " + ", ".join("`%s`" % o for o in openers[d["caption"]]) +
+                    " (in the run of its example).", ""]
+        tips = dict(t.strip().split("=", 1) for t in note.get("tips", "").split(";") if "=" in t)
+        if d["form"] == "dialog":
+            out += ["| id | kind | caption | drive it |", "|---|---|---|---|"]
+            for cid, kind, caption, cls in d["controls"]:
+                shown = caption
+                if cid in tips:
+                    shown = (caption + " " if caption else "") + "(tool text: %s)" % tips[cid].strip()
+                line = template_line(cid, kind) if cid != "-1" else ""
+                out.append("| %s | %s%s | %s | %s |" % (cid, kind, " " + cls if cls else "", esc(shown),
+                                                         " ".join("`%s`" % l.strip() for l in line.split(" / ") if l)))
+        else:
+            out += ["| key | kind | label | drive it |", "|---|---|---|---|"]
+            for key_, kind, label in d["controls"]:
+                line = tile_line(key_, kind)
+                out.append("| %s | %s | %s | %s |" % (key_, kind, esc(label),
+                                                       " ".join("`%s`" % l.strip() for l in line.split(" / ") if l)))
+        out.append("")
+    return "\n".join(out).rstrip("\n") + "\n"
+
+
+def esc(text):
+    return text.replace("|", "\\|")
+
+
+def read_dialog_notes(path):
+    """## MODULE ID sections with 'does:' and 'tips: ID=text; ID=text' lines."""
+    notes, current, key = {}, None, None
+    if not os.path.exists(path):
+        return notes
+    for n, line in enumerate(read(path).splitlines(), 1):
+        if line.startswith("## "):
+            current = notes.setdefault(line[3:].strip(), {})
+            key = None
+        elif current is not None and line.startswith("  ") and key:
+            current[key] += " " + line.strip()
+        elif current is not None and line.split(":", 1)[0] in ("does", "tips"):
+            key, text = line.split(":", 1)
+            current[key] = text.strip()
+        elif line.strip() and not line.startswith("#"):
+            raise SystemExit("%s:%d: not a note line: %s" % (path, n, line))
+    return notes
+
+
+# ---- the whole ---------------------------------------------------------------------
+
+
+def check_notes(modules_rows, notes_by_module, dialogs, dialog_notes):
+    problems = []
+    for module, rows in modules_rows:
+        names = {n for _, n in rows}
+        for name in notes_by_module[module.key]:
+            if name not in names:
+                problems.append("notes/%s.md: %s is no row of the table" % (module.key, name))
+        for _, name in rows:
+            if not is_command(name) and not notes_by_module[module.key].get(name, {}).get("arguments"):
+                problems.append("notes/%s.md: the function %s has no arguments: line" % (module.key, name))
+    keys = {"%s %s" % (d["module"], d["id"]) for d in dialogs}
+    for key in dialog_notes:
+        if key not in keys:
+            problems.append("notes/dialogs.md: %s is no dialog" % key)
+    # The editor's icon buttons have no caption: each needs its tool text.
+    for d in dialogs:
+        if d["form"] == "dialog" and "%s %s" % (d["module"], d["id"]) == "partlist.arx 236":
+            tips = dialog_notes.get("partlist.arx 236", {}).get("tips", "")
+            named = {t.split("=", 1)[0].strip() for t in tips.split(";") if "=" in t}
+            for cid, kind, caption, cls in d["controls"]:
+                if kind == "button" and not caption and cid not in named:
+                    problems.append("notes/dialogs.md: the icon button %s of partlist.arx 236 has no tool text" % cid)
+    return problems
+
+
+def generate(build):
+    pages = {}
+    problems = []
+    with tempfile.TemporaryDirectory(prefix="reference-") as work:
+        install = os.path.join(work, "install")
+        shutil.copytree(os.path.join(build, "install"), install, symlinks=True)
+        modules_rows, notes_by_module, jobs = [], {}, []
+        for module in MODULES:
+            rows = table_rows(module)
+            notes = read_notes(os.path.join(NOTES, module.key + ".md"))
+            modules_rows.append((module, rows))
+            notes_by_module[module.key] = notes
+            for code, name in rows:
+                note = notes.get(name, {})
+                jobs.append((module.key, code, note.get("example") or default_example(module, name), note.get("open", "")))
+        opens = sorted({j[3] for j in jobs})
+        runs, baseline = {}, {}
+        with concurrent.futures.ThreadPoolExecutor(max_workers=min(12, os.cpu_count() or 1)) as pool:
+            base_jobs = {o: pool.submit(run_cadhost, build, install, "", o, work, "baseline%d" % i)
+                         for i, o in enumerate(opens)}
+            row_jobs = {(k, n): pool.submit(run_cadhost, build, install, s, o, work, "%s-%d" % (k, i))
+                        for i, (k, n, s, o) in enumerate(jobs)}
+            baseline = {o: set(f.result().reads) for o, f in base_jobs.items()}
+            runs = {key: f.result() for key, f in row_jobs.items()}
+        names = {(m.key, code): name for m, rows in modules_rows for code, name in rows}
+        for key, run in sorted(runs.items()):
+            why = example_fails(run)
+            if why:
+                problems.append("%s %s: the example does not run: %s" % (key[0], names[key], why))
+        for module, rows in modules_rows:
+            pages[module.key + ".md"] = module_page(module, rows, notes_by_module[module.key], runs, baseline)
+        dialogs = read_catalogue(build, install)
+        dialog_notes = read_dialog_notes(os.path.join(NOTES, "dialogs.md"))
+        openers = {}
+        for key, run in sorted(runs.items()):
+            name = names[key]
+            for line in run.transcript.splitlines():
+                if line.startswith("[Dialog] ") and " closed with " not in line:
+                    caption = line[len("[Dialog] "):]
+                    if name not in openers.setdefault(caption, []):
+                        openers[caption].append(name)
+        pages["dialogs.md"] = dialogs_page(dialogs, dialog_notes, openers)
+        problems += check_notes(modules_rows, notes_by_module, dialogs, dialog_notes)
+        pages["README.md"] = index_page(modules_rows, dialogs)
+    return pages, problems
+
+
+def index_page(modules_rows, dialogs):
+    out = ["# Reference", "",
+           "What each LISP function and command of the four modules takes, asks, reads and gives, "
+           "and every dialog with its controls. The pages are written by "
+           "`tools/reference/make_reference.py` (see [contributing.md](../contributing.md)); the test "
+           "`reference_pages_current` fails when they are not what it writes now.", "",
+           "| page | what |", "|---|---|"]
+    for module, rows in modules_rows:
+        out.append("| [%s.md](%s.md) | the %s (`%s`): %d rows of its LISP table |" %
+                   (module.key, module.key, module.title.lower(), module.arx, len(rows)))
+    out.append("| [dialogs.md](dialogs.md) | %d dialogs: the modules' templates and the DCL dialogs |" % len(dialogs))
+    return "\n".join(out) + "\n"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--build", required=True, help="the build folder (bin/cadhost, install/)")
+    parser.add_argument("--check", action="store_true", help="compare with docs/reference/ instead of writing")
+    parser.add_argument("--out", default=OUT, help="the folder to write (default docs/reference)")
+    args = parser.parse_args()
+    build = os.path.abspath(args.build)
+    pages, problems = generate(build)
+    for p in problems:
+        print(p, file=sys.stderr)
+    if args.check:
+        stale = []
+        for name, text in sorted(pages.items()):
+            path = os.path.join(args.out, name)
+            if not os.path.exists(path) or read(path) != text:
+                stale.append(name)
+        extra = sorted(set(os.listdir(args.out)) - set(pages)) if os.path.isdir(args.out) else []
+        for name in stale:
+            print("docs/reference/%s is not what the generator writes now" % name, file=sys.stderr)
+        for name in extra:
+            print("docs/reference/%s is no page the generator writes" % name, file=sys.stderr)
+        if stale or extra:
+            print("write them anew: /usr/bin/python3 tools/reference/make_reference.py --build build", file=sys.stderr)
+        return 1 if stale or extra or problems else 0
+    os.makedirs(args.out, exist_ok=True)
+    for name, text in pages.items():
+        with open(os.path.join(args.out, name), "w", encoding="utf-8") as f:
+            f.write(text)
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,1 @@
+constexpr int kFullCount = 3;

@@ -1,0 +1,1 @@
+constexpr int kShortCount = 3;
