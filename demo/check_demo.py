@@ -29,7 +29,7 @@
     drawn out; the pieces of one dimension, annotation or block are the form it draws and
     are not checked against each other;
   - demo.pdf has two pages, A3 landscape (420 x 297 mm); each sheet's page draws only in
-    black, and its texts (read through the fonts' Unicode maps) hold the title block's,
+    black, its thin and thick lines 0.25 and 0.5 mm wide, and its texts (read through the fonts' Unicode maps) hold the title block's,
     the gear table's and the parts list's;
   - with --picture FILE --sheet NAME: NAME.png is that file byte for byte (the README's
     pictures are the ones the demo makes now).
@@ -610,11 +610,13 @@ def check_pdf(out, checks):
     for name, sheet in SHEETS.items():
         with open(os.path.join(out, name + ".pdf"), "rb") as f:
             data = f.read()
-        colours = set()
+        colours, widths = set(), set()
         for _, stream in pdf_objects(data).values():
-            if stream and b" re" in stream or stream and b" l\n" in stream:
+            if stream and (b" re" in stream or b" l\n" in stream):
                 colours |= set(re.findall(rb"([\d.]+ [\d.]+ [\d.]+) (?:RG|rg)\b", stream))
+                widths |= {round(float(w) * 25.4 / 72, 3) for w in re.findall(rb"([\d.]+) w\b", stream)}
         checks.expect(colours <= {b"0 0 0", b"1 1 1"}, "%s.pdf: drawn in black on white %s" % (name, sorted(colours)))
+        checks.expect({0.25, 0.5} <= widths, "%s.pdf: thin lines 0.25 mm and thick ones 0.5 mm wide %s" % (name, sorted(widths)))
         shown = pdf_texts(data)
         missing = [t for t in sheet["pdf"] if t.replace(" ", "") not in shown]
         checks.expect(not missing, "%s.pdf: shows its texts (missing %s)" % (name, missing))

@@ -25,9 +25,20 @@ SheetRows WithoutTrailingEmptyRows(SheetRows rows) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::prepareHost();
-    // Workers of one run share the working folder: each keeps files of its own.
-    const std::string stem = (std::filesystem::current_path() / ("workbook-" + std::to_string(getpid()))).string();
+    // Workers of one run share the temporary folder: each keeps files of its own there,
+    // gone again when the input is done.
+    const std::string stem =
+        (std::filesystem::temp_directory_path() / ("workbook-" + std::to_string(getpid()))).string();
     const std::string input = stem + ".input", copy = stem + ".xlsx";
+    struct Removed {
+        const std::string& input;
+        const std::string& copy;
+        ~Removed() {
+            std::error_code ignored;
+            std::filesystem::remove(input, ignored);
+            std::filesystem::remove(copy, ignored);
+        }
+    } removed{input, copy};
     if (FILE* file = std::fopen(input.c_str(), "wb")) {
         std::fwrite(data, 1, size, file);
         std::fclose(file);

@@ -3,6 +3,7 @@
 // equals the one saved after one U (undo_step_cases.h). Each test is one cadhost run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -207,13 +208,25 @@ const std::vector<RowNotDriven> kRowsNotDriven = {
 };
 
 // Every row of the table without answers, beside a balloon, a row and a datum symbol:
-// what a function or command changes before its first question goes with one U too.
-TEST_F(AnnotationUndoSteps, EveryRowWithoutAnswers) {
-    std::vector<UndoStepCase> cases = UnansweredRows(kLispFunctionTable, 1, kLispFunctionCount);
+// what a function or command changes before its first question goes with one U too. The
+// rows go in four runs side by side.
+class AnnotationRowsWithoutAnswers : public AnnotationUndoSteps, public ::testing::WithParamInterface<int> {};
+
+TEST_P(AnnotationRowsWithoutAnswers, EachTakenBackByOneU) {
+    constexpr int kRuns = 4, kPerRun = (kLispFunctionCount + kRuns - 1) / kRuns;
+    const int first = 1 + GetParam() * kPerRun;
+    std::vector<UndoStepCase> cases =
+        UnansweredRows(kLispFunctionTable, first, std::min(first + kPerRun - 1, kLispFunctionCount));
+    ASSERT_FALSE(cases.empty());
     cases.front().setup = "(setq zidur_scale 1.0)\n(setq b (zrv_CreateDoRev '(20.0 200.0) '(20.0 230.0) \"序号=1\"))\n"
                           "(ZRV_CreateDoRevTableRow '(400.0 20.0) 0 (cdr (assoc 5 (entget b))))\n"
                           "(zrv_CreateJiZhun '(70 20) '(70 5) \"A\" \"\" 1)\n";
     ExpectEachCaseTakenBackByOneU(install, cases);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, AnnotationRowsWithoutAnswers, ::testing::Range(0, 4));
+
+TEST(AnnotationRowsNotDriven, AreRowsOfTheTable) {
     ExpectListedRowsInTable(kLispFunctionTable, 1, kLispFunctionCount, kRowsNotDriven);
 }
 

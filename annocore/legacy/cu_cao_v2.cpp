@@ -48,11 +48,6 @@ AcDbCucaoV2* AcDbCucaoV2::SetValueAndPlacement(const ACHAR* text, const AcGePoin
 
 void AcDbCucaoV2::Rescale(double x) { RescaleRoughness(*this, x); }
 
-double AcDbCucaoV2::GetScale() const {
-    assertReadEnabled();
-    return m_dScale;
-}
-
 Acad::ErrorStatus AcDbCucaoV2::dwgOutFields(AcDbDwgFiler* filer) const {
     assertReadEnabled();
     const Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer);

@@ -27,7 +27,6 @@ public:
                                       double rotation);
     // The widths of the layout string and h1, h2, th, th0 multiplied by x; F stays.
     void Rescale(double x);
-    double GetScale() const;
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;

@@ -1,11 +1,9 @@
 // The six rows of the gear-table module's LISP table, their per-drawing definition and
-// the dispatcher with the UNDO group around the command rows. Rows whose dialogs come with
-// later parts of the module answer through NotProvidedYet (the README lists them).
+// the dispatcher with the UNDO group around the command rows.
 #include "cogsheet/frame/cogsheet_lisp_table.h"
 
 #include "ads/commands/command_processor.h"
 #include "ads/lisp_function_table.h"
-#include "ads/print.h"
 #include "cogsheet/frame/attribute_table_row.h"
 #include "cogsheet/involute/gear_table_command.h"
 #include "cogsheet/tables/chain_table_dialog.h"
@@ -47,10 +45,5 @@ int DispatchCogsheetLispFunction() {
     row.handler();
     if (row.kind != 2) acedRetVoid();
     if (row.kind == 0) acedCommandS(RTSTR, L"UNDO", RTSTR, L"E", RTNONE);
-    return RTNORM;
-}
-
-int NotProvidedYet() {
-    acutPrintf(L"\n该命令尚未提供。");
     return RTNORM;
 }

@@ -21,7 +21,3 @@ int UndefineCogsheetLispFunctions();
 // Runs the row of the current LISP call. A code outside 1..6 runs nothing and sets no
 // result. RTNORM when a row ran, RTERROR otherwise.
 int DispatchCogsheetLispFunction();
-
-// The handler of the rows whose functions come with later parts of the module: one line
-// saying the command is not available yet.
-int NotProvidedYet();

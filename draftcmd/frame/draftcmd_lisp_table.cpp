@@ -1,6 +1,6 @@
 // The 363 rows of the drafting-command module's LISP table, their per-drawing definition
-// and the dispatcher with the module's command environment. Rows whose handlers belong to
-// parts of the module not built yet answer through NotProvidedYet (the README lists them).
+// and the dispatcher with the module's command environment. Row 316 (kv_auto_load_arg),
+// a function with no behaviour of its own, answers through NotProvidedYet.
 #include "draftcmd/frame/draftcmd_lisp_table.h"
 
 #include <cstring>

@@ -27,6 +27,6 @@ int UndefineDraftLispFunctions();
 // when a handler ran, RTERROR for a code outside 1..363.
 int DispatchDraftLispFunction();
 
-// The handler of the rows whose functions come with later parts of the module: one line
-// saying the command is not available yet; no LISP value.
+// The handler of a row with no behaviour of its own: one line saying the command is not
+// provided; no LISP value.
 int NotProvidedYet();

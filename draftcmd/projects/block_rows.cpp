@@ -4,7 +4,6 @@
 #include "ads/commands/command_processor.h"
 #include "ads/selection/selection_sets.h"
 #include "db/entlist/entity_lists.h"
-#include "draftcmd/frame/insert_jig.h"
 
 namespace curtainwall {
 
@@ -25,27 +24,6 @@ bool InsertBlockWithValues(const std::wstring& block, const ads_point at, const 
     acutRelRb(run);
     ads_name after;
     return acdbEntLast(after) == RTNORM && !ads_name_equal(after, before);
-}
-
-void PlaceAreaTable(const std::wstring& block, const std::vector<CString>& titles,
-                    const std::vector<std::vector<CString>>& rows, bool trailingOne) {
-    ads_name table;
-    acedSSAdd(nullptr, nullptr, table);
-    const auto addLast = [&table] {
-        ads_name last;
-        if (acdbEntLast(last) == RTNORM) acedSSAdd(last, table, table);
-    };
-    ads_point at = {0, 0, 0};
-    if (InsertBlockWithValues(block, at, titles)) addLast();
-    const int one = 1;
-    for (const std::vector<CString>& row : rows) {
-        at[1] -= 50;
-        if (InsertBlockWithValues(block, at, row, trailingOne ? &one : nullptr)) addLast();
-    }
-    const ads_point origin = {0, 0, 0};
-    ads_point placed;
-    RunInsertJig(table, origin, L"", 1, placed);
-    acedSSFree(table);
 }
 
 }  // namespace curtainwall

@@ -130,10 +130,7 @@ RenderOptions paperRenderOptions(AcDbDatabase* database) {
     if (!readable(width * kPointsPerMm) || !readable(height * kPointsPerMm)) return options;
     options.window = std::make_pair(low, high);
     options.pagePoints = std::make_pair(width * kPointsPerMm, height * kPointsPerMm);
-    // On paper lines are as wide as their lineweights, the thinnest as the smallest
-    // lineweight (a picture's minimum of one point would widen 0.25 mm lines to 0.35 mm).
-    constexpr double kThinnestLineMm = 0.13;
-    options.minLineWidth = kThinnestLineMm * kPointsPerMm;
+    options.minLineWidth = kThinnestPaperLineMm * kPointsPerMm;
     return options;
 }
 

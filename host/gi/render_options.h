@@ -60,4 +60,9 @@ struct RenderOptions {
 
 HOST_API ResolvedStyle defaultResolvedStyle(const PrimitiveTraits& traits);
 
+// On paper (a page at the drawing's scale) the thinnest line is as wide as the smallest
+// lineweight, in millimetres: a picture's minimum of one point would widen 0.25 mm lines
+// to 0.35 mm.
+inline constexpr double kThinnestPaperLineMm = 0.13;
+
 }  // namespace gi

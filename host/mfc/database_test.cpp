@@ -160,10 +160,18 @@ TEST(CDatabase, JetFilesAreRefusedWritesAndTheDriverReportsTheirReads) {
     writeBytes(folder.native() + "/old.mdb", jet);
     CDatabase db;
     std::wstring connect = L"DRIVER={MICROSOFT Access Driver (*.mdb)};DBQ=" + folder.path(L"old.mdb");
+    const DatabaseTarget target = mapDatabaseConnectString(connect);
+    ASSERT_TRUE(target.ok) << winWideToUtf8(target.reason);
+    EXPECT_EQ(target.driver, L"MDBTools");
+    EXPECT_TRUE(target.fileReadOnly);
     std::wstring message = thrownMessage([&] { db.OpenEx(connect.c_str(), CDatabase::noOdbcDialog); });
     if (message.empty()) {
         EXPECT_FALSE(db.CanUpdate());
         EXPECT_NE(thrownMessage([&] { db.ExecuteSQL(L"CREATE TABLE zrvmxb (A INTEGER)"); }), L"");
+    } else {
+        // The driver read the file and refused it: no connection is left open.
+        EXPECT_FALSE(db.IsOpen());
+        EXPECT_FALSE(db.CanUpdate());
     }
 }
 

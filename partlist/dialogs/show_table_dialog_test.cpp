@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -111,13 +113,25 @@ TEST_F(ShowTableDialogTest, EditsAreHandedBackUntilANewOrderRebuildsTheGrid) {
     EXPECT_EQ(a.cells, (Texts{L"1", L"a", L"2", L"b"}));
 }
 
+// The picture is taken of the dialog as it stands with the title row in stored order, and
+// the dialog then hands back what the picture shows.
 TEST_F(ShowTableDialogTest, Picture) {
     SeenShowTable dialog;
     const std::string file = std::string(std::getenv("SUITE_BINARY_DIR")) + "/dialog353.png";
-    Run({L"序号|名称|数量|材料", L"1|螺栓M10×40|4|Q235", L"2|垫圈10|4|65Mn", L"3|轴φ30|1|45"},
-        {Action(L"uncheck", L"390"), Action(L"check", L"392"), Action(L"check", L"324"),
-         Action(L"picture", L"", winUtf8ToWide(file).c_str())},
-        dialog);
+    std::filesystem::remove(file);
+    const Answer a = Run({L"序号|名称|数量|材料", L"1|螺栓M10×40|4|Q235", L"2|垫圈10|4|65Mn", L"3|轴φ30|1|45"},
+                         {Action(L"uncheck", L"390"), Action(L"check", L"392"), Action(L"check", L"324"),
+                          Action(L"picture", L"", winUtf8ToWide(file).c_str())},
+                         dialog);
+    EXPECT_EQ(a.titles, (Texts{L"序号", L"名称", L"数量", L"材料"}));
+    EXPECT_EQ(a.cells, (Texts{L"1", L"螺栓M10×40", L"4", L"Q235", L"2", L"垫圈10", L"4", L"65Mn", L"3", L"轴φ30", L"1", L"45"}));
+    EXPECT_EQ(a.dataRows, 3);
+    EXPECT_EQ(a.columns, 4);
+    ASSERT_TRUE(std::filesystem::exists(file)) << "the picture was written";
+    std::ifstream png(file, std::ios::binary);
+    char head[8] = {};
+    png.read(head, sizeof head);
+    EXPECT_EQ(std::string(head + 1, 3), "PNG");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The 69 functions of the parts-list module's LISP table, their per-drawing definition
+// The 70 functions of the parts-list module's LISP table, their per-drawing definition
 // and the dispatcher with its command environment.
 #include "partlist/frame/partlist_lisp_table.h"
 
@@ -40,6 +40,7 @@
 #include "partlist/model/standard_rows.h"
 #include "partlist/summaries/drawing_catalogue_command.h"
 #include "partlist/summaries/drawing_conversion.h"
+#include "partlist/summaries/drawing_summary_dialog.h"
 #include "partlist/summaries/proxy_conversion.h"
 #include "partlist/summaries/summary_table_commands.h"
 #include "partlist/tables/table_border_dialog.h"
@@ -145,6 +146,7 @@ const LispFunctionEntry kPartlistLispTable[kPartlistLispRowCount + 2] = {
     {"C:TestPickGB", TestPickGB, 0},                         // 68
     {nullptr, nullptr, 0},                                   // 69: no function
     {"C:MKZRVDIM", MKZRVDIM, 2},                             // 70
+    {"C:ZrvVHMXHZ", ShowTableStatisDialog, 0},               // 71: the multi-drawing summary
     {nullptr, nullptr, 0},                                   // closes the table
 };
 

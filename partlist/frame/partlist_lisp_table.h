@@ -1,5 +1,5 @@
-// The parts-list module's LISP function table: 69 functions in rows 1 to 68 and 70 (row
-// 69 is a gap), the row number being the function code given to the host; their
+// The parts-list module's LISP function table: 70 functions in rows 1 to 68, 70 and 71
+// (row 69 is a gap), the row number being the function code given to the host; their
 // definition in each drawing and the dispatcher that runs the row of a LISP call inside
 // the module's command environment. Every user-facing entry point of the module is a
 // row here.
@@ -13,11 +13,11 @@
 //      no value;
 //   2  a function: runs bare; LISP gets what the handler handed back with an acedRet
 //      function (nil when it handed back nothing).
-constexpr int kPartlistLispRowCount = 70;
-// Row 0 and row 69 are empty; row 71 is the empty row that closes the table.
+constexpr int kPartlistLispRowCount = 71;
+// Row 0 and row 69 are empty; row 72 is the empty row that closes the table.
 extern const LispFunctionEntry kPartlistLispTable[kPartlistLispRowCount + 2];
 
-// Whether the row of that number holds a function (rows 1 to 70 less the gap).
+// Whether the row of that number holds a function (rows 1 to 71 less the gap).
 bool IsPartlistLispRow(int code);
 
 // Defines every row in the current drawing with its row number as the code, walking the

@@ -1,6 +1,7 @@
-// The parts-list module's LISP table as the host sees it: the 69 functions defined in
-// every drawing (row 70 after the gap included), their placeholder answers, the module's
-// start as the host loads it, and the dispatcher's command environment, re-entered.
+// The parts-list module's LISP table as the host sees it: the 70 functions defined in
+// every drawing (rows 70 and 71 after the gap included), their placeholder answers, the
+// multi-drawing summary reached through its command, the module's start as the host
+// loads it, and the dispatcher's command environment, re-entered.
 #include "partlist/frame/partlist_lisp_table.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,7 @@ using PartlistLispTableTest = PartlistTest;
 
 std::wstring RowName(int code) { return winUtf8ToWide(kPartlistLispTable[code].name); }
 
-TEST(PartlistLispTable, SixtyNineRowsWithRowSixtyNineLeftOut) {
+TEST(PartlistLispTable, SeventyRowsWithRowSixtyNineLeftOut) {
     std::set<std::string> names;
     int commands = 0;
     for (int code = 1; code <= kPartlistLispRowCount; ++code) {
@@ -31,16 +32,17 @@ TEST(PartlistLispTable, SixtyNineRowsWithRowSixtyNineLeftOut) {
         ASSERT_TRUE(flag == 0 || flag == 2) << code;
         commands += flag == 0;
     }
-    EXPECT_EQ(names.size(), 69u) << "every name once";
+    EXPECT_EQ(names.size(), 70u) << "every name once";
     EXPECT_FALSE(IsPartlistLispRow(69));
     EXPECT_FALSE(IsPartlistLispRow(0));
-    EXPECT_FALSE(IsPartlistLispRow(71));
-    EXPECT_EQ(kPartlistLispTable[71].name, nullptr) << "an empty row closes the table";
+    EXPECT_FALSE(IsPartlistLispRow(72));
+    EXPECT_EQ(kPartlistLispTable[72].name, nullptr) << "an empty row closes the table";
     EXPECT_EQ(std::string(kPartlistLispTable[1].name), "C:TZML");
     EXPECT_EQ(std::string(kPartlistLispTable[68].name), "C:TestPickGB");
     EXPECT_EQ(std::string(kPartlistLispTable[70].name), "C:MKZRVDIM");
     EXPECT_EQ(kPartlistLispTable[70].kind, 2) << "a function despite its C: name";
-    EXPECT_EQ(commands, 55);
+    EXPECT_EQ(std::string(kPartlistLispTable[71].name), "C:ZrvVHMXHZ");
+    EXPECT_EQ(commands, 56);
     EXPECT_EQ(kPartlistLispTable[5].handler, kPartlistLispTable[6].handler);
 }
 
@@ -97,6 +99,16 @@ TEST_F(PartlistLispTableTest, ACommandHandsBackNothingAndRowSeventyIsDefined) {
     ASSERT_NE(value, nullptr);
     EXPECT_NE(value->restype, RTNIL) << "row 70 is defined past the gap";
     acutRelRb(value);
+}
+
+TEST_F(PartlistLispTableTest, TheSummaryCommandOpensTheMultiDrawingSummary) {
+    currentTranscript().takeNew();
+    currentInputQueue().push(InputEntry::makeDialogAction(L"click", L"IDCANCEL", L""));
+    resbuf* result = nullptr;
+    ASSERT_EQ(hostCallDefunFunction(L"C:ZrvVHMXHZ", nullptr, &result), RTNORM);
+    acutRelRb(result);
+    EXPECT_NE(currentTranscript().takeNew().find(L"[Dialog] 明细汇总"), std::wstring::npos);
+    EXPECT_TRUE(currentInputQueue().empty()) << "the dialog took its answer";
 }
 
 // A module linked into the test whose own table runs through the same dispatcher: the

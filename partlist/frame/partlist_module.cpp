@@ -1,8 +1,6 @@
 // The parts-list module's extension-module start and end and its resource handle.
 #include "partlist/frame/partlist_module.h"
 
-#include <algorithm>
-
 #include "draftlib/extension_module_record.h"
 #include "ed/document.h"
 #include "mfc/extension_module.h"
@@ -12,11 +10,6 @@ HINSTANCE PartlistInstance() { return InstanceHoldingAddress(reinterpret_cast<co
 void StartPartlistExtensionModule() { JoinResourceChain(ThisModulesRecord(), PartlistInstance()); }
 
 void EndPartlistExtensionModule() { LeaveResourceChain(ThisModulesRecord()); }
-
-bool IsPartlistInResourceChain() {
-    const std::vector<HMODULE> chain = afxResourceChain();
-    return std::find(chain.begin(), chain.end(), PartlistInstance()) != chain.end();
-}
 
 void PushPartlistResourceHandle() { acDocManager->pushResourceHandle(PartlistInstance()); }
 

@@ -17,8 +17,6 @@ HINSTANCE PartlistInstance();
 void StartPartlistExtensionModule();
 // The extension-module end: takes the module out of the resource chain.
 void EndPartlistExtensionModule();
-// Whether the module is in the framework's resource chain.
-bool IsPartlistInResourceChain();
 
 // Makes the module's instance handle the current resource handle on the host's document
 // manager (before a dialog of the module is created).

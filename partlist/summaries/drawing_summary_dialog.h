@@ -4,8 +4,8 @@
 // enters the list and shown in a check-box tree with its classes and, when it has more
 // than one, its borders beneath each class. 刷新 lists the rows of the ticked items in the
 // columns of the standard table definition. CDLGSumSet (dialog 296) is the empty settings
-// dialog of its 汇总设置 button. No LISP function opens the summary; ShowTableStatisDialog
-// does, for a caller that wants it.
+// dialog of its 汇总设置 button. ShowTableStatisDialog opens the summary: the command
+// C:ZrvVHMXHZ of the module's LISP table runs it.
 #pragma once
 
 #include "mfc/cdialog.h"

@@ -78,8 +78,8 @@ TEST(IntersectionGeometry, OpeningDepthsAndTheCurveAtRightAngles) {
 
 class IntersectionCommandTest : public PartDrawingTest {
 protected:
-    // The gear-table module's own editor is not built yet: the LISP stand-in below takes
-    // its place, which a loaded module function would hide.
+    // The record editor is answered by the LISP stand-in below; the gear-table module,
+    // whose own editor would hide it, is left out.
     void PrepareInstall() override { std::filesystem::remove(support() / "cogsheet24.arx"); }
     // The editor answers the header and these rows, and keeps what it was asked.
     static void editorAnswers(const std::wstring& rows) {

@@ -220,6 +220,7 @@ bool plot(const PlotJob& job, AcDbDatabase* db) {
         options.height = static_cast<int>(pageH);
     } else {
         options.pagePoints = std::make_pair(pageW * 72 / 25.4, pageH * 72 / 25.4);
+        options.minLineWidth = gi::kThinnestPaperLineMm * 72 / 25.4;  // lines as wide as their lineweights
     }
     if (!job.lineweights) options.unitsPerMm = 1e-9;  // every line at the thinnest width
     if (winEqualNoCase(job.styleTable, L"monochrome.ctb")) {

@@ -5,6 +5,7 @@
 #include <tiffio.h>
 
 #include <regex>
+#include <set>
 
 #include "ads/commands/command_test_fixture.h"
 #include "db/plot/plot_settings.h"
@@ -50,6 +51,27 @@ TEST_F(PlotCommand, PdfPlotOfTheExtentsOnTheChosenPaper) {
     EXPECT_NEAR(std::stod(m[1]), 420 * 72 / 25.4, 1);
     EXPECT_NEAR(std::stod(m[2]), 297 * 72 / 25.4, 1);
     EXPECT_NE(text.find("/Count 1"), std::string::npos) << "one page";
+}
+
+// A PDF plot with lineweights draws each line as wide as its weight on the paper: 0.25 mm
+// is 0.709 points (not widened to a picture's one point), 0.5 mm 1.417 points.
+TEST_F(PlotCommand, PdfPlotDrawsLinesAsWideAsTheirLineweights) {
+    for (const auto& [y, weight] : {std::make_pair(0.0, AcDb::kLnWt025), std::make_pair(100.0, AcDb::kLnWt050)}) {
+        AcDbEntity* line = nullptr;
+        ASSERT_EQ(acdbOpenObject(line, addLine(0, y, 400, y), AcDb::kForWrite), Acad::eOk);
+        line->setLineWeight(weight);
+        line->close();
+    }
+    const std::wstring pdf = folder.path(L"weights.pdf");
+    ASSERT_EQ(plot({L"Y", L"", L"DWG To PDF.pc3", L"ISO 全页 A3 (420.00 x 297.00 毫米)", L"M", L"L", L"N", L"E",
+                    L"1:1", L"C", L"Y", L"monochrome.ctb", L"Y", L"A", pdf, L"N", L"Y"}),
+              RTNORM);
+    const std::string text = hostPdfTextWithStreamsInflated(read(pdf));
+    std::set<std::string> widths;
+    const std::regex width(R"(([0-9.]+) w\b)");
+    for (std::sregex_iterator it(text.begin(), text.end(), width), end; it != end; ++it)
+        widths.insert((*it)[1]);
+    EXPECT_EQ(widths, (std::set<std::string>{"0.708661", "1.417323"}));
 }
 
 TEST_F(PlotCommand, TifPlotIsAnUncompressedImageOfThePapersPixels) {
