@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "annocore/entity/annotation_index.h"
+#include "annocore/entity/balloon_row_lookups.h"
 #include "annocore/entity/dim_entity.h"
 #include "annocore/entity/dim_kinds.h"
 #include "annocore/entity/erase_upkeep_at_once.h"
+#include "annocore/entity/locked_class_layers.h"
 #include "annocore/entity/upkeep_symbols.h"
 #include "ed/editor_reactor.h"
 #include "shared/draftlib/sysvar_access.h"
@@ -86,15 +88,41 @@ std::vector<AcDbObjectId> ErasedByCommand(const EraseBatch& batch, const std::ve
     return erased;
 }
 
-// Puts the objects back, then erases them again one at a time in order; one that an
-// earlier one's upkeep erased meanwhile is passed over, as the command would have.
-void EraseAgainInOrder(const std::vector<AcDbObjectId>& ids) {
+// Puts the erased objects back.
+void PutBack(const std::vector<AcDbObjectId>& ids) {
     for (const AcDbObjectId& id : ids) {
         AcDbObject* object = nullptr;
         if (acdbOpenObject(object, id, AcDb::kForWrite, true) != Acad::eOk) continue;
         if (object->isErased()) object->erase(false);
         object->close();
     }
+}
+
+// The upkeep renumbers and restacks the balloons and rows of the noted ones' classes in
+// their frames (a switch set leaves that kind's upkeep out). When one of those stands on
+// a locked layer the upkeep could not follow through, so the erase is refused: the layer
+// is named and true answered.
+bool RefusedForLockedLayer(const std::vector<AcDbObjectId>& noted) {
+    const bool balloons = !UpkeepSymbolHoldsOne(kNoUpdateDoRevSymbol);
+    const bool rows = !UpkeepSymbolHoldsOne(kNoUpdateTableRowSymbol);
+    std::vector<RenumberScope> scopes;
+    for (const AcDbObjectId& id : noted) {
+        CZRVDimEntity* entity = nullptr;
+        if (acdbOpenObject(entity, id, AcDb::kForRead, true) != Acad::eOk) continue;
+        if (IsAnnotationKind(entity, kDoRevKind)) {
+            if (balloons) scopes.push_back({entity->GetPosition(), entity->DoRevBlock().sClassName});
+        } else if (rows) {
+            scopes.push_back({entity->GetPosition(), entity->TableRowBlock().sClassName});
+        }
+        entity->close();
+    }
+    return RefusedForLockedLayer(scopes);
+}
+
+// Puts the objects back, then erases them again one at a time in order; one that an
+// earlier one's upkeep erased meanwhile is passed over, as the command would have.
+void EraseAgainInOrder(const std::vector<AcDbObjectId>& ids) {
+    PutBack(ids);
     for (const AcDbObjectId& id : ids) {
         AcDbObject* object = nullptr;
         if (acdbOpenObject(object, id, AcDb::kForWrite) != Acad::eOk) continue;
@@ -112,6 +140,10 @@ void WorkOff(EraseBatch& batch) {
         return;
     }
     const std::vector<AcDbObjectId> erased = ErasedByCommand(batch, noted);
+    if (RefusedForLockedLayer(noted)) {
+        PutBack(erased);
+        return;
+    }
     batch.settling = true;
     // One balloon's upkeep alone costs less than reading what the upkeep at once reads.
     const bool settled = noted.size() > 1 && RunBalloonUpkeepAtOnce(noted, erased);

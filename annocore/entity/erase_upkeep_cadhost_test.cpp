@@ -17,6 +17,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The balloons and rows of balloons_with_rows.scr as the check prints them.
+constexpr const char* kThreeLinkedBalloons =
+    "DOREV|{1|0|||[名称]=轴|}\n"
+    "DOREV|{2|0|||[名称]=轴|}\n"
+    "DOREV|{3|0|||[名称]=轴|}\n"
+    "ROW|1|{[序号]|1|8|1|1}|(100,0,0)\n"
+    "ROW|2|{[序号]|2|8|1|1}|(100,7,0)\n"
+    "ROW|3|{[序号]|3|8|1|1}|(100,14,0)\n";
+
 class EraseUpkeepCadhost : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -90,13 +99,24 @@ TEST_F(EraseUpkeepCadhost, ACopiedBalloonJoinsItsRowUntilItIsErased) {
               std::vector<std::string>{"Handle[0] = " + original})
         << transcript;
     if (read.empty()) GTEST_SKIP() << "ezdxf is missing";
-    EXPECT_EQ(read,
-              "DOREV|{1|0|||[名称]=轴|}\n"
-              "DOREV|{2|0|||[名称]=轴|}\n"
-              "DOREV|{3|0|||[名称]=轴|}\n"
-              "ROW|1|{[序号]|1|8|1|1}|(100,0,0)\n"
-              "ROW|2|{[序号]|2|8|1|1}|(100,7,0)\n"
-              "ROW|3|{[序号]|3|8|1|1}|(100,14,0)\n");
+    EXPECT_EQ(read, kThreeLinkedBalloons);
+}
+
+// A balloon or row of the class the upkeep would renumber stands on a locked layer: the
+// ERASE is taken back whole, naming the layer (closing up the balloon numbers over rows
+// that cannot follow would link balloon n to row n + 1).
+TEST_F(EraseUpkeepCadhost, ALockedLayerTakesTheEraseBackByName) {
+    std::string transcript;
+    const std::string read = Run("erase_on_locked_layer", transcript);
+    const std::string balloon = transcriptBetween(transcript, "<erase balloon>", "<erase row>");
+    EXPECT_NE(balloon.find("图层\"明细表\"已锁定,序号和明细表未作修改。"), std::string::npos) << transcript;
+    EXPECT_NE(balloon.find("<balloons 1 and 3 back>"), std::string::npos) << transcript;
+    const std::string row = transcriptBetween(transcript, "<erase row>", "<end>");
+    EXPECT_NE(row.find("图层\"序号\"已锁定,序号和明细表未作修改。"), std::string::npos) << transcript;
+    EXPECT_NE(row.find("<row 2 back>"), std::string::npos) << transcript;
+    EXPECT_NE(transcript.find("<end>"), std::string::npos) << transcript;
+    if (read.empty()) GTEST_SKIP() << "ezdxf is missing";
+    EXPECT_EQ(read, kThreeLinkedBalloons);
 }
 
 }  // namespace

@@ -62,6 +62,10 @@ HANDLE CreateFileW(LPCWSTR path, DWORD access, DWORD, void*, DWORD disposition, 
         SetLastError(ERROR_ACCESS_DENIED);
         return INVALID_HANDLE_VALUE;
     }
+    if (exists && (access & GENERIC_WRITE) && S_ISREG(st.st_mode) && winIsReadOnlyMode(st.st_mode)) {
+        winRefuseReadOnlyFile();
+        return INVALID_HANDLE_VALUE;
+    }
     if (disposition == CREATE_NEW && exists) {
         SetLastError(ERROR_FILE_EXISTS);
         return INVALID_HANDLE_VALUE;

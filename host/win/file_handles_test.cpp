@@ -1,6 +1,7 @@
 // Files opened as handles for their size and times, and the conversions of file times.
 #include "win/file_handles.h"
 
+#include <sys/stat.h>
 
 #include <fstream>
 #include <string>
@@ -62,6 +63,8 @@ TEST(FileHandles, SystemTimeOfKnownFileTimes) {
 TEST(FileHandles, OpeningFollowsTheDisposition) {
     TestFolder dir;
     writeBytes(dir.native() + "/old.txt", 10);
+    writeBytes(dir.native() + "/locked.txt", 10);
+    ::chmod((dir.native() + "/locked.txt").c_str(), 0444);
     struct Case {
         const wchar_t* name;
         DWORD disposition;
@@ -79,6 +82,8 @@ TEST(FileHandles, OpeningFollowsTheDisposition) {
         {L"new.txt", CREATE_NEW, true, 0, 0},
         {L"", OPEN_EXISTING, false, ERROR_ACCESS_DENIED, 0},  // the folder itself
         {L"nofolder\\x.txt", CREATE_ALWAYS, false, ERROR_PATH_NOT_FOUND, 0},
+        {L"locked.txt", CREATE_ALWAYS, false, ERROR_ACCESS_DENIED, 0},  // read-only: not to be written
+        {L"locked.txt", OPEN_EXISTING, false, ERROR_ACCESS_DENIED, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.disposition) << " " << std::string(c.name, c.name + wcslen(c.name)));
@@ -92,6 +97,12 @@ TEST(FileHandles, OpeningFollowsTheDisposition) {
         EXPECT_EQ(GetFileSize(file, nullptr), c.sizeAfter);
         CloseHandle(file);
     }
+    HANDLE reader = CreateFileW(dir.path(L"locked.txt").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    EXPECT_NE(reader, INVALID_HANDLE_VALUE) << "a read-only file opens to be read";
+    if (reader != INVALID_HANDLE_VALUE) {
+        EXPECT_EQ(GetFileSize(reader, nullptr), 10u);
+    }
+    CloseHandle(reader);
     EXPECT_EQ(CreateFileW(L"Q:\\x.txt", GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr), INVALID_HANDLE_VALUE)
         << "a drive not in the drive table";
 }

@@ -7,6 +7,7 @@
 #include "annocore/entity/balloon_number_removal.h"
 #include "annocore/entity/balloon_row_lookups.h"
 #include "annocore/entity/dim_entity.h"
+#include "annocore/entity/locked_class_layers.h"
 #include "annocore/frame/array_texts.h"
 #include "annocore/frame/selection_ids.h"
 #include "db/db.h"
@@ -18,7 +19,6 @@
 #include "partlist/dialogs/balloon_delete_dialog.h"
 #include "partlist/frame/partlist_module.h"
 #include "partlist/frame/upkeep_flags.h"
-#include "partlist/model/locked_class_layers.h"
 #include "partlist/model/table_row_record.h"
 
 namespace {

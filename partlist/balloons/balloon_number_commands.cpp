@@ -6,6 +6,7 @@
 #include "ads/selection/entity_picks.h"
 #include "annocore/entity/balloon_row_lookups.h"
 #include "annocore/entity/dim_entity.h"
+#include "annocore/entity/locked_class_layers.h"
 #include "annocore/frame/array_texts.h"
 #include "db/db.h"
 #include "db/entlist/entity_lists.h"
@@ -19,7 +20,6 @@
 #include "partlist/model/balloon_number_changes.h"
 #include "partlist/model/balloon_record.h"
 #include "partlist/model/balloon_renumbering.h"
-#include "partlist/model/locked_class_layers.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "ads/resbuf.h"
 #include "annocore/entity/balloon_row_lookups.h"
 #include "annocore/entity/dim_entity.h"
+#include "annocore/entity/locked_class_layers.h"
 #include "annocore/frame/array_texts.h"
 #include "annocore/frame/selection_ids.h"
 #include "db/db.h"
@@ -22,7 +23,6 @@
 #include "partlist/dialogs/renumber_picked_dialog.h"
 #include "partlist/frame/partlist_module.h"
 #include "partlist/model/balloon_record.h"
-#include "partlist/model/locked_class_layers.h"
 
 namespace {
 

@@ -165,23 +165,33 @@ Acad::ErrorStatus AcDbMText::getBoundingPoints(AcGePoint3dArray& points) const {
     return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbMText::subExplode(AcDbVoidPtrArray& entitySet) const {
-    assertReadEnabled();
-    const mtextlayout::Layout lines = layoutLines();
+std::vector<AcGePoint3d> AcDbMText::lineStarts(const mtextlayout::Layout& lines, AcGeVector3d& x,
+                                                AcGeVector3d& y) const {
     AcGePoint3d topLeft;
-    AcGeVector3d x, y;
     boxFrame(lines, topLeft, x, y);
     const int column = (m_attachment - 1) % 3;
+    std::vector<AcGePoint3d> starts;
     double baseline = 0.0;
     for (size_t i = 0; i < lines.lines.size(); ++i) {
         const mtextlayout::Line& line = lines.lines[i];
         baseline += i == 0 ? line.height : mtextlayout::lineSpacing(line.height, m_lineSpacingFactor);
+        starts.push_back(topLeft + x * ((lines.width - line.width) * column / 2.0) - y * baseline);
+    }
+    return starts;
+}
+
+Acad::ErrorStatus AcDbMText::subExplode(AcDbVoidPtrArray& entitySet) const {
+    assertReadEnabled();
+    const mtextlayout::Layout lines = layoutLines();
+    AcGeVector3d x, y;
+    const std::vector<AcGePoint3d> starts = lineStarts(lines, x, y);
+    for (size_t i = 0; i < lines.lines.size(); ++i) {
+        const mtextlayout::Line& line = lines.lines[i];
         if (line.text.empty()) continue;
-        const double dx = (lines.width - line.width) * column / 2.0;
-        auto* text = new AcDbText(topLeft + x * dx - y * baseline, line.text.c_str(), m_style, line.height,
+        auto* text = new AcDbText(starts[i], line.text.c_str(), m_style, line.height,
                                   entitysupport::ocsAngle(m_direction, m_normal));
         text->setNormal(m_normal);
-        text->setPosition(topLeft + x * dx - y * baseline);
+        text->setPosition(starts[i]);
         text->setWidthFactor(widthFactor());
         text->setPropertiesFrom(this);
         entitySet.append(text);
@@ -193,19 +203,14 @@ Acad::ErrorStatus AcDbMText::subExplode(AcDbVoidPtrArray& entitySet) const {
 // with stacked parts in their places and the lines of fractions.
 Adesk::Boolean AcDbMText::subWorldDraw(AcGiWorldDraw* mode) {
     const mtextlayout::Layout lines = layoutLines();
-    AcGePoint3d topLeft;
     AcGeVector3d x, y;
-    boxFrame(lines, topLeft, x, y);
-    const int column = (m_attachment - 1) % 3;
-    double baseline = 0.0;
+    const std::vector<AcGePoint3d> starts = lineStarts(lines, x, y);
     for (size_t i = 0; i < lines.lines.size(); ++i) {
-        const mtextlayout::Line& line = lines.lines[i];
-        baseline += i == 0 ? line.height : mtextlayout::lineSpacing(line.height, m_lineSpacingFactor);
-        const AcGePoint3d start = topLeft + x * ((lines.width - line.width) * column / 2.0) - y * baseline;
-        for (const mtextlayout::Piece& piece : line.pieces)
+        const AcGePoint3d& start = starts[i];
+        for (const mtextlayout::Piece& piece : lines.lines[i].pieces)
             mode->geometry().text(start + x * piece.x + y * piece.rise, m_normal, m_direction, piece.height,
                                   piece.widthFactor, 0.0, piece.text.c_str());
-        for (const mtextlayout::Stroke& stroke : line.strokes) {
+        for (const mtextlayout::Stroke& stroke : lines.lines[i].strokes) {
             const AcGePoint3d ends[2] = {start + x * stroke.x0 + y * stroke.y0, start + x * stroke.x1 + y * stroke.y1};
             mode->geometry().polyline(2, ends, &m_normal);
         }

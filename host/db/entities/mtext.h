@@ -84,6 +84,10 @@ private:
     // y up in the text's plane).
     void boxFrame(const mtextlayout::Layout& lines, AcGePoint3d& topLeft, AcGeVector3d& xAxis,
                   AcGeVector3d& yAxis) const;
+    // Where each line's baseline starts (lines spaced by their heights, set in the
+    // attachment's column), with the box's axes.
+    std::vector<AcGePoint3d> lineStarts(const mtextlayout::Layout& lines, AcGeVector3d& xAxis,
+                                        AcGeVector3d& yAxis) const;
     void updateActualSize();
 
     AcGePoint3d m_location;

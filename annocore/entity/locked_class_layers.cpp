@@ -1,5 +1,5 @@
 // The locked-layer check before renumbering (see locked_class_layers.h).
-#include "partlist/model/locked_class_layers.h"
+#include "annocore/entity/locked_class_layers.h"
 
 #include <unordered_map>
 
@@ -36,18 +36,27 @@ std::vector<Window> WindowsOf(const std::vector<RenumberScope>& scopes) {
     return windows;
 }
 
-// The layer's name when it is locked; empty otherwise.
-CString LockedName(AcDbObjectId layerId) {
-    AcDbLayerTableRecord* layer = nullptr;
-    if (acdbOpenObject(layer, layerId, AcDb::kForRead) != Acad::eOk) return CString();
-    CString name;
-    if (layer->isLocked()) {
-        const ACHAR* text = nullptr;
-        layer->getName(text);
-        name = text ? text : L"";
+// The locked layers of the working drawing by id, with their names (none locked: empty,
+// and no annotation need be looked at).
+std::unordered_map<AcDbObjectId, CString> LockedLayers() {
+    std::unordered_map<AcDbObjectId, CString> locked;
+    AcDbDatabase* database = acdbHostApplicationServices()->workingDatabase();
+    AcDbLayerTable* table = nullptr;
+    if (!database || database->getLayerTable(table, AcDb::kForRead) != Acad::eOk) return locked;
+    AcDbSymbolTableIterator* it = nullptr;
+    if (table->newIterator(it) == Acad::eOk) {
+        for (; !it->done(); it->step()) {
+            AcDbSymbolTableRecord* record = nullptr;
+            if (it->getRecord(record, AcDb::kForRead) != Acad::eOk) continue;
+            const ACHAR* name = nullptr;
+            if (static_cast<AcDbLayerTableRecord*>(record)->isLocked() && record->getName(name) == Acad::eOk)
+                locked.emplace(record->objectId(), name ? name : L"");
+            record->close();
+        }
+        delete it;
     }
-    layer->close();
-    return name;
+    table->close();
+    return locked;
 }
 
 }  // namespace
@@ -67,6 +76,8 @@ std::vector<RenumberScope> ScopesOfBalloons(const AcDbObjectIdArray& balloons) {
 }
 
 CString LockedLayerOf(const std::vector<RenumberScope>& scopes) {
+    const std::unordered_map<AcDbObjectId, CString> locked = LockedLayers();
+    if (locked.empty()) return CString();
     const std::vector<Window> windows = WindowsOf(scopes);
     if (windows.empty()) return CString();
     AcDbObjectIdArray ids;
@@ -77,16 +88,12 @@ CString LockedLayerOf(const std::vector<RenumberScope>& scopes) {
             return false;
         },
         ids);
-    // Layers are few and annotations many: each layer is looked at once.
-    std::unordered_map<AcDbObjectId, CString> layers;
     for (const AcDbObjectId& id : ids) {
         AcDbEntity* entity = nullptr;
         if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;
-        const AcDbObjectId layerId = entity->layerId();
+        const auto layer = locked.find(entity->layerId());
         entity->close();
-        auto known = layers.find(layerId);
-        if (known == layers.end()) known = layers.emplace(layerId, LockedName(layerId)).first;
-        if (!known->second.IsEmpty()) return known->second;
+        if (layer != locked.end()) return layer->second;
     }
     return CString();
 }
