@@ -62,7 +62,7 @@ failed() {
 for sheet in gear assembly; do
   "$build/bin/cadhost" --install "$install" --open "$install/support/A3.dwg" --script "$root/demo/$sheet.scr" \
       --save "$out/$sheet.dwg" --png "$out/$sheet.png" >> "$transcript" 2>> "$messages" || failed
-  plot="$out/$sheet-plot.scr"
+  plot="$install/$sheet-plot.scr"
   echo "-PLOT Y \"\" \"DWG To PDF.pc3\" \"ISO 全页 A3 (420.00 x 297.00 毫米)\" M L N L 1:1 C Y monochrome.ctb Y A \"$out/$sheet.pdf\" N Y" > "$plot"
   "$build/bin/cadhost" --install "$install" --open "$out/$sheet.dwg" --script "$plot" --save "$out/$sheet.dxf" \
       > /dev/null 2>> "$messages" || failed

@@ -121,7 +121,8 @@ TEST_F(GearTableCadhost, AccuracyDialogThenTheReportOverTheDialog) {
 }
 
 // As shipped, the pair needs only its module and teeth: the coefficients and the pressure
-// angle start at the standard's basic rack, and the calculation runs through.
+// angle start at the standard's basic rack, and the calculation runs through, its results
+// shown with three decimals (a dedendum of 2.5 mm is not rounded to 3).
 TEST_F(GearTableCadhost, AFreshTableComputesAPairFromItsModuleAndTeeth) {
     const CadhostOutcome outcome = runCadhostWith(install, SourceText("cogsheet/involute/testdata/gear_table_fresh.scr"));
     ASSERT_EQ(outcome.status, 0) << outcome.output;
@@ -129,7 +130,8 @@ TEST_F(GearTableCadhost, AFreshTableComputesAPairFromItsModuleAndTeeth) {
     const size_t report = out.find("show 1017: \"");
     ASSERT_NE(report, std::string::npos) << out;
     for (const char* line : {"ha'(han') =  1\r\n", "c'(cn') =  0.25\r\n", "α(αn) =  20°0'0\"", "d1=m*z1=2*20=40mm",
-                             "da1=d1+2*ha1=40+2*2=44mm", "a=m/2*(z1+z2)=2/2*(60)=60mm"})
+                             "da1=d1+2*ha1=40+2*2=44mm", "hf1=(ha'+c')*m=(1+0.25)*2=2.5mm",
+                             "a=m/2*(z1+z2)=2/2*(60)=60mm"})
         EXPECT_NE(out.find(line, report), std::string::npos) << line << "\n" << out;
     EXPECT_EQ(out.find("请重新输入"), std::string::npos) << "no field is refused\n" << out;
 }

@@ -462,6 +462,11 @@ def generate(build):
     with tempfile.TemporaryDirectory(prefix="reference-") as work:
         install = os.path.join(work, "install")
         shutil.copytree(os.path.join(build, "install"), install, symlinks=True)
+        # Window positions are what earlier runs on the build's install folder left there;
+        # the pages describe the install as shipped, which has none.
+        leftover = os.path.join(install, "UserDef", "UserData", "WinPos.ini")
+        if os.path.exists(leftover):
+            os.unlink(leftover)
         modules_rows, notes_by_module, jobs = [], {}, []
         for module in MODULES:
             rows = table_rows(module)
