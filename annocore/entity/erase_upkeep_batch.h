@@ -4,6 +4,9 @@
 // - when no balloon or row is left in model space and everything an erased one links to
 //   is erased too, the upkeep could change nothing that stays: only the LISP symbols are
 //   set as the erases one at a time would leave them;
+// - when a balloon or row of an erased one's class in its frame stands on a locked layer,
+//   the upkeep could not renumber it along with the others: everything the command erased
+//   is put back and the layer is named (locked_class_layers.h);
 // - otherwise, where the drawing allows it, the upkeep of all the erased balloons is
 //   made at once, ending as their erases one at a time would (erase_upkeep_at_once.h);
 // - otherwise the objects the command erased are put back and erased again one at a
