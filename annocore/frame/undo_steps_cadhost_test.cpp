@@ -210,13 +210,11 @@ const std::vector<RowNotDriven> kRowsNotDriven = {
 // Every row of the table without answers, beside a balloon, a row and a datum symbol:
 // what a function or command changes before its first question goes with one U too. The
 // rows go in four runs side by side.
+constexpr int kRuns = 4;
 class AnnotationRowsWithoutAnswers : public AnnotationUndoSteps, public ::testing::WithParamInterface<int> {};
 
 TEST_P(AnnotationRowsWithoutAnswers, EachTakenBackByOneU) {
-    constexpr int kRuns = 4, kPerRun = (kLispFunctionCount + kRuns - 1) / kRuns;
-    const int first = 1 + GetParam() * kPerRun;
-    std::vector<UndoStepCase> cases =
-        UnansweredRows(kLispFunctionTable, first, std::min(first + kPerRun - 1, kLispFunctionCount));
+    std::vector<UndoStepCase> cases = UnansweredRowsOfRun(kLispFunctionTable, kLispFunctionCount, GetParam(), kRuns);
     ASSERT_FALSE(cases.empty());
     cases.front().setup = "(setq zidur_scale 1.0)\n(setq b (zrv_CreateDoRev '(20.0 200.0) '(20.0 230.0) \"序号=1\"))\n"
                           "(ZRV_CreateDoRevTableRow '(400.0 20.0) 0 (cdr (assoc 5 (entget b))))\n"
@@ -224,7 +222,7 @@ TEST_P(AnnotationRowsWithoutAnswers, EachTakenBackByOneU) {
     ExpectEachCaseTakenBackByOneU(install, cases);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, AnnotationRowsWithoutAnswers, ::testing::Range(0, 4));
+INSTANTIATE_TEST_SUITE_P(Rows, AnnotationRowsWithoutAnswers, ::testing::Range(0, kRuns));
 
 TEST(AnnotationRowsNotDriven, AreRowsOfTheTable) {
     ExpectListedRowsInTable(kLispFunctionTable, 1, kLispFunctionCount, kRowsNotDriven);

@@ -128,19 +128,18 @@ TEST_F(DraftUndoSteps, BlocksAndLayers) {
 // Every row of the table without answers, beside lines, a circle and a text: what a
 // function or command changes before its first question goes with one U too. The rows
 // go in six runs side by side.
+constexpr int kRuns = 6;
 class DraftRowsWithoutAnswers : public DraftUndoSteps, public ::testing::WithParamInterface<int> {};
 
 TEST_P(DraftRowsWithoutAnswers, EachTakenBackByOneU) {
-    constexpr int kRuns = 6, kPerRun = (kDraftLispFunctionCount + kRuns - 1) / kRuns;
-    const int first = 1 + GetParam() * kPerRun;
     std::vector<UndoStepCase> cases =
-        UnansweredRows(kDraftLispFunctionTable, first, std::min(first + kPerRun - 1, kDraftLispFunctionCount));
+        UnansweredRowsOfRun(kDraftLispFunctionTable, kDraftLispFunctionCount, GetParam(), kRuns);
     cases.front().setup = Lines({{0, 0, 100, 0}, {0, 0, 0, 50}}) +
                           "(entmake '((0 . \"CIRCLE\") (10 50.0 25.0 0.0) (40 . 10.0)))\n"
                           "(entmake '((0 . \"TEXT\") (10 10.0 60.0 0.0) (40 . 3.5) (1 . \"ABC\")))\n";
     Expect(cases);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, DraftRowsWithoutAnswers, ::testing::Range(0, 6));
+INSTANTIATE_TEST_SUITE_P(Rows, DraftRowsWithoutAnswers, ::testing::Range(0, kRuns));
 
 }  // namespace

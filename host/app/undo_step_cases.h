@@ -50,6 +50,15 @@ std::vector<UndoStepCase> UnansweredRows(const Row* rows, int first, int last) {
     return cases;
 }
 
+// Run `run` of `runs` about equal runs of rows 1..count, so that CTest can take the runs
+// of a long table side by side.
+template <class Row>
+std::vector<UndoStepCase> UnansweredRowsOfRun(const Row* rows, int count, int run, int runs) {
+    const int perRun = (count + runs - 1) / runs;
+    const int first = 1 + run * perRun;
+    return UnansweredRows(rows, first, std::min(first + perRun - 1, count));
+}
+
 // A row of a module's LISP table that runs only without answers, and why it is not run
 // with them (it changes no drawing, or needs what the stand-in does not have).
 struct RowNotDriven {

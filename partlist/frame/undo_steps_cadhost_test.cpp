@@ -340,19 +340,17 @@ const std::vector<RowNotDriven> kRowsNotDriven = {
 // Every row of the table without answers, on the fixture frame with balloons and a row:
 // what a command changes before its first question goes with one U too. The rows go in
 // four runs side by side.
+constexpr int kRuns = 4;
 class PartlistRowsWithoutAnswers : public PartlistUndoSteps, public ::testing::WithParamInterface<int> {};
 
 TEST_P(PartlistRowsWithoutAnswers, EachTakenBackByOneU) {
-    constexpr int kRuns = 4, kPerRun = (kPartlistLispRowCount + kRuns - 1) / kRuns;
-    const int first = 1 + GetParam() * kPerRun;
-    std::vector<UndoStepCase> cases =
-        UnansweredRows(kPartlistLispTable, first, std::min(first + kPerRun - 1, kPartlistLispRowCount));
+    std::vector<UndoStepCase> cases = UnansweredRowsOfRun(kPartlistLispTable, kPartlistLispRowCount, GetParam(), kRuns);
     ASSERT_FALSE(cases.empty());
     cases.front().setup = Balloons(3);
     Expect(cases);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, PartlistRowsWithoutAnswers, ::testing::Range(0, 4));
+INSTANTIATE_TEST_SUITE_P(Rows, PartlistRowsWithoutAnswers, ::testing::Range(0, kRuns));
 
 TEST(PartlistRowsNotDriven, AreRowsOfTheTable) {
     ExpectListedRowsInTable(kPartlistLispTable, 1, kPartlistLispRowCount, kRowsNotDriven);
