@@ -34,7 +34,9 @@ function(suite_add_tests name)
   if(T_DEPENDS)
     add_dependencies(${name} ${T_DEPENDS})
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
+  # Each case requires the fixture whose last test checks that the install folder is as
+  # it was built (tools/install_listing).
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES FIXTURES_REQUIRED install_as_built)
 endfunction()
 
 # A plug-in module: a shared object named <name>.arx in the install folder's support

@@ -6,10 +6,15 @@ foreach(harness dxf drawing script lisp dcl settings_text workbook module_dxf mo
   file(REMOVE_RECURSE ${SEED_DIR}/${harness})
   file(MAKE_DIRECTORY ${SEED_DIR}/${harness})
 endforeach()
+# cadhost runs on a copy of the install folder, removed at the end: the module scripts
+# write the settings files of their commands, and the build's install stays as built.
+set(install_copy ${SEED_DIR}/install)
+file(REMOVE_RECURSE ${install_copy})
+file(COPY ${INSTALL_DIR}/ DESTINATION ${install_copy})
 
 set(seeds ${SOURCE_DIR}/fuzz/seeds)
 foreach(out ${SEED_DIR}/dxf/cadhost.dxf ${SEED_DIR}/drawing/cadhost.dwg)
-  execute_process(COMMAND ${CADHOST} --install ${INSTALL_DIR} --script ${seeds}/script/drawing.scr --save ${out}
+  execute_process(COMMAND ${CADHOST} --install ${install_copy} --script ${seeds}/script/drawing.scr --save ${out}
                   RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "cadhost could not make the seed drawing ${out} (status ${status})")
@@ -60,7 +65,7 @@ set(module_scripts
 foreach(script ${module_scripts})
   get_filename_component(name ${script} NAME_WE)
   foreach(out ${SEED_DIR}/module_dxf/${name}.dxf ${SEED_DIR}/module_drawing/${name}.dwg)
-    execute_process(COMMAND ${CADHOST} --install ${INSTALL_DIR} --script ${SOURCE_DIR}/${script} --save ${out}
+    execute_process(COMMAND ${CADHOST} --install ${install_copy} --script ${SOURCE_DIR}/${script} --save ${out}
                             --keep-going
                     WORKING_DIRECTORY ${SEED_DIR} OUTPUT_QUIET ERROR_QUIET)
   endforeach()
@@ -70,7 +75,7 @@ foreach(fixture ${fixtures})
   get_filename_component(name ${fixture} NAME_WE)
   set(dwg ${SEED_DIR}/module_drawing/${name}.dwg)
   execute_process(COMMAND ${LEGACY_FIXTURES} write ${fixture} ${dwg} OUTPUT_QUIET ERROR_QUIET)
-  execute_process(COMMAND ${CADHOST} --install ${INSTALL_DIR} --open ${dwg} --save ${SEED_DIR}/module_dxf/${name}.dxf
+  execute_process(COMMAND ${CADHOST} --install ${install_copy} --open ${dwg} --save ${SEED_DIR}/module_dxf/${name}.dxf
                   OUTPUT_QUIET ERROR_QUIET)
 endforeach()
 # LISP calls of the module functions: any bytes pick calls; a few of different lengths.
@@ -79,3 +84,4 @@ foreach(seed "AAAAAAAA" "0123456789abcdefghijklmnopqrstuvwxyz" "zyxwvutsrqponmlk
   string(MD5 name "${seed}")
   file(WRITE ${SEED_DIR}/module_lisp/${name} "${seed}")
 endforeach()
+file(REMOVE_RECURSE ${install_copy})

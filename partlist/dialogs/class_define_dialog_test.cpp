@@ -56,6 +56,8 @@ TEST_F(ClassDefineDialogTest, NewClassesAreWrittenAndRefusedNamesAreNot) {
 }
 
 TEST_F(ClassDefineDialogTest, SaveWritesTheChoiceAndDeleteSelectsTheNextClass) {
+    // The shipped install has no class folder yet: the command makes it on its first run.
+    std::filesystem::create_directories(folder());
     std::ofstream(folder() / "零件.tbl", std::ios::binary)
         << winWideToAnsi(L"[TableDefine]\r\nColumnNums=2\r\n[ColumnDefine]\r\nColDef1=序号|8|1|序号|1\r\nColDef2=名称|40|0|名称|1\r\n");
     std::vector<InputEntry> actions = NewClass(L"甲");
