@@ -256,3 +256,67 @@ INSTANTIATE_TEST_SUITE_P(InTheA3Frame, LongListCadhost, ::testing::ValuesIn(Case
                          });
 
 }  // namespace
+
+namespace {
+
+// The rows' places of a saved drawing by number.
+std::map<int, std::pair<double, double>> RowPlaces(const std::string& dxf) {
+    const PythonCheckRun read = runPythonCheck(SourceFile("partlist/tables/testdata/editor_dxf_check.py"), {dxf});
+    std::map<int, std::pair<double, double>> places;
+    for (const auto& [n, p] : SavedRows(read.output)) places[n] = {p.x, p.y};
+    return places;
+}
+
+// The segments the in-frame layout dialog offers are those of the automatic layout with
+// the headers it inserts: kept as segments, they put every row where the automatic layout
+// puts it, so that no row rises into the balloons' leaders or leaves its segment. A U then
+// takes the whole layout back: no row, no header, every balloon as it was.
+TEST(LongListCadhost, SegmentsOfTheDefaultPositionHoldTheirHeadersAndUndoWhole) {
+    const fs::path install = copyInstallFolder();
+    const std::string frame = (install / "frame.dxf").string();
+    const PythonCheckRun made = runPythonCheck(SourceFile("partlist/layout/testdata/make_layout_frame.py"), {frame});
+    if (made.ezdxfMissing()) GTEST_SKIP() << "ezdxf is missing";
+    ASSERT_EQ(made.code, 0) << made.output;
+    std::map<Route, std::map<int, std::pair<double, double>>> places;
+    std::string undone;
+    for (Route route : {Route::AutoLayout, Route::Segments}) {
+        std::ostringstream script;
+        script << "(setq zidur_scale 1.0)\n" << BalloonLines(60)
+               << (route == Route::AutoLayout ? ">> click 277\n>> check 360\n>> click IDOK\n"
+                                              : ">> click 277\n>> uncheck 360\n>> click IDOK\n")
+               << "ZrvVHMXB\n(princ \"\\n<laid out>\")\n";
+        const std::string saved = (install / (RouteName(route) + ".dxf")).string();
+        const CadhostOutcome run = runCadhostWith(install, script.str(), {"--open", frame, "--save", saved});
+        ASSERT_EQ(run.status, 0) << run.output;
+        places[route] = RowPlaces(saved);
+        if (route != Route::Segments) continue;
+        const std::string back = (install / "undone.dxf").string();
+        const CadhostOutcome again = runCadhostWith(install, script.str() + "U\n", {"--open", frame, "--save", back});
+        ASSERT_EQ(again.status, 0) << again.output;
+        const PythonCheckRun read = runPythonCheck(SourceFile("partlist/layout/testdata/layout_dxf_check.py"), {back});
+        ASSERT_EQ(read.code, 0) << read.output;
+        undone = read.output;
+        const CadhostOutcome listed = runCadhostWith(
+            install,
+            "(setq all (ssget \"X\" '((1 . \"_ZRV_REG_DOREV\"))))\n(princ \"\\n<list>\")\n(command \"_.LIST\" all \"\")\n"
+            "(princ \"\\n<listed>\")\n",
+            {"--open", back});
+        ASSERT_EQ(listed.status, 0) << listed.output;
+        const auto balloons = ListedEntities(transcriptBetween(listed.output, "<list>", "<listed>"));
+        ASSERT_EQ(balloons.count("_ZRV_REG_DOREV"), 1u);
+        EXPECT_EQ(balloons.at("_ZRV_REG_DOREV").size(), 60u);
+        for (const Listed& b : balloons.at("_ZRV_REG_DOREV"))
+            EXPECT_NE(b.detail.find("[名称]=零件" + std::to_string(b.number) + "@@[数量]=1"), std::string::npos) << b.detail;
+    }
+    fs::remove_all(install);
+    ASSERT_EQ(places[Route::AutoLayout].size(), 60u);
+    ASSERT_EQ(places[Route::Segments].size(), 60u);
+    for (int n = 1; n <= 60; ++n) {
+        EXPECT_NEAR(places[Route::Segments][n].first, places[Route::AutoLayout][n].first, 1e-6) << n;
+        EXPECT_NEAR(places[Route::Segments][n].second, places[Route::AutoLayout][n].second, 1e-6) << n;
+    }
+    EXPECT_EQ(undone.find("ROW|"), std::string::npos) << undone;
+    EXPECT_EQ(undone.find("HEADER|"), std::string::npos) << undone;
+}
+
+}  // namespace
