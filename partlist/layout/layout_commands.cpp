@@ -171,9 +171,9 @@ int ZrvVHMXBFDBJ() {
         AcDbObjectIdArray added;
         if (run.outOfDrawing)
             LayoutRowsOnPagesInteractive(className, run.rows, added);
-        else if (inFrame)
-            LayoutClassRowsInFrame(kStandard, frame, low, high);
-        else
+        else if (inFrame && LayoutClassRowsInFrame(kStandard, frame, low, high) >= 0)
+            ReportRowsBeyondFrame(StandardRows(low, high), low, high);
+        else if (!inFrame)
             ApplySegmentsToRows(run.rows, run.starts, run.ends);
     }
     EndLispCommand();
