@@ -1,5 +1,6 @@
-// The rows of one balloon class gathered in list order (inside a frame's window, or in all
-// of model space when its corners coincide) and laid out in the frame.
+// The rows of one balloon class gathered in list order (those of a frame's list, inside its
+// window or beyond its edge, or in all of model space when its corners coincide) and laid
+// out in the frame.
 #pragma once
 
 #include "db/db_object_id.h"

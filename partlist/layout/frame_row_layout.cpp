@@ -1,6 +1,7 @@
 // The in-frame layout engine and the default position's segments.
 #include "partlist/layout/frame_row_layout.h"
 
+#include <algorithm>
 #include <set>
 
 #include "annocore/entity/dim_entity.h"
@@ -12,6 +13,7 @@
 #include "partlist/layout/base_point_layout.h"
 #include "partlist/layout/header_inserts.h"
 #include "partlist/layout/layout_rows.h"
+#include "partlist/layout/list_rows_beyond_frame.h"
 #include "partlist/layout/room_search.h"
 #include "partlist/layout/segment_filling.h"
 #include "partlist/model/table_layout_readers.h"
@@ -22,13 +24,15 @@ bool Inside(const AcGePoint3d& p, const AcGePoint3d& low, const AcGePoint3d& hig
     return p.x >= low.x && p.x <= high.x && p.y >= low.y && p.y <= high.y;
 }
 
-// Erases the header inserts of the class, in the window when it is one.
+// Erases the header inserts of the class, in the window when it is one, and those the list
+// put beyond the frame's edge (outside every frame, nearest to this one).
 void EraseClassHeaders(const CString& className, const AcGePoint3d& windowMin, const AcGePoint3d& windowMax) {
     AcDbObjectIdArray tagged;
     resbuf* filter = acutBuildList(RTDXF0, L"INSERT", 1001, kHeaderTagApp, 0);
     SelectIds(L"X", filter, tagged);
     acutRelRb(filter);
     const bool window = windowMin.distanceTo(windowMax) >= 1e-6;
+    const BeyondFrameScope beyond(windowMin, windowMax);
     for (int i = 0; i < tagged.length(); ++i) {
         CString tagClass;
         int later = 0;
@@ -40,7 +44,7 @@ void EraseClassHeaders(const CString& className, const AcGePoint3d& windowMin, c
             reference->getGeomExtents(extents);
             reference->close();
             const AcGePoint3d middle = extents.minPoint() + (extents.maxPoint() - extents.minPoint()) / 2;
-            if (!Inside(middle, windowMin, windowMax)) continue;
+            if (!Inside(middle, windowMin, windowMax) && !beyond.Belongs(middle)) continue;
         }
         EraseEntity(tagged[i]);
     }
@@ -77,20 +81,37 @@ int LayoutRowsInFrame(AcDbObjectIdArray rows, AcDbObjectId frame, const AcGePoin
     return layout.mode;
 }
 
-int EraseRowsOutsideWindow(const AcDbObjectIdArray& rows, const AcGePoint3d& windowMin, const AcGePoint3d& windowMax) {
+int ReportRowsBeyondFrame(const AcDbObjectIdArray& rows, const AcGePoint3d& windowMin, const AcGePoint3d& windowMax) {
     if (windowMin.distanceTo(windowMax) < 1e-6) return 0;
-    int erased = 0;
+    std::vector<int> outside;
     for (int i = 0; i < rows.length(); ++i) {
         CZRVDimEntity* row = nullptr;
         if (acdbOpenObject(row, rows[i], AcDb::kForRead) != Acad::eOk) continue;
         const bool inside = Inside(row->GetPosition(), windowMin, windowMax);
+        PropertyValueRecord number;
+        row->FindProperty(L"iDoRev", number);
         row->close();
-        if (inside) continue;
-        EraseEntity(rows[i]);
-        ++erased;
+        if (!inside) outside.push_back(number.shortValue);
     }
-    if (erased > 0) acutPrintf(L"\n图框内已没有放明细表行的位置，%d行未生成。", erased);
-    return erased;
+    if (!outside.empty()) acutPrintf(kRowsBeyondFrame, NumberRunsText(outside).GetString());
+    return static_cast<int>(outside.size());
+}
+
+CString NumberRunsText(std::vector<int> numbers) {
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    CString text;
+    for (size_t i = 0; i < numbers.size();) {
+        size_t last = i;
+        while (last + 1 < numbers.size() && numbers[last + 1] == numbers[last] + 1) ++last;
+        CString run;
+        if (last == i) run.Format(L"%d", numbers[i]);
+        else run.Format(L"%d-%d", numbers[i], numbers[last]);
+        if (!text.IsEmpty()) text += L",";
+        text += run;
+        i = last + 1;
+    }
+    return text;
 }
 
 void ComputeLayoutSegments(const AcDbObjectIdArray& rows, AcDbObjectId frame, AcDbObjectId firstHeader,

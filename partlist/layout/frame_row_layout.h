@@ -3,10 +3,13 @@
 // header drawings, then the rows placed at the default position or in the segments.
 #pragma once
 
+#include <vector>
+
 #include "db/db_arrays.h"
 #include "db/db_object_id.h"
 #include "ge/ge_arrays.h"
 #include "ge/point3d.h"
+#include "mfc/cstring.h"
 
 // What the command line shows when the rows are left to be placed by hand: there is no
 // frame (or the list is of a class other than the standard one), or there is a frame
@@ -14,6 +17,9 @@
 inline constexpr const wchar_t* kNoFrameLayout =
     L"\n当前没有图框或生成非标准分类的明细表，请手工指定明细表设置布局。";
 inline constexpr const wchar_t* kFrameWithoutLayout = L"\n图框没有可用的明细表布局，请手工指定明细表设置布局。";
+// The rows beyond the frame's edge, with their numbers and the way out.
+inline constexpr const wchar_t* kRowsBeyondFrame =
+    L"\n序号%s的明细表行排在图框外，请换用更大的图框，或用“在图纸外生成明细表”把明细表布局在图纸外。";
 
 // The rows in list order, the frame and the window of the frame's extents (equal corners:
 // no window, the list's headers are looked for in the whole drawing). Returns the mode
@@ -21,12 +27,13 @@ inline constexpr const wchar_t* kFrameWithoutLayout = L"\n图框没有可用的�
 // no usable layout, the list is empty or its first id is no parts-list row.
 int LayoutRowsInFrame(AcDbObjectIdArray rows, AcDbObjectId frame, const AcGePoint3d& windowMin,
                       const AcGePoint3d& windowMax);
-// Erases the rows that the layout of a full frame could only put outside the frame's
-// window and says on the command line how many were not made: the parts-list editor
-// reads the rows inside the window alone, so a row outside would stand unseen and be
-// made a second time by the next generation. Equal corners (no window) erase nothing.
-// Returns the number erased.
-int EraseRowsOutsideWindow(const AcDbObjectIdArray& rows, const AcGePoint3d& windowMin, const AcGePoint3d& windowMax);
+// Tells the user, on one command-line line, the numbers of the rows that stand outside
+// the frame's window (a list longer than its frame goes on beyond the frame's edge) and
+// the way out: a larger frame, or the list on pages outside the drawing. Equal corners
+// (no window) tell nothing. The number of rows outside.
+int ReportRowsBeyondFrame(const AcDbObjectIdArray& rows, const AcGePoint3d& windowMin, const AcGePoint3d& windowMax);
+// The numbers as runs: "3,7-9,12" (sorted, each once).
+CString NumberRunsText(std::vector<int> numbers);
 // The segments the default position would give the rows from the two points, bottom-up,
 // a crossing test for the room of each next row; the header ids (either may be null) only
 // give the header heights. Reserves room for one row more than the list holds.

@@ -1,12 +1,14 @@
 // Laying a list out in a frame by its record: every row's corner in a stored
 // two-segment layout, the default position with forced column breaks and with a drawing
 // entity in the way, the segments the default position would give, one set of headers
-// after laying out twice, and the cases that change nothing.
+// after laying out twice, the cases that change nothing, and the numbers of rows beyond
+// the frame as the command line names them.
 #include "partlist/layout/frame_row_layout.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "lisp/lisp_engine.h"
 #include "ed/transcript.h"
@@ -232,3 +234,20 @@ TEST_F(FrameRowLayoutTest, BreakCountsOfNoRowsArePassedOver) {
 }
 
 }  // namespace
+
+// The numbers beyond the frame as the command line names them: sorted, each once, runs
+// of consecutive numbers joined.
+TEST(NumberRunsTextTest, JoinsConsecutiveNumbersIntoRuns) {
+    const struct {
+        std::vector<int> numbers;
+        const wchar_t* text;
+    } cases[] = {
+        {{}, L""},
+        {{7}, L"7"},
+        {{27, 28, 29, 30}, L"27-30"},
+        {{12, 3, 8, 7, 9}, L"3,7-9,12"},
+        {{5, 5, 6, 6, 4}, L"4-6"},
+        {{1, 3, 5}, L"1,3,5"},
+    };
+    for (const auto& c : cases) EXPECT_TRUE(NumberRunsText(c.numbers) == c.text) << "case " << &c - cases;
+}

@@ -23,6 +23,7 @@
 #include "partlist/layout/header_inserts.h"
 #include "partlist/layout/layout_rows.h"
 #include "partlist/layout/layout_settings.h"
+#include "partlist/layout/list_rows_beyond_frame.h"
 #include "partlist/layout/page_layout.h"
 #include "partlist/layout/room_search.h"
 #include "partlist/layout/segment_application.h"
@@ -37,11 +38,7 @@ constexpr const wchar_t* kStandard = L"<标准>";
 constexpr const wchar_t* kNoList = L"\n未生成明细表。";
 
 AcDbObjectIdArray StandardRows(const AcGePoint3d& low, const AcGePoint3d& high, const CString& className = kStandard) {
-    AcDbObjectIdArray rows;
-    CUIntArray numbers;
-    AcGePoint3dArray positions;
-    CollectRowsInBox(rows, numbers, positions, low, high, className);
-    return rows;
+    return CollectClassListRows(className, low, high);
 }
 
 void WriteDefaultPositionRecord(AcDbObjectId frame) {
@@ -174,9 +171,9 @@ int ZrvVHMXBFDBJ() {
         AcDbObjectIdArray added;
         if (run.outOfDrawing)
             LayoutRowsOnPagesInteractive(className, run.rows, added);
-        else if (inFrame)
-            LayoutClassRowsInFrame(kStandard, frame, low, high);
-        else
+        else if (inFrame && LayoutClassRowsInFrame(kStandard, frame, low, high) >= 0)
+            ReportRowsBeyondFrame(StandardRows(low, high), low, high);
+        else if (!inFrame)
             ApplySegmentsToRows(run.rows, run.starts, run.ends);
     }
     EndLispCommand();

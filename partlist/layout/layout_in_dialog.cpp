@@ -56,6 +56,9 @@ const DialogTemplate kLayoutInDialog = {
 DialogTemplateRegistration registerLayoutInDialog(IDD_LAYOUT_IN, kLayoutInDialog);
 
 const std::vector<const wchar_t*> kDefaultHeaders = {L"zrv_mxbhead", L"图纸外第一段表头", L"图纸外其余段表头"};
+// A fresh list shows the header made for lists inside a frame, the entry its written
+// index names: the page headers are a sheet tall and would lift the list off the frame.
+constexpr int kFreshHeaderEntry = 0;
 
 }  // namespace
 
@@ -166,8 +169,9 @@ BOOL CDLGLayoutIn::OnInitDialog() {
 void CDLGLayoutIn::LoadSettings() {
     m_firstHeader = ReadLayoutInt(L"DrawTitleMain", 1) == 0 ? 0 : 1;
     m_otherHeader = ReadLayoutInt(L"DrawTitleOther", 1) == 0 ? 0 : 1;
-    LoadHeaderCombo(m_firstList, L"TitleMain", L"TitleMainIndex", kDefaultHeaders, 1, 0);
-    LoadHeaderCombo(m_otherList, L"TitleOther", L"TitleOtherIndex", kDefaultHeaders, 1, 0);
+    LoadHeaderCombo(m_firstList, L"TitleMain", L"TitleMainIndex", kDefaultHeaders, kFreshHeaderEntry, kFreshHeaderEntry);
+    LoadHeaderCombo(m_otherList, L"TitleOther", L"TitleOtherIndex", kDefaultHeaders, kFreshHeaderEntry,
+                    kFreshHeaderEntry);
     m_topDown = ReadLayoutInt(L"LayoutInTopDown", 0) == 1 ? 1 : 0;
 }
 

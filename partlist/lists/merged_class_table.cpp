@@ -9,6 +9,7 @@
 #include "partlist/frame/partlist_module.h"
 #include "partlist/layout/frame_row_layout.h"
 #include "partlist/layout/layout_in_preparation.h"
+#include "partlist/layout/list_rows_beyond_frame.h"
 #include "partlist/layout/page_layout.h"
 #include "partlist/layout/segment_application.h"
 #include "partlist/model/balloon_lookups.h"
@@ -34,13 +35,9 @@ void HideRow(AcDbObjectId row) {
     SetRowsVisible(one, false);
 }
 
-// The rows of a class in the window, in their order.
+// The rows of a class of the window's list, in their order.
 AcDbObjectIdArray RowsOfClass(const CString& className, const AcGePoint3d& lowerLeft, const AcGePoint3d& upperRight) {
-    AcDbObjectIdArray rows;
-    CUIntArray numbers;
-    AcGePoint3dArray positions;
-    CollectRowsInBox(rows, numbers, positions, lowerLeft, upperRight, className);
-    return rows;
+    return CollectClassListRows(className, lowerLeft, upperRight);
 }
 
 // The separator definition: "分割行" as stored, else a copy of the list's own definition

@@ -81,13 +81,13 @@ void MergeClassTables(const CStringArray& classes, const ListFrame& frame, int l
                                       tableName);
 }
 
-// Lays a list out in the frame, zoomed to it, the rows a full frame has no room for
-// erased; false when the frame has no usable layout.
+// Lays a list out in the frame, zoomed to it, the user told of the rows that go on beyond
+// its edge; false when the frame has no usable layout.
 bool LayOutInFrame(const AcDbObjectIdArray& rows, const ListFrame& frame) {
     SetRowsVisible(rows, true);
     if (frame.zoomable()) Zoom(L"W", &frame);
     const bool laidOut = LayoutRowsInFrame(rows, frame.id, frame.minimum, frame.maximum) >= 0;
-    if (laidOut) EraseRowsOutsideWindow(rows, frame.minimum, frame.maximum);
+    if (laidOut) ReportRowsBeyondFrame(rows, frame.minimum, frame.maximum);
     if (frame.zoomable()) Zoom(L"P");
     return laidOut;
 }
@@ -144,7 +144,8 @@ void LayOutInSegments(const PartsListEditorRun& result, const ListFrame& frame, 
     const int answer = Seams().layoutInDialog(run);
     if (answer == IDOK) {
         if (standardInFrame) {
-            LayoutRowsInFrame(result.rows, frame.id, frame.minimum, frame.maximum);
+            if (LayoutRowsInFrame(result.rows, frame.id, frame.minimum, frame.maximum) >= 0)
+                ReportRowsBeyondFrame(result.rows, frame.minimum, frame.maximum);
         } else if (result.listExisted) {
             for (int i = 0; i < oldHeaders.length(); ++i) {
                 AcDbEntity* header = nullptr;
@@ -159,9 +160,9 @@ void LayOutInSegments(const PartsListEditorRun& result, const ListFrame& frame, 
             ApplyLayoutSegments(result.rows, run.starts, run.ends, run.firstHeader, run.otherHeader, run.counts);
         }
     } else if (!result.listExisted) {
-        if (standardInFrame)
-            LayoutClassRowsInFrame(kStandard, frame.id, frame.minimum, frame.maximum);
-        else
+        if (standardInFrame && LayoutClassRowsInFrame(kStandard, frame.id, frame.minimum, frame.maximum) >= 0)
+            ReportRowsBeyondFrame(result.rows, frame.minimum, frame.maximum);
+        else if (!standardInFrame)
             PlaceTableFromLowerRight(result.rows);
     }
 }

@@ -12,6 +12,7 @@
 #include "draftlib/number_text.h"
 #include "draftlib/sysvar_access.h"
 #include "draftlib/view_and_ucs.h"
+#include "partlist/layout/list_rows_beyond_frame.h"
 #include "partlist/model/balloon_record.h"
 #include "partlist/model/balloons_rows_in_box.h"
 #include "partlist/model/row_entities.h"
@@ -150,6 +151,7 @@ int GenerateTableRows(const AcGePoint3d& minimum, const AcGePoint3d& maximum, Ac
         CollectBalloonsAndRowsInBox(balloons, rows, AcGePoint3d(-1e300, -1e300, 0), AcGePoint3d(1e300, 1e300, 0));
     } else {
         CollectBalloonsAndRowsInBox(balloons, rows, minimum, maximum);
+        AddListRowsBeyondFrame(minimum, maximum, rows);  // a long list goes on beyond the frame's edge
     }
     std::vector<Entry> entries;
     auto addClass = [&classes](const CString& name) {

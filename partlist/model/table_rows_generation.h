@@ -14,7 +14,8 @@ class CZRVDimEntity;
 // Fills the three entry arrays (cleared first): the object (row or balloon), the kind
 // ((0,0,0) a row, (0,1,k) item k of a balloon) and the position (the origin for items);
 // adds the classes met to `classes` (an empty row class as "标准"). Both corners within
-// 1e-6: the whole model space. Prunes rows' links to balloons that do not link back and
+// 1e-6: the whole model space; otherwise the window's rows and the rows of its list that
+// stand beyond the frame's edge. Prunes rows' links to balloons that do not link back and
 // marks rows left without balloons with iRowType 1. The number of entries.
 int GenerateTableRows(const AcGePoint3d& minimum, const AcGePoint3d& maximum, AcDbObjectIdArray& ids,
                       AcGePoint3dArray& kinds, AcGePoint3dArray& positions, CStringArray& classes, int withItems);

@@ -241,9 +241,8 @@ public:
     void TakeNewRow(int line, int entry, AcDbObjectId row);
     // The whole number a grid text starts with; false for an empty or other text.
     static bool GridCellNumber(const CString& text, int& number);
-    void LayOutGeneratedRows();
+    bool LayOutGeneratedRows();  // true when laid out in the frame
     bool HasColumns();
-    void EraseRowsOutsideFrame(const AcDbObjectIdArray& rows);
     // Weights: the precision's format ("%.8f" unless CalWeightBit gives 0 or more
     // decimals), unit weights from the material library, totals summed into the box.
     CString WeightFormat() const;

@@ -151,10 +151,10 @@ TEST(PartsListEditorCadhost, AFrameWithoutLayoutSaysSoOnALineOfItsOwn) {
     EXPECT_EQ(run.output.find("当前没有图框"), std::string::npos) << run.output;
 }
 
-// A full frame: each line appended past the last row the frame holds is refused with a
-// message, so that every row of the drawing stands in the frame, where the editor shows
-// it, numbered once.
-TEST(PartsListEditorCadhost, AppendsPastAFullFrameMakeNoRowOutsideIt) {
+// A full frame: the lines appended past the last row the frame holds go on beyond its
+// edge, every one kept and numbered once, and each is named once on the command line as
+// it goes beyond.
+TEST(PartsListEditorCadhost, AppendsPastAFullFrameGoOnBeyondItsEdge) {
     const fs::path install = copyInstallFolder();
     const std::string frame = (install / "frame.dxf").string();
     const PythonCheckRun made = runPythonCheck(SourceFile("partlist/layout/testdata/make_layout_frame.py"), {frame});
@@ -168,29 +168,37 @@ TEST(PartsListEditorCadhost, AppendsPastAFullFrameMakeNoRowOutsideIt) {
     const PythonCheckRun read = runPythonCheck(SourceFile("partlist/tables/testdata/editor_dxf_check.py"), {saved});
     fs::remove_all(install);
     ASSERT_EQ(read.code, 0) << read.output;
+    std::vector<int> numbers;
+    std::istringstream in(read.output);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("ROW|", 0) == 0) numbers.push_back(std::stoi(line.substr(4)));
     const std::map<int, Row> rows = Rows(read.output);
-    ASSERT_GT(rows.size(), 10u) << "lines were appended while there was room\n" << read.output;
-    ASSERT_LT(rows.size(), 60u) << "the frame does not hold sixty rows\n" << read.output;
+    ASSERT_EQ(rows.size(), 60u) << read.output;
+    EXPECT_EQ(numbers.size(), 60u) << "each number once\n" << read.output;
     EXPECT_EQ(rows.begin()->first, 1);
-    EXPECT_EQ(rows.rbegin()->first, static_cast<int>(rows.size())) << "each number once\n" << read.output;
+    EXPECT_EQ(rows.rbegin()->first, 60);
+    int outside = 0;
     for (const auto& [n, row] : rows) {
-        EXPECT_TRUE(row.x >= 0 && row.x <= 420 && row.y >= 0 && row.y <= 297) << n << " at " << row.x << "," << row.y;
+        if (row.x >= 0 && row.x <= 420 && row.y >= 0 && row.y <= 297) continue;
+        ++outside;
+        EXPECT_NE(run.output.find("\n序号" + std::to_string(n) + "的明细表行排在图框外"), std::string::npos) << n;
     }
-    size_t refused = 0;
-    for (size_t at = run.output.find("图框内已没有放明细表行的位置，1行未生成。"); at != std::string::npos;
-         at = run.output.find("图框内已没有放明细表行的位置，1行未生成。", at + 1))
-        ++refused;
-    EXPECT_EQ(refused, 60u - rows.size()) << run.output;
+    EXPECT_GT(outside, 0) << "the frame does not hold sixty rows";
+    size_t told = 0;
+    for (size_t at = run.output.find("的明细表行排在图框外"); at != std::string::npos;
+         at = run.output.find("的明细表行排在图框外", at + 1))
+        ++told;
+    EXPECT_EQ(told, static_cast<size_t>(outside)) << run.output;
 }
 
 }  // namespace
 
 namespace {
 
-// More balloons than the frame holds rows: the list keeps the rows that stand in the
-// frame, where the editor reads them, and says how many it could not make; a workbook
-// of all the numbers imported by number and generated again leaves each number once.
-TEST(PartsListEditorCadhost, AListLongerThanItsFrameKeepsTheRowsTheFrameHolds) {
+// More balloons than the frame holds rows: the list goes on beyond the frame's edge and
+// says which numbers stand there; a workbook of all the numbers imported by number and
+// generated again leaves each number once, every row with its material.
+TEST(PartsListEditorCadhost, AListLongerThanItsFrameGoesOnBeyondItsEdge) {
     const fs::path install = copyInstallFolder();
     const std::string frame = (install / "frame.dxf").string();
     const PythonCheckRun made = runPythonCheck(SourceFile("partlist/layout/testdata/make_layout_frame.py"), {frame});
@@ -219,19 +227,24 @@ TEST(PartsListEditorCadhost, AListLongerThanItsFrameKeepsTheRowsTheFrameHolds) {
         numbers.push_back(std::stoi(line.substr(4)));
     }
     const std::map<int, Row> rows = Rows(read.output);
-    ASSERT_GT(rows.size(), 10u) << read.output;
-    ASSERT_LT(rows.size(), 60u) << "the frame does not hold sixty rows\n" << read.output;
+    ASSERT_EQ(rows.size(), 60u) << read.output;
     EXPECT_EQ(numbers.size(), rows.size()) << "each number once\n" << read.output;
-    EXPECT_EQ(rows.rbegin()->first, static_cast<int>(rows.size())) << "the first numbers stay\n" << read.output;
+    int firstOutside = 0;
     for (const auto& [n, row] : rows) {
-        EXPECT_TRUE(row.x >= 0 && row.x <= 420 && row.y >= 0 && row.y <= 297) << n << " at " << row.x << "," << row.y;
+        const bool inside = row.x >= 0 && row.x <= 420 && row.y >= 0 && row.y <= 297;
+        if (!inside && firstOutside == 0) firstOutside = n;
+        if (firstOutside != 0) {
+            EXPECT_FALSE(inside) << "the list goes on beyond the edge from " << firstOutside << ": " << n;
+        }
         EXPECT_TRUE(Holds(row, "[材料]|Q235|")) << n << ": " << row.cells;
+        EXPECT_TRUE(Holds(row, "[名称]|零件" + std::to_string(n) + "|")) << n << ": " << row.cells;
     }
+    ASSERT_GT(firstOutside, 10) << read.output;
+    const std::string told = "序号" + std::to_string(firstOutside) + "-60的明细表行排在图框外";
     const std::string generated = transcriptBetween(run.output, "ZrvVHMXB", "<generated>");
-    const std::string refused = std::to_string(60 - rows.size());
-    EXPECT_NE(generated.find("图框内已没有放明细表行的位置，" + refused + "行未生成。"), std::string::npos) << generated;
+    EXPECT_NE(generated.find(told), std::string::npos) << generated;
     const std::string imported = transcriptBetween(run.output, "<generated>", "<imported>");
-    EXPECT_NE(imported.find("图框内已没有放明细表行的位置，" + refused + "行未生成。"), std::string::npos) << imported;
+    EXPECT_NE(imported.find(told), std::string::npos) << imported;
 }
 
 }  // namespace

@@ -59,8 +59,10 @@ void CDLGXHTableDetail::GenerateTable(int closing) {
         CDialog::OnOK();
         return;
     }
-    LayOutGeneratedRows();
-    EraseRowsOutsideFrame(typedRows);
+    // A list laid out in the frame goes on beyond its edge when it is too long: a first
+    // list is told of whole, an updated one of the rows made now.
+    if (LayOutGeneratedRows())
+        ReportRowsBeyondFrame(iTableExisted ? typedRows : resultRowIds, ptFrameCorner1, ptFrameCorner2);
     if (ReloadGridFromDrawing()) iTableExistedResult = iTableExisted;
 }
 
@@ -91,7 +93,7 @@ bool CDLGXHTableDetail::ReloadGridFromDrawing() {
     return true;
 }
 
-void CDLGXHTableDetail::LayOutGeneratedRows() {
+bool CDLGXHTableDetail::LayOutGeneratedRows() {
     const AcDbObjectIdArray rows = resultRowIds;
     AcDbObjectId frame;
     const bool hasFrame = acdbGetObjectId(frame, frameName) == Acad::eOk && !frame.isNull();
@@ -104,25 +106,20 @@ void CDLGXHTableDetail::LayOutGeneratedRows() {
         if (IsCommon()) PlaceTableFromUpperLeft(rows);
         else PlaceTableFromLowerRight(rows);
     };
+    bool inFrame = false;
     if (!iTableExisted && standardInFrame) {
         SetRowsVisible(rows, true);
         if (zoomable) Zoom(L"W", &ptFrameCorner1, &ptFrameCorner2);
-        if (LayoutRowsInFrame(rows, frame, ptFrameCorner1, ptFrameCorner2) < 0) byHand(kFrameWithoutLayout);
-        else EraseRowsOutsideWindow(rows, ptFrameCorner1, ptFrameCorner2);
+        inFrame = LayoutRowsInFrame(rows, frame, ptFrameCorner1, ptFrameCorner2) >= 0;
+        if (!inFrame) byHand(kFrameWithoutLayout);
         if (zoomable) Zoom(L"P");
     } else if (!iTableExisted) {
         byHand(kNoFrameLayout);
     } else if (standardInFrame) {
         SetRowsVisible(rows, true);
-        if (LayoutRowsInFrame(rows, frame, ptFrameCorner1, ptFrameCorner2) >= 0)
-            EraseRowsOutsideWindow(rows, ptFrameCorner1, ptFrameCorner2);
+        inFrame = LayoutRowsInFrame(rows, frame, ptFrameCorner1, ptFrameCorner2) >= 0;
     }
     SetupToolTips();
+    return inFrame;
 }
 
-// The grid shows the rows inside the frame's window only: a row made for a typed line
-// that was placed outside it would stand in the drawing unseen and be made again by the
-// next append. It is erased again, and the user told.
-void CDLGXHTableDetail::EraseRowsOutsideFrame(const AcDbObjectIdArray& rows) {
-    EraseRowsOutsideWindow(rows, ptFrameCorner1, ptFrameCorner2);
-}

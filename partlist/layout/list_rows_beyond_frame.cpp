@@ -1,0 +1,132 @@
+// Finding the rows of a frame's list beyond the frame's edge.
+#include "partlist/layout/list_rows_beyond_frame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <vector>
+
+#include "annocore/entity/annotation_index.h"
+#include "annocore/entity/balloon_row_lookups.h"
+#include "annocore/entity/dim_entity.h"
+#include "annocore/entity/dim_kinds.h"
+#include "annocore/frame/drawing_frames.h"
+#include "db/db.h"
+#include "partlist/model/balloon_lookups.h"
+
+namespace {
+
+double DistanceToBox(const AcGePoint3d& p, const AcGePoint3d& low, const AcGePoint3d& high) {
+    const double dx = std::max({low.x - p.x, 0.0, p.x - high.x});
+    const double dy = std::max({low.y - p.y, 0.0, p.y - high.y});
+    return std::hypot(dx, dy);
+}
+
+// Whether the balloons the row is linked with that link it back include one, and one
+// inside the window.
+struct RowBalloons {
+    bool any = false, inside = false;
+};
+
+RowBalloons MutualBalloons(const CZRVDimEntity* row, const AcGePoint3d& low, const AcGePoint3d& high) {
+    RowBalloons found;
+    const AcDbObjectIdArray linked = row->GetTableRowLinkIds();
+    for (int i = 0; i < linked.length() && !found.inside; ++i) {
+        CZRVDimEntity* balloon = nullptr;
+        if (acdbOpenObject(balloon, linked[i], AcDb::kForRead) != Acad::eOk) continue;
+        if (IsAnnotationKind(balloon, kDoRevKind) && balloon->GetDoRevLinkIds().find(row->objectId()) >= 0) {
+            found.any = true;
+            found.inside = IsPointInWindow(balloon->GetPosition(), low, high) == 1;
+        }
+        balloon->close();
+    }
+    return found;
+}
+
+// The row's class as a list gathers it and its display order; false for no row.
+bool ReadClassAndOrder(AcDbObjectId id, CString& className, unsigned& order) {
+    CZRVDimEntity* row = nullptr;
+    if (acdbOpenObject(row, id, AcDb::kForRead) != Acad::eOk) return false;
+    PropertyValueRecord stored, number, show;
+    const bool isRow = IsAnnotationKind(row, kTableRowKind) && row->FindProperty(L"sClassName", stored);
+    row->FindProperty(L"iDoRev", number);
+    row->FindProperty(L"iShow", show);
+    row->close();
+    className = stored.textValue.IsEmpty() || stored.textValue == L"NULL" ? CString(L"<标准>") : stored.textValue;
+    order = static_cast<unsigned>(show.shortValue != 0 ? show.shortValue : number.shortValue);
+    return isRow;
+}
+
+}  // namespace
+
+BeyondFrameScope::BeyondFrameScope(const AcGePoint3d& windowMin, const AcGePoint3d& windowMax)
+    : low_(windowMin), high_(windowMax) {
+    CStringArray handles;
+    CollectFrames(handles, minimums_, maximums_);
+}
+
+bool BeyondFrameScope::Outside(const AcGePoint3d& point) const {
+    if (IsPointInWindow(point, low_, high_) == 1) return false;
+    for (int i = 0; i < minimums_.length(); ++i)
+        if (IsPointInWindow(point, minimums_[i], maximums_[i]) == 1) return false;
+    return true;
+}
+
+bool BeyondFrameScope::Belongs(const AcGePoint3d& point) const {
+    if (!Outside(point)) return false;
+    const double own = DistanceToBox(point, low_, high_);
+    for (int i = 0; i < minimums_.length(); ++i)
+        if (DistanceToBox(point, minimums_[i], maximums_[i]) < own - 1e-9) return false;
+    return true;
+}
+
+int AddListRowsBeyondFrame(const AcGePoint3d& windowMin, const AcGePoint3d& windowMax, AcDbObjectIdArray& rows) {
+    if (windowMin.distanceTo(windowMax) < 1e-6 || CZRVDimEntity::desc() == nullptr) return 0;
+    const BeyondFrameScope frames(windowMin, windowMax);
+    AcDbObjectIdArray candidates;
+    FindIndexedAnnotations([&](const AnnotationFacts& f) { return !f.balloon && frames.Outside(f.position); },
+                           candidates);
+    std::set<AcDbObjectId> known(rows.asArrayPtr(), rows.asArrayPtr() + rows.length());
+    int added = 0;
+    for (int i = 0; i < candidates.length(); ++i) {
+        if (known.count(candidates[i])) continue;
+        CZRVDimEntity* row = nullptr;
+        if (acdbOpenObject(row, candidates[i], AcDb::kForRead) != Acad::eOk) continue;
+        bool ours = false;
+        if (IsAnnotationKind(row, kTableRowKind)) {
+            const RowBalloons balloons = MutualBalloons(row, windowMin, windowMax);
+            ours = balloons.any ? balloons.inside : frames.Belongs(row->GetPosition());
+        }
+        row->close();
+        if (!ours) continue;
+        rows.append(candidates[i]);
+        known.insert(candidates[i]);
+        ++added;
+    }
+    return added;
+}
+
+AcDbObjectIdArray CollectClassListRows(const CString& className, const AcGePoint3d& windowMin,
+                                       const AcGePoint3d& windowMax) {
+    AcDbObjectIdArray rows;
+    CUIntArray numbers;
+    AcGePoint3dArray positions;
+    CollectRowsInBox(rows, numbers, positions, windowMin, windowMax, className);
+    AcDbObjectIdArray all = rows;
+    if (AddListRowsBeyondFrame(windowMin, windowMax, all) == 0) return rows;
+    struct Entry {
+        AcDbObjectId id;
+        unsigned order;
+    };
+    std::vector<Entry> entries;
+    for (int i = 0; i < all.length(); ++i) {
+        CString rowClass;
+        unsigned order = 0;
+        if (ReadClassAndOrder(all[i], rowClass, order) && (i < rows.length() || rowClass.CompareNoCase(className) == 0))
+            entries.push_back({all[i], order});
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
+    AcDbObjectIdArray sorted;
+    for (const Entry& e : entries) sorted.append(e.id);
+    return sorted;
+}
