@@ -66,19 +66,21 @@ COMMON_TITLE = {"设计": "张工", "设计日期": "2026.12", "审核": "李工
 SHEETS = {
     "gear": {
         "title": dict(COMMON_TITLE, **{"材料": "45", "图样名称": "齿轮", "图样代号": "GBD-01-03", "第张": "1"}),
-        "annotations": {"_ZRV_REG_CUCAODO": 3, "_ZRV_REG_JIZHUN": 1, "_ZRV_REG_XINGWEIGONGCHA": 2},
-        "host": {"DIMENSION": 5},
-        # measurement, text: face width, bore, tip, keyway depth and width
-        "dimensions": [(6.0, "6JS9"), (20.0, ""), (20.0, "%%c20H7"), (22.8, "22.8\\S+0.1^0;"), (64.0, "%%c64h11")],
+        "annotations": {"_ZRV_REG_CUCAODO": 4, "_ZRV_REG_JIZHUN": 1, "_ZRV_REG_XINGWEIGONGCHA": 2},
+        "host": {"DIMENSION": 6},
+        # measurement, text: keyway width, face width, bore, keyway depth, pitch and tip
+        "dimensions": [(6.0, "6JS9"), (20.0, ""), (20.0, "%%c20H7"), (22.8, "22.8\\S+0.1^0;"), (60.0, "%%c60"),
+                       (64.0, "%%c64h11")],
         "pdf": ["齿轮", "GBD-01-03", "张工", "模数", "精度等级", "配对齿轮", "GBD-02-05", "公法线长度", "跨测齿数",
-                "21.505", "±0.011", "技术要求"],
+                "21.505", "±0.011", "90±0.027", "技术要求", "GB/T1804-m"],
     },
     "assembly": {
         "title": dict(COMMON_TITLE, **{"图样名称": "轴组件", "图样代号": "GBD-01-00", "第张": "2"}),
         "annotations": {"_ZRV_REG_HANJIE": 1, "_ZRV_REG_DOREV": 6, "_ZRV_REG_TABLEROW": 6},
-        "host": {"DIMENSION": 2, "HATCH": 6},
-        "dimensions": [(25.0, "%%c25"), (158.0, "")],
-        "pdf": ["轴组件", "GBD-01-00", "螺母 M16", "GB/T 6170", "键 6×6×16", "GB/T 1096", "A—A", "总重", "技术要求"],
+        "host": {"DIMENSION": 4, "HATCH": 6},
+        # measurement, text: the gear's fit on its seat, the shaft, the largest diameter, the length
+        "dimensions": [(20.0, "%%c20\\SH7/k6;"), (25.0, "%%c25"), (64.0, "%%c64"), (158.0, "")],
+        "pdf": ["轴组件", "GBD-01-00", "螺母 M16", "GB/T 6170", "键 6×6×14", "GB/T 93", "GB/T 1096", "A—A", "总重", "技术要求"],
     },
 }
 # The gear's data on its block: module, teeth, ha*, c*, helix angle, grade, tolerance
@@ -86,19 +88,21 @@ SHEETS = {
 GEAR_DATA = ["2", "30", "1", "0.25", "0", "7", "0", "20", "1", "0"]
 GEAR_AXIS = (130.0, 185.0)
 # The gear table at the frame's upper right corner: its box and its rows from the top,
-# each row's texts from left to right (symbols with subscripts are multiline texts,
-# given as shown; the mating gear's name stands in the lower of its two rows).
-GEAR_TABLE_BOX = (305.0, 180.0, 415.0, 292.0)
+# each row's texts from left to right, a two-line name's from the top (symbols with
+# subscripts are multiline texts, given as shown; the mating gear's name stands in the
+# lower of its two rows).
+GEAR_TABLE_BOX = (305.0, 166.0, 415.0, 292.0)
 GEAR_TABLE_ROW = 7.0
 GEAR_TABLE = [["模数", "m", "2"], ["齿数", "Z", "30"], ["压力角", "α", "20°"], ["齿顶高系数", "ha*", "1"],
-              ["变位系数", "x", "0"], ["精度等级", "GB/T10095.1-2008", "7"], ["GB/T10095.2-2008", "7"],
+              ["变位系数", "x", "0"], ["齿高", "h", "4.5"], ["齿轮副中心距", "及其极限偏差", "a±fa", "90±0.027"],
+              ["精度等级", "GB/T10095.1-2008", "7"], ["GB/T10095.2-2008", "7"],
               ["配偶图号", "GBD-02-05"], ["配对齿轮", "齿数", "60"], ["跨测齿数", "K", "4"],
               ["公法线长度", "Wk", "21.505-0.048/-0.158"], ["单个齿距偏差", "fpt", "±0.011"],
               ["齿距累积总偏差", "Fp", "0.037"], ["齿廓总偏差", "Fα", "0.012"], ["螺旋线总偏差", "Fβ", "0.015"],
               ["径向跳动公差", "Fr", "0.029"]]
 # The parts list from the bottom row up: number, code, name, quantity, material.
 PARTS = [(1, "GBD-01-01", "轴", "1", "45"), (2, "GBD-01-02", "挡盘", "1", "Q235"), (3, "GBD-01-03", "齿轮", "1", "45"),
-         (4, "GB/T 1096", "键 6×6×16", "1", "45"), (5, "GB/T 97.1", "垫圈 16", "1", "Q235"),
+         (4, "GB/T 1096", "键 6×6×14", "1", "45"), (5, "GB/T 93", "垫圈 16", "1", "65Mn"),
          (6, "GB/T 6170", "螺母 M16", "1", "35")]
 HEADER_BOX = (235.0, 61.0, 415.0, 71.0)
 HEADER_CAPTIONS = ["序号", "代号", "名称", "数量", "材料", "单重", "总重", "备注"]
@@ -213,8 +217,8 @@ def check_gear_table(msp, checks):
     rows = collections.defaultdict(list)
     for at, text in texts:
         if inside((at.x, at.y), GEAR_TABLE_BOX):
-            rows[int((GEAR_TABLE_BOX[3] - at.y) // GEAR_TABLE_ROW)].append((at.x, text))
-    found = [[text for _, text in sorted(rows[y])] for y in sorted(rows)]
+            rows[int((GEAR_TABLE_BOX[3] - at.y) // GEAR_TABLE_ROW)].append((at.x, -at.y, text))
+    found = [[text for _, _, text in sorted(rows[y])] for y in sorted(rows)]
     checks.expect(found == GEAR_TABLE, "gear: the gear table's rows %s" % found)
     x1, y1, x2, y2 = GEAR_TABLE_BOX
     frame = {((x1, y), (x2, y)) for y in (y1, y2)} | {((x, y1), (x, y2)) for x in (x1, x2)}
