@@ -79,7 +79,7 @@ std::pair<AcGePoint2d, AcGePoint2d> renderWindow(const std::vector<RecordedPrimi
 
 void paintPrimitives(cairo_t* cr, const std::vector<RecordedPrimitive>& record, const ViewMapping& map,
                      const RenderOptions& options) {
-    paintResolved(cr, record, resolvePaintStyles(record, map, options), map, options);
+    paintResolved(cr, record, resolvePaintStyles(record, map, options, !isVectorTarget(cr)), map, options);
 }
 
 namespace {
@@ -122,7 +122,7 @@ bool renderPrimitives(const std::vector<RecordedPrimitive>& record, const std::s
     const ViewMapping map = ViewMapping::fit(wmin, wmax, width, height);
     if (format == RenderFormat::Pdf) {
         const std::optional<std::string> pdf =
-            pdfPicture(record, resolvePaintStyles(record, map, effective, &extents), width, height, map, effective);
+            pdfPicture(record, resolvePaintStyles(record, map, effective, false, &extents), width, height, map, effective);
         return pdf && winReplaceNativeFileBytes(path, *pdf, kPictureFlush);
     }
     std::string bytes;
@@ -146,10 +146,10 @@ bool renderPrimitives(const std::vector<RecordedPrimitive>& record, const std::s
     if (image) {
         // An image is painted in bands side by side, each pixel as one pass would paint it.
         cairo_surface_flush(surface);
-        ok = paintImageInBands(surface, record, resolvePaintStyles(record, map, effective, &extents), map, effective);
+        ok = paintImageInBands(surface, record, resolvePaintStyles(record, map, effective, true, &extents), map, effective);
         cairo_surface_mark_dirty(surface);
     } else {
-        paintResolved(cr, record, resolvePaintStyles(record, map, effective, &extents), map, effective);
+        paintResolved(cr, record, resolvePaintStyles(record, map, effective, false, &extents), map, effective);
     }
     ok = ok && cairo_status(cr) == CAIRO_STATUS_SUCCESS;
     cairo_destroy(cr);

@@ -8,8 +8,10 @@
 #include <map>
 #include <mutex>
 #include <tuple>
+#include <utility>
 
 #include "gi/page_font.h"
+#include "gi/picture_dashes.h"
 #include "gi/primitive_queries.h"
 #include "gi/text_painter.h"
 #include "gi/work_threads.h"
@@ -18,31 +20,6 @@ namespace gi {
 namespace {
 
 std::mutex textPainting;
-
-// Linetype dashes in drawing units to cairo's alternating on/off lengths in picture units.
-std::vector<double> pictureDashes(const std::vector<double>& dashes, double lineTypeScale, double scale,
-                                  double lineWidth) {
-    std::vector<double> out;
-    if (dashes.empty())
-        return out;
-    for (double d : dashes) {
-        const double length = std::fabs(d) * lineTypeScale * scale;
-        const bool on = d >= 0.0;
-        const bool wantOn = out.size() % 2 == 0;
-        if (on != wantOn)
-            out.push_back(0.0);
-        out.push_back(d == 0.0 ? 0.0 : std::max(length, on ? 0.0 : lineWidth));
-    }
-    if (out.size() % 2 == 1)
-        out.push_back(0.0);
-    // Patterns too fine to show are drawn continuous.
-    double total = 0.0;
-    for (double d : out)
-        total += d;
-    if (total < 2.0 * lineWidth)
-        out.clear();
-    return out;
-}
 
 // What a resolved style depends on.
 using StyleKey = std::tuple<Adesk::UInt16, Adesk::Int32, AcDbObjectId, AcDbObjectId, double, int>;
@@ -147,9 +124,11 @@ std::vector<std::optional<WorldExtents>> extentsOfEach(const std::vector<Recorde
 }
 
 std::vector<PaintStyle> resolvePaintStyles(const std::vector<RecordedPrimitive>& record, const ViewMapping& map,
-                                           const RenderOptions& options,
+                                           const RenderOptions& options, bool image,
                                            const std::vector<std::optional<WorldExtents>>* extents) {
     const double unitsPerMm = options.unitsPerMm > 0.0 ? options.unitsPerMm : 96.0 / 25.4;
+    // An image's dot is a pixel long, so that it shows one of full ink.
+    const double leastDot = image ? 1.0 : kDotLength;
     // Each distinct style resolved once, here (a drawing's resolution opens its layers and
     // linetypes); the primitives' copies and boxes are then made side by side.
     std::map<StyleKey, size_t> known;
@@ -176,7 +155,9 @@ std::vector<PaintStyle> resolvePaintStyles(const std::vector<RecordedPrimitive>&
                                            static_cast<Adesk::UInt8>(style.trueColor)}
                                      : aciColorOnBackground(style.colorIndex, options.background);
             paint.stroke.width = std::max(options.minLineWidth, style.lineWeightMm * unitsPerMm);
-            paint.stroke.dashes = pictureDashes(style.dashes, p.traits.lineTypeScale, map.scale, paint.stroke.width);
+            PictureDashes dashes = pictureDashes(style.dashes, p.traits.lineTypeScale, map.scale, paint.stroke.width, leastDot);
+            paint.stroke.dashes = std::move(dashes.lengths);
+            paint.stroke.dashOffset = dashes.offset;
         }
     }
     std::vector<PaintStyle> styles(record.size());

@@ -40,10 +40,10 @@ struct PaintStyle {
 // picture's window and the primitives' boxes.
 std::vector<std::optional<WorldExtents>> extentsOfEach(const std::vector<RecordedPrimitive>& record);
 
-// The style of each primitive of the record, at the mapping's scale; extents are those of
-// extentsOfEach when given.
+// The style of each primitive of the record, at the mapping's scale, for an image (pixels)
+// or a page; extents are those of extentsOfEach when given.
 std::vector<PaintStyle> resolvePaintStyles(const std::vector<RecordedPrimitive>& record, const ViewMapping& map,
-                                           const RenderOptions& options,
+                                           const RenderOptions& options, bool image,
                                            const std::vector<std::optional<WorldExtents>>* extents = nullptr);
 
 // Paints the record with its styles (one per primitive) in drawing order, or only the

@@ -149,7 +149,7 @@ void StrokeRun::begin(const StrokeStyle& style) {
     setSourceColor(m_cr, style.color);
     cairo_set_line_width(m_cr, style.width);
     cairo_set_dash(m_cr, style.dashes.empty() ? nullptr : style.dashes.data(), static_cast<int>(style.dashes.size()),
-                   0.0);
+                   style.dashOffset);
     m_style = style;
 }
 

@@ -21,15 +21,17 @@ typedef struct _cairo cairo_t;
 
 namespace gi {
 
-// How an outline is stroked: colour, width and dashes in picture units (cairo's form).
+// How an outline is stroked: colour, width, dashes and the dashes' offset in picture
+// units (cairo's form).
 struct StrokeStyle {
     Rgb color;
     double width = 1.0;
     std::vector<double> dashes;
+    double dashOffset = 0.0;
 
     bool operator==(const StrokeStyle& other) const {
         return color.r == other.color.r && color.g == other.color.g && color.b == other.color.b &&
-               width == other.width && dashes == other.dashes;
+               width == other.width && dashes == other.dashes && dashOffset == other.dashOffset;
     }
 };
 
