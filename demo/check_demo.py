@@ -49,7 +49,7 @@ import zlib
 
 try:
     import ezdxf
-    from ezdxf import bbox
+    from ezdxf import bbox, path
 except ImportError:
     print("python3-ezdxf is not installed")
     sys.exit(77)
@@ -107,8 +107,11 @@ PARTS = [(1, "GBD-01-01", "轴", "1", "45"), (2, "GBD-01-02", "挡盘", "1", "Q2
 HEADER_BOX = (235.0, 61.0, 415.0, 71.0)
 HEADER_CAPTIONS = ["序号", "代号", "名称", "数量", "材料", "单重", "总重", "备注"]
 HEADER_CLASS = "轴组件"
-# A text's box is shrunk by this part of its height on every side before it is checked.
+# A text's box is shrunk by this part of its height on every side before it is checked;
+# below the baseline it reaches down by TEXT_DESCENT of its height first, as the printed
+# figures' descenders do (the stroke of "Ø").
 TEXT_MARGIN = 0.12
+TEXT_DESCENT = 0.2
 
 
 class Checks:
@@ -379,7 +382,8 @@ def text_frame(e):
             origin, dx, dy = e.dxf.insert, 0.0, 0.0
         angle = math.radians(e.dxf.get("rotation", 0.0))
     m = TEXT_MARGIN * h
-    corners = [(dx + m, dy + m), (dx + w - m, dy + m), (dx + w - m, dy + h - m), (dx + m, dy + h - m)]
+    low = dy - TEXT_DESCENT * h + m
+    corners = [(dx + m, low), (dx + w - m, low), (dx + w - m, dy + h - m), (dx + m, dy + h - m)]
     if w <= 2 * m or h <= 2 * m:
         return None
     c, s = math.cos(angle), math.sin(angle)
@@ -390,11 +394,8 @@ def segments_of(e):
     kind = e.dxftype()
     if kind == "LINE":
         return [((e.dxf.start.x, e.dxf.start.y), (e.dxf.end.x, e.dxf.end.y))]
-    if kind in ("LWPOLYLINE", "POLYLINE"):
-        try:
-            points = [(p[0], p[1]) for p in e.flattening(0.05)]
-        except Exception:
-            return []
+    if kind == "LWPOLYLINE" or (kind == "POLYLINE" and (e.is_2d_polyline or e.is_3d_polyline)):
+        points = [(p.x, p.y) for p in path.make_path(e).flattening(0.05)]
         return list(zip(points, points[1:]))
     if kind in ("CIRCLE", "ARC"):
         points = [(p.x, p.y) for p in e.flattening(0.05)]
@@ -432,6 +433,9 @@ def check_text_clear(name, doc, checks):
     for owner, e in enumerate(doc.modelspace()):
         if layer_of(e) in hidden:
             continue
+        # A dimension's figure stands clear of its own lines too; an annotation's or a
+        # block's texts are part of the form it draws.
+        group = None if e.dxftype() == "DIMENSION" else owner
         for part in drawn(e):
             if part.dxftype() in ("TEXT", "ATTRIB", "MTEXT"):
                 frame = text_frame(part)
@@ -439,7 +443,7 @@ def check_text_clear(name, doc, checks):
                     label = part.text if part.dxftype() == "MTEXT" else part.dxf.text
                     texts.append((owner, frame, "%s %s" % (e.dxf.handle, label)))
             else:
-                segments.extend((owner, a, b) for a, b in segments_of(part))
+                segments.extend((group, a, b) for a, b in segments_of(part))
     found = []
     for owner, frame, label in texts:
         xs, ys = [x for x, _ in frame], [y for _, y in frame]
@@ -456,6 +460,49 @@ def check_text_clear(name, doc, checks):
             if other != owner and overlaps(frame, frame2):
                 found.append("%s over %s" % (label, label2))
     checks.expect(not found, "%s: no text over another text or a line %s" % (name, found))
+
+
+# Parallel lines closer than this print as one (GB/T 17450 keeps them 0.7 mm apart).
+PARALLEL_GAP = 0.7
+
+
+def check_parallel_gap(name, doc, checks):
+    """No two parallel lines of the sheet closer than PARALLEL_GAP where they run side by
+    side (lines on one line, touching faces, are one line; hatch lines are left out, their
+    spacing is the pattern's)."""
+    hidden = {l.dxf.name for l in doc.layers if l.is_off() or l.is_frozen()}
+    segments = []
+    for e in doc.modelspace():
+        if layer_of(e) in hidden or e.dxftype() == "HATCH":
+            continue
+        for part in drawn(e):
+            if part.dxftype() in ("LINE", "LWPOLYLINE", "POLYLINE"):
+                for a, b in segments_of(part):
+                    length = math.hypot(b[0] - a[0], b[1] - a[1])
+                    if length > 0.5:
+                        segments.append((a, b, length, e.dxf.handle))
+    found = []
+    for i, (a, b, length, handle) in enumerate(segments):
+        ux, uy = (b[0] - a[0]) / length, (b[1] - a[1]) / length
+        for c, d, length2, handle2 in segments[i + 1:]:
+            if abs(ux * (d[1] - c[1]) - uy * (d[0] - c[0])) > 0.01 * length2:
+                continue  # not parallel
+            gap = abs(ux * (c[1] - a[1]) - uy * (c[0] - a[0]))
+            if gap < 1e-3 or gap >= PARALLEL_GAP - 1e-6:
+                continue
+            s1, s2 = sorted((ux * (c[0] - a[0]) + uy * (c[1] - a[1]), ux * (d[0] - a[0]) + uy * (d[1] - a[1])))
+            if min(s2, length) - max(s1, 0.0) > 0.5:
+                found.append("%s %s and %s %s %.2f apart" % (handle, tuple(round(v, 1) for v in a), handle2,
+                                                             tuple(round(v, 1) for v in c), gap))
+    checks.expect(not found, "%s: no two parallel lines closer than %.1f mm %s" % (name, PARALLEL_GAP, found[:10]))
+
+
+def check_fit_dimension(doc, checks):
+    """The gear's fit on its seat: a diameter dimension of 20 whose figure gives the hole's
+    and the shaft's tolerance zones stacked, H7 over k6."""
+    fits = [e for e in doc.modelspace().query("DIMENSION")
+            if abs(e.get_measurement() - 20.0) < 1e-6 and re.fullmatch(r"%%c20\\S([A-Z]\d+)/([a-z]+\d+);", e.dxf.text)]
+    checks.expect(len(fits) == 1, "assembly: the fit dimension Ø20H7/k6 of the gear on its seat (%d)" % len(fits))
 
 
 def listed_annotations(cadhost, install, drawing):
@@ -607,6 +654,26 @@ def a3_pages(data):
     return len(pages), bool(boxes) and all(all(abs(a - b) < 0.01 for a, b in zip(box, a3)) for box in boxes)
 
 
+# A chain line's dot as printed: a dash longer than nothing (a zero-length dash is dropped
+# by PDF writers) and no longer than this, in mm.
+CHAIN_DOT = 1.0
+
+
+def check_chain_dots(name, data, checks):
+    """Every dashed stroke of the page is a chain line with its dots: the sheets draw centre
+    lines, pitch circles and pitch lines, and no hidden lines, so a dash array without a dot
+    would print a centre line as a hidden one."""
+    patterns = set()
+    for _, stream in pdf_objects(data).values():
+        if stream:
+            for dashes in re.findall(rb"\[([^\]]*)\]\s*[-\d.]+ d\b", stream):
+                if dashes.split():
+                    patterns.add(tuple(round(float(v) * 25.4 / 72, 3) for v in dashes.split()))
+    undotted = sorted(p for p in patterns if not any(0 < v <= CHAIN_DOT for v in p[0::2]))
+    checks.expect(patterns and not undotted, "%s.pdf: its chain lines print their dots (dash arrays in mm %s, "
+                  "without a dot %s)" % (name, sorted(patterns), undotted))
+
+
 def check_pdf(out, checks):
     with open(os.path.join(out, "demo.pdf"), "rb") as f:
         pages, a3 = a3_pages(f.read())
@@ -621,6 +688,7 @@ def check_pdf(out, checks):
                 widths |= {round(float(w) * 25.4 / 72, 3) for w in re.findall(rb"([\d.]+) w\b", stream)}
         checks.expect(colours <= {b"0 0 0", b"1 1 1"}, "%s.pdf: drawn in black on white %s" % (name, sorted(colours)))
         checks.expect({0.25, 0.5} <= widths, "%s.pdf: thin lines 0.25 mm and thick ones 0.5 mm wide %s" % (name, sorted(widths)))
+        check_chain_dots(name, data, checks)
         shown = pdf_texts(data)
         missing = [t for t in sheet["pdf"] if t.replace(" ", "") not in shown]
         checks.expect(not missing, "%s.pdf: shows its texts (missing %s)" % (name, missing))
@@ -646,12 +714,14 @@ def main():
         check_border(name, doc.modelspace(), checks)
         check_on_sheet(name, doc, checks)
         check_text_clear(name, doc, checks)
+        check_parallel_gap(name, doc, checks)
         if name == "gear":
             check_gear(doc.modelspace(), checks)
             check_gear_table(doc.modelspace(), checks)
         else:
             rows, balloons = check_parts_list(doc.modelspace(), checks)
             check_links(args.cadhost, args.out, rows, balloons, checks)
+            check_fit_dimension(doc, checks)
     check_pdf(args.out, checks)
     return 1 if checks.failed else 0
 
