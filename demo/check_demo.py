@@ -77,10 +77,11 @@ SHEETS = {
     "assembly": {
         "title": dict(COMMON_TITLE, **{"图样名称": "轴组件", "图样代号": "GBD-01-00", "第张": "2"}),
         "annotations": {"_ZRV_REG_HANJIE": 1, "_ZRV_REG_DOREV": 6, "_ZRV_REG_TABLEROW": 6},
-        "host": {"DIMENSION": 4, "HATCH": 6},
-        # measurement, text: the gear's fit on its seat, the shaft, the largest diameter, the length
-        "dimensions": [(20.0, "%%c20\\SH7/k6;"), (25.0, "%%c25"), (64.0, "%%c64"), (158.0, "")],
-        "pdf": ["轴组件", "GBD-01-00", "螺母 M16", "GB/T 6170", "键 6×6×14", "GB/T 93", "GB/T 1096", "A—A", "总重", "技术要求"],
+        "host": {"DIMENSION": 5, "HATCH": 9},
+        # measurement, text: the key's fit in the hub, the gear's fit on its seat, the shaft,
+        # the largest diameter, the length
+        "dimensions": [(6.0, "6\\SJS9/h8;"), (20.0, "%%c20\\SH7/k6;"), (25.0, "%%c25"), (64.0, "%%c64"), (158.0, "")],
+        "pdf": ["轴组件", "GBD-01-00", "螺母 M16", "GB/T 6170", "键 6×6×14", "GB/T 93", "GB/T 1096", "A—A", "B—B", "总重", "技术要求"],
     },
 }
 # The gear's data on its block: module, teeth, ha*, c*, helix angle, grade, tolerance
