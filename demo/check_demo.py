@@ -24,13 +24,20 @@
     modules' data carriers on hidden layers inside the border's inner frame, and every
     annotation's drawing too;
   - no text over another text or over a line: each text's box (the host's text model:
-    wide characters as wide as high, others 0.7 of it) shrunk a little, against the lines,
-    arcs and circles and other texts of the sheet, all blocks, dimensions and annotations
-    drawn out; the pieces of one dimension, annotation or block are the form it draws and
-    are not checked against each other;
+    wide characters as wide as high, others 0.7 of it, reaching below the baseline for
+    descenders) shrunk a little, against the lines, polylines, arcs and circles and other
+    texts of the sheet, all blocks, dimensions and annotations drawn out; the pieces of one
+    annotation or block are the form it draws and are not checked against each other, but a
+    dimension's figure is checked against its own lines;
+  - no two parallel lines closer than 0.7 mm where they run side by side (faces that do
+    not touch print as two lines);
+  - sheet 2: the fit dimension of the gear on its seat, Ø20H7/k6;
   - demo.pdf has two pages, A3 landscape (420 x 297 mm); each sheet's page draws only in
-    black, its thin and thick lines 0.25 and 0.5 mm wide, and its texts (read through the fonts' Unicode maps) hold the title block's,
-    the gear table's and the parts list's;
+    black, its thin and thick lines 0.25 and 0.5 mm wide, its chain lines with their dots
+    in the dash arrays, the gear's hatch and its root and pitch circles half as wide as its
+    outline (sheet 1) and its hatch as wide as the disc's (sheet 2), read from the strokes
+    as printed, and its texts (read through the fonts' Unicode maps) hold the title
+    block's, the gear table's and the parts list's;
   - with --picture FILE --sheet NAME: NAME.png is that file byte for byte (the README's
     pictures are the ones the demo makes now).
 
@@ -655,6 +662,116 @@ def a3_pages(data):
     return len(pages), bool(boxes) and all(all(abs(a - b) < 0.01 for a, b in zip(box, a3)) for box in boxes)
 
 
+PDF_TOKEN = re.compile(rb"\[[^\]]*\]|\((?:\\.|[^\\)])*\)|<[^>]*>|/[^\s/\[\]()<>]+|[-+]?(?:\d+\.?\d*|\.\d+)|[A-Za-z*'\"]+")
+PDF_NUMBER = re.compile(rb"[-+]?(?:\d+\.?\d*|\.\d+)")
+
+
+def pdf_strokes(stream):
+    """The stroked paths of a page's content: (line width in mm, the subpath's points in
+    mm on the sheet), with the transformations (cm, q, Q) applied; curves by their ends."""
+    found, stack, args, path, current = [], [], [], [], []
+    state = {"ctm": (1.0, 0.0, 0.0, 1.0, 0.0, 0.0), "w": 1.0}
+
+    def at(x, y):
+        a, b, c, d, e, f = state["ctm"]
+        return ((a * x + c * y + e) * 25.4 / 72, (b * x + d * y + f) * 25.4 / 72)
+
+    for token in PDF_TOKEN.findall(stream):
+        if PDF_NUMBER.fullmatch(token):
+            args.append(float(token))
+            continue
+        if token[:1] in b"[/(<":
+            args.append(None)
+            continue
+        numbers = [v for v in args if v is not None]
+        if token == b"q":
+            stack.append(dict(state))
+        elif token == b"Q" and stack:
+            state = stack.pop()
+        elif token == b"cm" and len(numbers) >= 6:
+            a, b, c, d, e, f = numbers[-6:]
+            m = state["ctm"]
+            state["ctm"] = (a * m[0] + b * m[2], a * m[1] + b * m[3], c * m[0] + d * m[2], c * m[1] + d * m[3],
+                            e * m[0] + f * m[2] + m[4], e * m[1] + f * m[3] + m[5])
+        elif token == b"w" and numbers:
+            state["w"] = numbers[-1]
+        elif token == b"m" and len(numbers) >= 2:
+            if current:
+                path.append(current)
+            current = [at(*numbers[-2:])]
+        elif token in (b"l", b"c", b"v", b"y") and len(numbers) >= 2 and current:
+            current.append(at(*numbers[-2:]))
+        elif token == b"h" and current:
+            current.append(current[0])
+        elif token == b"re" and len(numbers) >= 4:
+            if current:
+                path.append(current)
+            x, y, w, h = numbers[-4:]
+            current = [at(x, y), at(x + w, y), at(x + w, y + h), at(x, y + h), at(x, y)]
+        elif token in (b"S", b"s", b"B", b"B*", b"b", b"b*", b"f", b"F", b"f*", b"n"):
+            if current:
+                path.append(current)
+            if token not in (b"f", b"F", b"f*", b"n"):
+                scale = math.hypot(state["ctm"][0], state["ctm"][1])
+                found.extend((round(state["w"] * scale * 25.4 / 72, 3), sub) for sub in path)
+            path, current = [], []
+        args = []
+    return found
+
+
+# The gear's side view on sheet 1: its centre and its tip, pitch and root circles; the
+# section's two hatched areas (bore to root, either side of the axis). On sheet 2 the
+# gear's hatched areas in the main view and the disc's beside them.
+SIDE_VIEW_CENTRE = (219.5, 185.0)
+TIP, PITCH, ROOT = 32.0, 30.0, 27.5
+SECTION_HATCH = [(130.0, 155.0, 150.0, 175.0), (130.0, 197.8, 150.0, 215.0)]
+ASSEMBLY_GEAR_HATCH = [(176.0, 162.5, 196.0, 180.0), (176.0, 202.8, 196.0, 217.5)]
+ASSEMBLY_DISC_HATCH = [(170.0, 160.0, 176.0, 177.5), (170.0, 202.5, 176.0, 220.0)]
+
+
+def page_strokes(data):
+    strokes = []
+    for _, stream in pdf_objects(data).values():
+        if stream and b" l" in stream:
+            strokes.extend(pdf_strokes(stream))
+    return strokes
+
+
+def hatch_widths(strokes, areas):
+    """The widths of the 45° strokes inside the areas, 2 mm long or more (not the bore's
+    1 mm chamfers)."""
+    def hatch_line(points):
+        if len(points) != 2 or math.dist(*points) < 2.0:
+            return False
+        (x1, y1), (x2, y2) = points
+        in_area = any(all(b[0] - 0.1 < x < b[2] + 0.1 and b[1] - 0.1 < y < b[3] + 0.1 for x, y in points)
+                      for b in areas)
+        return in_area and abs(abs(x2 - x1) - abs(y2 - y1)) < 0.05
+    return sorted({w for w, points in strokes if hatch_line(points)})
+
+
+def check_gear_widths(name, data, checks):
+    """As printed: on sheet 1 the gear's hatch and its root and pitch circles thin, half the
+    width of its outline, the tip circle; on sheet 2 the gear's hatch as thin as the disc's."""
+    strokes = page_strokes(data)
+    if name == "assembly":
+        gear, disc = hatch_widths(strokes, ASSEMBLY_GEAR_HATCH), hatch_widths(strokes, ASSEMBLY_DISC_HATCH)
+        checks.expect(len(disc) == 1 and gear == disc,
+                      "assembly.pdf: the gear's hatch as wide as the disc's (gear %s, disc %s)" % (gear, disc))
+        return
+    cx, cy = SIDE_VIEW_CENTRE
+
+    def on_circle(points, r):
+        return len(points) > 1 and all(abs(math.hypot(x - cx, y - cy) - r) < 0.2 for x, y in points)
+
+    widths = {n: sorted({w for w, points in strokes if on_circle(points, r)})
+              for n, r in (("tip", TIP), ("pitch", PITCH), ("root", ROOT))}
+    widths["hatch"] = hatch_widths(strokes, SECTION_HATCH)
+    outline = widths["tip"]
+    ok = len(outline) == 1 and all(widths[n] == [outline[0] / 2] for n in ("pitch", "root", "hatch"))
+    checks.expect(ok, "gear.pdf: the gear's hatch, root and pitch circles half as wide as its outline %s" % widths)
+
+
 # A chain line's dot as printed: a dash longer than nothing (a zero-length dash is dropped
 # by PDF writers) and no longer than this, in mm.
 CHAIN_DOT = 1.0
@@ -690,6 +807,7 @@ def check_pdf(out, checks):
         checks.expect(colours <= {b"0 0 0", b"1 1 1"}, "%s.pdf: drawn in black on white %s" % (name, sorted(colours)))
         checks.expect({0.25, 0.5} <= widths, "%s.pdf: thin lines 0.25 mm and thick ones 0.5 mm wide %s" % (name, sorted(widths)))
         check_chain_dots(name, data, checks)
+        check_gear_widths(name, data, checks)
         shown = pdf_texts(data)
         missing = [t for t in sheet["pdf"] if t.replace(" ", "") not in shown]
         checks.expect(not missing, "%s.pdf: shows its texts (missing %s)" % (name, missing))

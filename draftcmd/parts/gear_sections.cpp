@@ -9,6 +9,7 @@
 #include "ads/prompts.h"
 #include "ads/selection/selection_sets.h"
 #include "db/entlist/entity_lists.h"
+#include "draftcmd/parts/part_line_widths.h"
 #include "draftcmd/parts/part_styles.h"
 #include "lispkit/anonymous_block_kit.h"
 #include "lispkit/entity_queries_kit.h"
@@ -64,6 +65,7 @@ void FinishGearBlock(const ads_name start, resbuf*& record, const ACHAR* applica
     if (SelectEntitiesAfter(start, drawn) != 1) return;
     int32_t length = 0;
     acedSSLength(drawn, &length);
+    if (length > 0) GiveThinLinesTheirWidth(drawn);
     if (length == 0 || MakeAnonymousBlock(drawn) != 1) {
         acedSSFree(drawn);
         return;

@@ -17,6 +17,7 @@
 #include "db/entlist/entity_lists.h"
 #include "draftcmd/parts/hub_key_dialog.h"
 #include "draftcmd/parts/part_dialog_tiles.h"
+#include "draftcmd/parts/part_line_widths.h"
 #include "draftcmd/parts/spur_gear3.h"
 #include "draftcmd/parts/spur_gear_drawings.h"
 #include "draftcmd/parts/spur_gear_records.h"
@@ -230,6 +231,7 @@ void PlaceGear(SpurGearMember member, const ACHAR* layer, int layerColor) {
                  RTNONE);
     EndResumeOsnap();
     RemoveDimensionsFromSelSet(drawn);
+    GiveThinLinesTheirWidth(drawn);
     if (MakeAnonymousBlock(drawn) != 1) {
         acedSSFree(drawn);
         return;
