@@ -24,13 +24,20 @@
     modules' data carriers on hidden layers inside the border's inner frame, and every
     annotation's drawing too;
   - no text over another text or over a line: each text's box (the host's text model:
-    wide characters as wide as high, others 0.7 of it) shrunk a little, against the lines,
-    arcs and circles and other texts of the sheet, all blocks, dimensions and annotations
-    drawn out; the pieces of one dimension, annotation or block are the form it draws and
-    are not checked against each other;
+    wide characters as wide as high, others 0.7 of it, reaching below the baseline for
+    descenders) shrunk a little, against the lines, polylines, arcs and circles and other
+    texts of the sheet, all blocks, dimensions and annotations drawn out; the pieces of one
+    annotation or block are the form it draws and are not checked against each other, but a
+    dimension's figure is checked against its own lines;
+  - no two parallel lines closer than 0.7 mm where they run side by side (faces that do
+    not touch print as two lines);
+  - sheet 2: the fit dimension of the gear on its seat, Ø20H7/k6;
   - demo.pdf has two pages, A3 landscape (420 x 297 mm); each sheet's page draws only in
-    black, its thin and thick lines 0.25 and 0.5 mm wide, and its texts (read through the fonts' Unicode maps) hold the title block's,
-    the gear table's and the parts list's;
+    black, its thin and thick lines 0.25 and 0.5 mm wide, its chain lines with their dots
+    in the dash arrays, the gear's hatch and its root and pitch circles half as wide as its
+    outline (sheet 1) and its hatch as wide as the disc's (sheet 2), read from the strokes
+    as printed, and its texts (read through the fonts' Unicode maps) hold the title
+    block's, the gear table's and the parts list's;
   - with --picture FILE --sheet NAME: NAME.png is that file byte for byte (the README's
     pictures are the ones the demo makes now).
 
@@ -49,7 +56,7 @@ import zlib
 
 try:
     import ezdxf
-    from ezdxf import bbox
+    from ezdxf import bbox, path
 except ImportError:
     print("python3-ezdxf is not installed")
     sys.exit(77)
@@ -66,19 +73,22 @@ COMMON_TITLE = {"设计": "张工", "设计日期": "2026.12", "审核": "李工
 SHEETS = {
     "gear": {
         "title": dict(COMMON_TITLE, **{"材料": "45", "图样名称": "齿轮", "图样代号": "GBD-01-03", "第张": "1"}),
-        "annotations": {"_ZRV_REG_CUCAODO": 3, "_ZRV_REG_JIZHUN": 1, "_ZRV_REG_XINGWEIGONGCHA": 2},
-        "host": {"DIMENSION": 5},
-        # measurement, text: face width, bore, tip, keyway depth and width
-        "dimensions": [(6.0, "6JS9"), (20.0, ""), (20.0, "%%c20H7"), (22.8, "22.8\\S+0.1^0;"), (64.0, "%%c64h11")],
+        "annotations": {"_ZRV_REG_CUCAODO": 4, "_ZRV_REG_JIZHUN": 1, "_ZRV_REG_XINGWEIGONGCHA": 2},
+        "host": {"DIMENSION": 6},
+        # measurement, text: keyway width, face width, bore, keyway depth, pitch and tip
+        "dimensions": [(6.0, "6JS9"), (20.0, ""), (20.0, "%%c20H7"), (22.8, "22.8\\S+0.1^0;"), (60.0, "%%c60"),
+                       (64.0, "%%c64h11")],
         "pdf": ["齿轮", "GBD-01-03", "张工", "模数", "精度等级", "配对齿轮", "GBD-02-05", "公法线长度", "跨测齿数",
-                "21.505", "±0.011", "技术要求"],
+                "21.505", "±0.011", "90±0.027", "技术要求", "GB/T1804-m"],
     },
     "assembly": {
         "title": dict(COMMON_TITLE, **{"图样名称": "轴组件", "图样代号": "GBD-01-00", "第张": "2"}),
         "annotations": {"_ZRV_REG_HANJIE": 1, "_ZRV_REG_DOREV": 6, "_ZRV_REG_TABLEROW": 6},
-        "host": {"DIMENSION": 2, "HATCH": 6},
-        "dimensions": [(25.0, "%%c25"), (158.0, "")],
-        "pdf": ["轴组件", "GBD-01-00", "螺母 M16", "GB/T 6170", "键 6×6×16", "GB/T 1096", "A—A", "总重", "技术要求"],
+        "host": {"DIMENSION": 5, "HATCH": 9},
+        # measurement, text: the key's fit in the hub, the gear's fit on its seat, the shaft,
+        # the largest diameter, the length
+        "dimensions": [(6.0, "6\\SJS9/h8;"), (20.0, "%%c20\\SH7/k6;"), (25.0, "%%c25"), (64.0, "%%c64"), (158.0, "")],
+        "pdf": ["轴组件", "GBD-01-00", "螺母 M16", "GB/T 6170", "键 6×6×14", "GB/T 93", "GB/T 1096", "A—A", "B—B", "总重", "技术要求"],
     },
 }
 # The gear's data on its block: module, teeth, ha*, c*, helix angle, grade, tolerance
@@ -86,25 +96,30 @@ SHEETS = {
 GEAR_DATA = ["2", "30", "1", "0.25", "0", "7", "0", "20", "1", "0"]
 GEAR_AXIS = (130.0, 185.0)
 # The gear table at the frame's upper right corner: its box and its rows from the top,
-# each row's texts from left to right (symbols with subscripts are multiline texts,
-# given as shown; the mating gear's name stands in the lower of its two rows).
-GEAR_TABLE_BOX = (305.0, 180.0, 415.0, 292.0)
+# each row's texts from left to right, a two-line name's from the top (symbols with
+# subscripts are multiline texts, given as shown; the mating gear's name stands in the
+# lower of its two rows).
+GEAR_TABLE_BOX = (305.0, 166.0, 415.0, 292.0)
 GEAR_TABLE_ROW = 7.0
 GEAR_TABLE = [["模数", "m", "2"], ["齿数", "Z", "30"], ["压力角", "α", "20°"], ["齿顶高系数", "ha*", "1"],
-              ["变位系数", "x", "0"], ["精度等级", "GB/T10095.1-2008", "7"], ["GB/T10095.2-2008", "7"],
+              ["变位系数", "x", "0"], ["齿高", "h", "4.5"], ["齿轮副中心距", "及其极限偏差", "a±fa", "90±0.027"],
+              ["精度等级", "GB/T10095.1-2008", "7"], ["GB/T10095.2-2008", "7"],
               ["配偶图号", "GBD-02-05"], ["配对齿轮", "齿数", "60"], ["跨测齿数", "K", "4"],
               ["公法线长度", "Wk", "21.505-0.048/-0.158"], ["单个齿距偏差", "fpt", "±0.011"],
               ["齿距累积总偏差", "Fp", "0.037"], ["齿廓总偏差", "Fα", "0.012"], ["螺旋线总偏差", "Fβ", "0.015"],
               ["径向跳动公差", "Fr", "0.029"]]
 # The parts list from the bottom row up: number, code, name, quantity, material.
 PARTS = [(1, "GBD-01-01", "轴", "1", "45"), (2, "GBD-01-02", "挡盘", "1", "Q235"), (3, "GBD-01-03", "齿轮", "1", "45"),
-         (4, "GB/T 1096", "键 6×6×16", "1", "45"), (5, "GB/T 97.1", "垫圈 16", "1", "Q235"),
+         (4, "GB/T 1096", "键 6×6×14", "1", "45"), (5, "GB/T 93", "垫圈 16", "1", "65Mn"),
          (6, "GB/T 6170", "螺母 M16", "1", "35")]
 HEADER_BOX = (235.0, 61.0, 415.0, 71.0)
 HEADER_CAPTIONS = ["序号", "代号", "名称", "数量", "材料", "单重", "总重", "备注"]
 HEADER_CLASS = "轴组件"
-# A text's box is shrunk by this part of its height on every side before it is checked.
+# A text's box is shrunk by this part of its height on every side before it is checked;
+# below the baseline it reaches down by TEXT_DESCENT of its height first, as the printed
+# figures' descenders do (the stroke of "Ø").
 TEXT_MARGIN = 0.12
+TEXT_DESCENT = 0.2
 
 
 class Checks:
@@ -213,8 +228,8 @@ def check_gear_table(msp, checks):
     rows = collections.defaultdict(list)
     for at, text in texts:
         if inside((at.x, at.y), GEAR_TABLE_BOX):
-            rows[int((GEAR_TABLE_BOX[3] - at.y) // GEAR_TABLE_ROW)].append((at.x, text))
-    found = [[text for _, text in sorted(rows[y])] for y in sorted(rows)]
+            rows[int((GEAR_TABLE_BOX[3] - at.y) // GEAR_TABLE_ROW)].append((at.x, -at.y, text))
+    found = [[text for _, _, text in sorted(rows[y])] for y in sorted(rows)]
     checks.expect(found == GEAR_TABLE, "gear: the gear table's rows %s" % found)
     x1, y1, x2, y2 = GEAR_TABLE_BOX
     frame = {((x1, y), (x2, y)) for y in (y1, y2)} | {((x, y1), (x, y2)) for x in (x1, x2)}
@@ -375,7 +390,8 @@ def text_frame(e):
             origin, dx, dy = e.dxf.insert, 0.0, 0.0
         angle = math.radians(e.dxf.get("rotation", 0.0))
     m = TEXT_MARGIN * h
-    corners = [(dx + m, dy + m), (dx + w - m, dy + m), (dx + w - m, dy + h - m), (dx + m, dy + h - m)]
+    low = dy - TEXT_DESCENT * h + m
+    corners = [(dx + m, low), (dx + w - m, low), (dx + w - m, dy + h - m), (dx + m, dy + h - m)]
     if w <= 2 * m or h <= 2 * m:
         return None
     c, s = math.cos(angle), math.sin(angle)
@@ -386,11 +402,8 @@ def segments_of(e):
     kind = e.dxftype()
     if kind == "LINE":
         return [((e.dxf.start.x, e.dxf.start.y), (e.dxf.end.x, e.dxf.end.y))]
-    if kind in ("LWPOLYLINE", "POLYLINE"):
-        try:
-            points = [(p[0], p[1]) for p in e.flattening(0.05)]
-        except Exception:
-            return []
+    if kind == "LWPOLYLINE" or (kind == "POLYLINE" and (e.is_2d_polyline or e.is_3d_polyline)):
+        points = [(p.x, p.y) for p in path.make_path(e).flattening(0.05)]
         return list(zip(points, points[1:]))
     if kind in ("CIRCLE", "ARC"):
         points = [(p.x, p.y) for p in e.flattening(0.05)]
@@ -428,6 +441,9 @@ def check_text_clear(name, doc, checks):
     for owner, e in enumerate(doc.modelspace()):
         if layer_of(e) in hidden:
             continue
+        # A dimension's figure stands clear of its own lines too; an annotation's or a
+        # block's texts are part of the form it draws.
+        group = None if e.dxftype() == "DIMENSION" else owner
         for part in drawn(e):
             if part.dxftype() in ("TEXT", "ATTRIB", "MTEXT"):
                 frame = text_frame(part)
@@ -435,7 +451,7 @@ def check_text_clear(name, doc, checks):
                     label = part.text if part.dxftype() == "MTEXT" else part.dxf.text
                     texts.append((owner, frame, "%s %s" % (e.dxf.handle, label)))
             else:
-                segments.extend((owner, a, b) for a, b in segments_of(part))
+                segments.extend((group, a, b) for a, b in segments_of(part))
     found = []
     for owner, frame, label in texts:
         xs, ys = [x for x, _ in frame], [y for _, y in frame]
@@ -452,6 +468,49 @@ def check_text_clear(name, doc, checks):
             if other != owner and overlaps(frame, frame2):
                 found.append("%s over %s" % (label, label2))
     checks.expect(not found, "%s: no text over another text or a line %s" % (name, found))
+
+
+# Parallel lines closer than this print as one (GB/T 17450 keeps them 0.7 mm apart).
+PARALLEL_GAP = 0.7
+
+
+def check_parallel_gap(name, doc, checks):
+    """No two parallel lines of the sheet closer than PARALLEL_GAP where they run side by
+    side (lines on one line, touching faces, are one line; hatch lines are left out, their
+    spacing is the pattern's)."""
+    hidden = {l.dxf.name for l in doc.layers if l.is_off() or l.is_frozen()}
+    segments = []
+    for e in doc.modelspace():
+        if layer_of(e) in hidden or e.dxftype() == "HATCH":
+            continue
+        for part in drawn(e):
+            if part.dxftype() in ("LINE", "LWPOLYLINE", "POLYLINE"):
+                for a, b in segments_of(part):
+                    length = math.hypot(b[0] - a[0], b[1] - a[1])
+                    if length > 0.5:
+                        segments.append((a, b, length, e.dxf.handle))
+    found = []
+    for i, (a, b, length, handle) in enumerate(segments):
+        ux, uy = (b[0] - a[0]) / length, (b[1] - a[1]) / length
+        for c, d, length2, handle2 in segments[i + 1:]:
+            if abs(ux * (d[1] - c[1]) - uy * (d[0] - c[0])) > 0.01 * length2:
+                continue  # not parallel
+            gap = abs(ux * (c[1] - a[1]) - uy * (c[0] - a[0]))
+            if gap < 1e-3 or gap >= PARALLEL_GAP - 1e-6:
+                continue
+            s1, s2 = sorted((ux * (c[0] - a[0]) + uy * (c[1] - a[1]), ux * (d[0] - a[0]) + uy * (d[1] - a[1])))
+            if min(s2, length) - max(s1, 0.0) > 0.5:
+                found.append("%s %s and %s %s %.2f apart" % (handle, tuple(round(v, 1) for v in a), handle2,
+                                                             tuple(round(v, 1) for v in c), gap))
+    checks.expect(not found, "%s: no two parallel lines closer than %.1f mm %s" % (name, PARALLEL_GAP, found[:10]))
+
+
+def check_fit_dimension(doc, checks):
+    """The gear's fit on its seat: a diameter dimension of 20 whose figure gives the hole's
+    and the shaft's tolerance zones stacked, H7 over k6."""
+    fits = [e for e in doc.modelspace().query("DIMENSION")
+            if abs(e.get_measurement() - 20.0) < 1e-6 and re.fullmatch(r"%%c20\\S([A-Z]\d+)/([a-z]+\d+);", e.dxf.text)]
+    checks.expect(len(fits) == 1, "assembly: the fit dimension Ø20H7/k6 of the gear on its seat (%d)" % len(fits))
 
 
 def listed_annotations(cadhost, install, drawing):
@@ -603,6 +662,136 @@ def a3_pages(data):
     return len(pages), bool(boxes) and all(all(abs(a - b) < 0.01 for a, b in zip(box, a3)) for box in boxes)
 
 
+PDF_TOKEN = re.compile(rb"\[[^\]]*\]|\((?:\\.|[^\\)])*\)|<[^>]*>|/[^\s/\[\]()<>]+|[-+]?(?:\d+\.?\d*|\.\d+)|[A-Za-z*'\"]+")
+PDF_NUMBER = re.compile(rb"[-+]?(?:\d+\.?\d*|\.\d+)")
+
+
+def pdf_strokes(stream):
+    """The stroked paths of a page's content: (line width in mm, the subpath's points in
+    mm on the sheet), with the transformations (cm, q, Q) applied; curves by their ends."""
+    found, stack, args, path, current = [], [], [], [], []
+    state = {"ctm": (1.0, 0.0, 0.0, 1.0, 0.0, 0.0), "w": 1.0}
+
+    def at(x, y):
+        a, b, c, d, e, f = state["ctm"]
+        return ((a * x + c * y + e) * 25.4 / 72, (b * x + d * y + f) * 25.4 / 72)
+
+    for token in PDF_TOKEN.findall(stream):
+        if PDF_NUMBER.fullmatch(token):
+            args.append(float(token))
+            continue
+        if token[:1] in b"[/(<":
+            args.append(None)
+            continue
+        numbers = [v for v in args if v is not None]
+        if token == b"q":
+            stack.append(dict(state))
+        elif token == b"Q" and stack:
+            state = stack.pop()
+        elif token == b"cm" and len(numbers) >= 6:
+            a, b, c, d, e, f = numbers[-6:]
+            m = state["ctm"]
+            state["ctm"] = (a * m[0] + b * m[2], a * m[1] + b * m[3], c * m[0] + d * m[2], c * m[1] + d * m[3],
+                            e * m[0] + f * m[2] + m[4], e * m[1] + f * m[3] + m[5])
+        elif token == b"w" and numbers:
+            state["w"] = numbers[-1]
+        elif token == b"m" and len(numbers) >= 2:
+            if current:
+                path.append(current)
+            current = [at(*numbers[-2:])]
+        elif token in (b"l", b"c", b"v", b"y") and len(numbers) >= 2 and current:
+            current.append(at(*numbers[-2:]))
+        elif token == b"h" and current:
+            current.append(current[0])
+        elif token == b"re" and len(numbers) >= 4:
+            if current:
+                path.append(current)
+            x, y, w, h = numbers[-4:]
+            current = [at(x, y), at(x + w, y), at(x + w, y + h), at(x, y + h), at(x, y)]
+        elif token in (b"S", b"s", b"B", b"B*", b"b", b"b*", b"f", b"F", b"f*", b"n"):
+            if current:
+                path.append(current)
+            if token not in (b"f", b"F", b"f*", b"n"):
+                scale = math.hypot(state["ctm"][0], state["ctm"][1])
+                found.extend((round(state["w"] * scale * 25.4 / 72, 3), sub) for sub in path)
+            path, current = [], []
+        args = []
+    return found
+
+
+# The gear's side view on sheet 1: its centre and its tip, pitch and root circles; the
+# section's two hatched areas (bore to root, either side of the axis). On sheet 2 the
+# gear's hatched areas in the main view and the disc's beside them.
+SIDE_VIEW_CENTRE = (219.5, 185.0)
+TIP, PITCH, ROOT = 32.0, 30.0, 27.5
+SECTION_HATCH = [(130.0, 155.0, 150.0, 175.0), (130.0, 197.8, 150.0, 215.0)]
+ASSEMBLY_GEAR_HATCH = [(176.0, 162.5, 196.0, 180.0), (176.0, 202.8, 196.0, 217.5)]
+ASSEMBLY_DISC_HATCH = [(170.0, 160.0, 176.0, 177.5), (170.0, 202.5, 176.0, 220.0)]
+
+
+def page_strokes(data):
+    strokes = []
+    for _, stream in pdf_objects(data).values():
+        if stream and b" l" in stream:
+            strokes.extend(pdf_strokes(stream))
+    return strokes
+
+
+def hatch_widths(strokes, areas):
+    """The widths of the 45° strokes inside the areas, 2 mm long or more (not the bore's
+    1 mm chamfers)."""
+    def hatch_line(points):
+        if len(points) != 2 or math.dist(*points) < 2.0:
+            return False
+        (x1, y1), (x2, y2) = points
+        in_area = any(all(b[0] - 0.1 < x < b[2] + 0.1 and b[1] - 0.1 < y < b[3] + 0.1 for x, y in points)
+                      for b in areas)
+        return in_area and abs(abs(x2 - x1) - abs(y2 - y1)) < 0.05
+    return sorted({w for w, points in strokes if hatch_line(points)})
+
+
+def check_gear_widths(name, data, checks):
+    """As printed: on sheet 1 the gear's hatch and its root and pitch circles thin, half the
+    width of its outline, the tip circle; on sheet 2 the gear's hatch as thin as the disc's."""
+    strokes = page_strokes(data)
+    if name == "assembly":
+        gear, disc = hatch_widths(strokes, ASSEMBLY_GEAR_HATCH), hatch_widths(strokes, ASSEMBLY_DISC_HATCH)
+        checks.expect(len(disc) == 1 and gear == disc,
+                      "assembly.pdf: the gear's hatch as wide as the disc's (gear %s, disc %s)" % (gear, disc))
+        return
+    cx, cy = SIDE_VIEW_CENTRE
+
+    def on_circle(points, r):
+        return len(points) > 1 and all(abs(math.hypot(x - cx, y - cy) - r) < 0.2 for x, y in points)
+
+    widths = {n: sorted({w for w, points in strokes if on_circle(points, r)})
+              for n, r in (("tip", TIP), ("pitch", PITCH), ("root", ROOT))}
+    widths["hatch"] = hatch_widths(strokes, SECTION_HATCH)
+    outline = widths["tip"]
+    ok = len(outline) == 1 and all(widths[n] == [outline[0] / 2] for n in ("pitch", "root", "hatch"))
+    checks.expect(ok, "gear.pdf: the gear's hatch, root and pitch circles half as wide as its outline %s" % widths)
+
+
+# A chain line's dot as printed: a dash longer than nothing (a zero-length dash is dropped
+# by PDF writers) and no longer than this, in mm.
+CHAIN_DOT = 1.0
+
+
+def check_chain_dots(name, data, checks):
+    """Every dashed stroke of the page is a chain line with its dots: the sheets draw centre
+    lines, pitch circles and pitch lines, and no hidden lines, so a dash array without a dot
+    would print a centre line as a hidden one."""
+    patterns = set()
+    for _, stream in pdf_objects(data).values():
+        if stream:
+            for dashes in re.findall(rb"\[([^\]]*)\]\s*[-\d.]+ d\b", stream):
+                if dashes.split():
+                    patterns.add(tuple(round(float(v) * 25.4 / 72, 3) for v in dashes.split()))
+    undotted = sorted(p for p in patterns if not any(0 < v <= CHAIN_DOT for v in p[0::2]))
+    checks.expect(patterns and not undotted, "%s.pdf: its chain lines print their dots (dash arrays in mm %s, "
+                  "without a dot %s)" % (name, sorted(patterns), undotted))
+
+
 def check_pdf(out, checks):
     with open(os.path.join(out, "demo.pdf"), "rb") as f:
         pages, a3 = a3_pages(f.read())
@@ -617,6 +806,8 @@ def check_pdf(out, checks):
                 widths |= {round(float(w) * 25.4 / 72, 3) for w in re.findall(rb"([\d.]+) w\b", stream)}
         checks.expect(colours <= {b"0 0 0", b"1 1 1"}, "%s.pdf: drawn in black on white %s" % (name, sorted(colours)))
         checks.expect({0.25, 0.5} <= widths, "%s.pdf: thin lines 0.25 mm and thick ones 0.5 mm wide %s" % (name, sorted(widths)))
+        check_chain_dots(name, data, checks)
+        check_gear_widths(name, data, checks)
         shown = pdf_texts(data)
         missing = [t for t in sheet["pdf"] if t.replace(" ", "") not in shown]
         checks.expect(not missing, "%s.pdf: shows its texts (missing %s)" % (name, missing))
@@ -642,12 +833,14 @@ def main():
         check_border(name, doc.modelspace(), checks)
         check_on_sheet(name, doc, checks)
         check_text_clear(name, doc, checks)
+        check_parallel_gap(name, doc, checks)
         if name == "gear":
             check_gear(doc.modelspace(), checks)
             check_gear_table(doc.modelspace(), checks)
         else:
             rows, balloons = check_parts_list(doc.modelspace(), checks)
             check_links(args.cadhost, args.out, rows, balloons, checks)
+            check_fit_dimension(doc, checks)
     check_pdf(args.out, checks)
     return 1 if checks.failed else 0
 

@@ -160,6 +160,25 @@ TEST_F(GearTableCadhost, NoGradeChosenIsSaidOnceAndNothingIsLookedUp) {
     EXPECT_EQ(out.find("名称错误"), std::string::npos) << out;
 }
 
+// On the shipped install with no grade chosen the centre distance has no deviation: the
+// combined row shows 112.5 alone, and its two-line name (row 7 high, names 3.5 high) is
+// drawn 3 high, 1.75 above and below the row's middle, inside the row's lines at 50 and 43.
+TEST_F(GearTableCadhost, CentreDistanceWithoutADeviationAndItsNameInsideTheRow) {
+    const std::string dxf = File("centre.dxf");
+    const CadhostOutcome outcome =
+        runCadhostWith(install, SourceText("cogsheet/involute/testdata/gear_table_centre_distance.scr"), {"--save", dxf});
+    ASSERT_EQ(outcome.status, 0) << outcome.output;
+    const PythonCheckRun read = runPythonCheck(SourceFile("cogsheet/involute/testdata/gear_table_check.py"), {dxf});
+    if (read.ezdxfMissing()) GTEST_SKIP() << read.output;
+    EXPECT_EQ(read.code, 0) << read.output;
+    EXPECT_EQ(read.output,
+              "LINES -10,50--10,43 100,43--10,43 100,50--10,50 100,50-100,43 35,50-35,43 55,50-55,43\n"
+              "TEXT 112.5 at 77.5,46.5\n"
+              "TEXT a±fa at 45,46.5\n"
+              "TEXT 齿轮副中心距 at -9,48.25\n"
+              "TEXT 及其极限偏差 at -9,44.75\n");
+}
+
 // The tolerance attribute tables: the attributes by tag, the role layers of the table
 // drawing mapped to the user's layers and gone from the drawing afterwards.
 TEST_F(GearTableCadhost, SmallGearsToleranceTableOfTheNewStandard) {

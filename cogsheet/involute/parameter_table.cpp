@@ -53,6 +53,15 @@ void FocusOnValue(ParameterTable& t, int row) {
 CString& UpperOf(const CString& remark) { return remark == kPinion ? g_strSpcX : g_strSpcD; }
 CString& LowerOf(const CString& remark) { return remark == kPinion ? g_strXpcX : g_strXpcD; }
 
+// The combined row's value: the centre distance and its deviation joined by one "±"; the
+// centre distance alone when no deviation is known (an empty text or a bare sign).
+CString CombinedValue(const CString& centre, const CString& deviation) {
+    CString digits = deviation;
+    digits.Remove(L'±');
+    if (digits.Trim().IsEmpty()) return centre;
+    return deviation.Find(L'±') >= 0 ? centre + deviation : centre + L"±" + deviation;
+}
+
 // The combined centre-distance row, from the clicked row and the other tab's row.
 TableRow GatherCombined(ResultList& list, const ResultRow& clicked) {
     CString centreCode, centreValue, deviationCode, deviationValue;
@@ -73,9 +82,7 @@ TableRow GatherCombined(ResultList& list, const ResultRow& clicked) {
             centreValue = c->value;
         }
     }
-    const CString value = deviationValue.Find(L'±') >= 0 ? centreValue + deviationValue
-                                                         : centreValue + L"±" + deviationValue;
-    return {kCombined, centreCode + L"±" + deviationCode, value, L""};
+    return {kCombined, centreCode + L"±" + deviationCode, CombinedValue(centreValue, deviationValue), L""};
 }
 
 // The mating gear's tooth count for a "配偶图号" row: the large gear's when the table holds
@@ -220,9 +227,7 @@ void RefreshTableFromResults(ParameterTable& t, ResultList& list) {
         const CString a = centre ? centre->value : CString();
         list.switchTo(1);
         const ResultRow* deviation = FirstNamed(list.rows(), kCentreDeviation);
-        CString d = deviation ? deviation->value : CString();
-        if (d.Find(L'±') < 0) d = L"±" + d;
-        t.rows[combined - 1].value = a + d;
+        t.rows[combined - 1].value = CombinedValue(a, deviation ? deviation->value : CString());
     }
     for (const wchar_t* remark : {kPinion, kGear}) {
         if (FindRow(t, [&](const TableRow& r) { return r.name == kSpanTeeth && r.remark == remark; }) < 0) continue;

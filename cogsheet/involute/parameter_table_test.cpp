@@ -139,6 +139,29 @@ TEST_F(ParameterTableRows, CombinedCentreDistanceWithOrWithoutTheSign) {
     EXPECT_EQ(table.rows.size(), 1u);
 }
 
+// No deviation known (no grade chosen, or no tolerance row): the centre distance stands
+// alone, without a "±" that nothing follows, when taken and when refreshed.
+TEST_F(ParameterTableRows, CombinedCentreDistanceWithoutADeviationHasNoSign) {
+    for (const wchar_t* deviation : {L"", L"±"}) {
+        table = {};
+        list.tabs[1][0].value = deviation;
+        pick(0, 1);
+        ASSERT_EQ(table.rows.size(), 1u);
+        EXPECT_EQ(table.rows[0].value, CString(L"60")) << deviation;
+        list.tabs[0][1].value = L"61";
+        RefreshTableFromResults(table, list);
+        EXPECT_EQ(table.rows[0].value, CString(L"61")) << deviation;
+        list.tabs[1][0].value = L"0.03";
+        RefreshTableFromResults(table, list);
+        EXPECT_EQ(table.rows[0].value, CString(L"61±0.03"));
+        list.tabs[0][1].value = L"60";
+    }
+    list.tabs[1].erase(list.tabs[1].begin());
+    table = {};
+    pick(0, 1);
+    EXPECT_EQ(table.rows[0].value, CString(L"60")) << "no deviation row in the list";
+}
+
 TEST_F(ParameterTableRows, MatingDrawingNumberBringsTheMatesToothCount) {
     struct Case {
         bool small, large;

@@ -18,6 +18,11 @@ const CString* SymbolContents(const CString& code, std::vector<CStringArray>& sp
 
 }  // namespace
 
+double TwoLineNameHeight(double nameHeight, double rowHeight) {
+    const double fits = (rowHeight - kTwoLineGap) / 2 - kTwoLineClearance;
+    return nameHeight < fits ? nameHeight : fits;
+}
+
 CString DeviationTextForTable(CString text) { return PrepareDeviationText(text, L'+'); }
 
 void DrawJkxclTable() {
@@ -83,10 +88,11 @@ void DrawJkxclTable() {
         // Name.
         const double nameX = cells.TextX(0, g_nAlign1);
         if (name == L"齿轮副中心距及其极限偏差") {
-            const double width = cells.FittedWidth(L"齿轮副中心距", g_dTxtH1, g_dW1 - 2);
-            const double shift = g_dTxtH1 / 2 + 0.25;
-            cells.Text(L"齿轮副中心距", g_dTxtH1, g_nAlign1, nameX, y + shift, width, false);
-            cells.Text(L"及其极限偏差", g_dTxtH1, g_nAlign1, nameX, y - shift, width, false);
+            const double height = TwoLineNameHeight(g_dTxtH1, D);
+            const double width = cells.FittedWidth(L"齿轮副中心距", height, g_dW1 - 2);
+            const double shift = height / 2 + kTwoLineGap / 2;
+            cells.Text(L"齿轮副中心距", height, g_nAlign1, nameX, y + shift, width, false);
+            cells.Text(L"及其极限偏差", height, g_nAlign1, nameX, y - shift, width, false);
         } else if (static_cast<int>(k) == pair) {
             if (!names.empty()) {
                 ads_name last = {names.back()[0], names.back()[1]};

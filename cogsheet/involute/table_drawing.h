@@ -16,3 +16,10 @@ void DrawJkxclTable();
 
 // A limit deviation as the table shows it: trimmed; "0" as " 0"; a leading digit gets "+".
 CString DeviationTextForTable(CString text);
+
+// The two-line name "齿轮副中心距" / "及其极限偏差": its lines kTwoLineGap apart and each
+// kTwoLineClearance clear of the row's lines; drawn at the name height when that fits in the
+// row, else at the largest height that does.
+constexpr double kTwoLineGap = 0.5;
+constexpr double kTwoLineClearance = 0.25;
+double TwoLineNameHeight(double nameHeight, double rowHeight);

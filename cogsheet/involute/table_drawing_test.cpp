@@ -70,6 +70,32 @@ TEST_F(JkxclTableDrawing, MatingGearRowsShareTheirNameCell) {
     EXPECT_NE(text(all, L"40"), nullptr);
 }
 
+// The combined centre distance's name is two lines; both stay inside the row's lines
+// (a quarter millimetre clear), at the name height when it fits, smaller when the row is low.
+TEST_F(JkxclTableDrawing, TwoLineCentreDistanceNameStaysInsideItsRow) {
+    struct Case {
+        double rowHeight, nameHeight, drawnHeight;
+    };
+    for (const Case& c : {Case{8, 3.5, 3.5}, Case{12, 3.5, 3.5}, Case{7, 3.5, 3.0}, Case{10, 5, 4.5}}) {
+        acDocManager->destroyAllDocuments();
+        acDocManager->createDocument(L"Drawing1.dwg");
+        g_jkxclLayout.offSet = c.rowHeight;
+        g_jkxclLayout.txtH1 = c.nameHeight;
+        g_arrParamRows = {L"齿轮副中心距及其极限偏差,a±fa,112.5"};
+        placeAt(200, 100);
+        DrawJkxclTable();
+        const std::vector<Found> all = entities();
+        for (const wchar_t* line : {L"齿轮副中心距", L"及其极限偏差"}) {
+            const Found* t = text(all, line);
+            ASSERT_NE(t, nullptr) << line;
+            EXPECT_DOUBLE_EQ(t->height, c.drawnHeight) << c.rowHeight << " " << c.nameHeight;
+            EXPECT_LE(t->y2 + t->height / 2, 100 - 0.25 + 1e-9) << line << " row " << c.rowHeight;
+            EXPECT_GE(t->y2 - t->height / 2, 100 - c.rowHeight + 0.25 - 1e-9) << line << " row " << c.rowHeight;
+        }
+        EXPECT_GT(text(all, L"齿轮副中心距")->y2 - text(all, L"及其极限偏差")->y2, c.drawnHeight);
+    }
+}
+
 TEST_F(JkxclTableDrawing, StackedDeviationsSymbolCodesAndEmptyCells) {
     g_strSpcX = L" -0.10";
     g_strXpcX = L"0.2";
