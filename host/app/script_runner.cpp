@@ -164,7 +164,7 @@ ScriptRunResult runScript(const std::wstring& script, const std::function<void(c
             if (inputFault.empty()) inputFault = noAnswerMessage(what);
             const std::wstring& text = currentTranscript().text();
             const bool lineStarted = text.empty() || text.back() == L'\n';
-            currentTranscript().append((lineStarted ? L"" : L"\n") + hostTrimBlanks(kNoAnswerMark) + L"\n");
+            currentTranscript().append((lineStarted ? L"" : L"\n") + hostTrimBlanks(kNoAnswerMark));
         } else if (inputFault.empty()) {
             inputFault = L"refused: " + what;
         }
