@@ -46,24 +46,19 @@ void dropUnreadInput() {
     queue.clear();
 }
 
-// The script's words answer waiting calls for as long as the run lasts.
-class WaitInputSourceScope {
+// A callback handed to the host for as long as the run lasts.
+template <class Callback, void (*install)(Callback)>
+class HostCallbackScope {
 public:
-    explicit WaitInputSourceScope(WaitInputSource source) { hostSetWaitInputSource(std::move(source)); }
-    ~WaitInputSourceScope() { hostSetWaitInputSource(nullptr); }
-    WaitInputSourceScope(const WaitInputSourceScope&) = delete;
-    WaitInputSourceScope& operator=(const WaitInputSourceScope&) = delete;
+    explicit HostCallbackScope(Callback callback) { install(std::move(callback)); }
+    ~HostCallbackScope() { install(nullptr); }
+    HostCallbackScope(const HostCallbackScope&) = delete;
+    HostCallbackScope& operator=(const HostCallbackScope&) = delete;
 };
-
-// The script hears of the questions it left unanswered and the answers that named
-// nothing, for as long as the run lasts.
-class InputFaultWatcherScope {
-public:
-    explicit InputFaultWatcherScope(InputFaultWatcher watcher) { hostSetInputFaultWatcher(std::move(watcher)); }
-    ~InputFaultWatcherScope() { hostSetInputFaultWatcher(nullptr); }
-    InputFaultWatcherScope(const InputFaultWatcherScope&) = delete;
-    InputFaultWatcherScope& operator=(const InputFaultWatcherScope&) = delete;
-};
+// The script's words answer waiting calls.
+using WaitInputSourceScope = HostCallbackScope<WaitInputSource, hostSetWaitInputSource>;
+// The script hears of the questions it left unanswered and the answers that named nothing.
+using InputFaultWatcherScope = HostCallbackScope<InputFaultWatcher, hostSetInputFaultWatcher>;
 
 std::vector<std::wstring> nonEmptyLines(const std::wstring& text) {
     std::vector<std::wstring> lines;
