@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 
 #include "ads/resbuf.h"
 #include "app/cadhost_capture.h"
+#include "app/install_copy_fixture.h"
 #include "lisp/lisp_engine.h"
 #include "win/folder_picker.h"
 #include "win/message_box.h"
@@ -41,16 +43,12 @@ int pickFolder(const resbuf*, resbuf** result) {
     return RTNORM;
 }
 
-std::string installFolder() {
-    const char* install = std::getenv("SUITE_INSTALL_DIR");
-    return install ? install : "";
-}
-
 class CadhostQuestionsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         folder = fs::temp_directory_path() / ("cadhost_questions_" + std::to_string(::getpid()));
         fs::create_directories(folder);
+        install = copyInstallFolder();
         lispRegisterFunction(L"ZRVQUESTION", showQuestionBox);
         lispRegisterFunction(L"ZRVFOLDER", pickFolder);
     }
@@ -64,12 +62,20 @@ protected:
         std::ofstream(path) << text;
         return path.string();
     }
+    // cadhost on the test's copy of the install folder (the modules' runs write settings
+    // into it), unless the arguments name another.
+    CadhostRun cadhost(std::vector<std::string> args) {
+        if (std::find(args.begin(), args.end(), "--install") == args.end())
+            args.insert(args.begin(), {"--install", install.string()});
+        return runCadhost(args);
+    }
     CadhostRun runScript(const std::string& text, std::vector<std::string> more = {}) {
         std::vector<std::string> args{"--script", writeScript(text)};
         args.insert(args.end(), more.begin(), more.end());
-        return runCadhost(args);
+        return cadhost(args);
     }
     fs::path folder;
+    fs::path install;
 };
 
 // The involute gear table's dialog answered up to its OK (the table left to place).
@@ -126,7 +132,7 @@ TEST_F(CadhostQuestionsTest, EveryUnansweredQuestionAndEveryActionOnNothingFails
     };
     for (const QuestionCase& c : cases) {
         const std::string script = writeScript(c.script);
-        const CadhostRun run = runCadhost({"--script", script});
+        const CadhostRun run = cadhost({"--script", script});
         EXPECT_EQ(run.status, c.status) << c.name << "\n" << run.output << run.errors;
         const std::string expected =
             c.failure.empty() ? "" : script + ":" + c.failure + "\ncadhost: 1 failure in " + script + "\n";
@@ -142,19 +148,19 @@ TEST_F(CadhostQuestionsTest, AnInstallFolderWithoutModulesIsABadCommandLine) {
     fs::create_directories(empty / "support");
     for (const auto& [dir, problem] : {std::pair{folder / "missing", std::string(": no such folder")},
                                        std::pair{empty, std::string(": no module in the folder's support folder")}}) {
-        const CadhostRun run = runCadhost({"--install", dir.string(), "--script", writeScript("(princ)\n")});
+        const CadhostRun run = cadhost({"--install", dir.string(), "--script", writeScript("(princ)\n")});
         EXPECT_EQ(run.status, 1) << dir;
         EXPECT_EQ(run.output, "");
         EXPECT_EQ(run.errors.rfind("cadhost: --install " + dir.string() + problem + "\nusage: cadhost ", 0), 0u)
             << run.errors;
     }
-    EXPECT_EQ(runCadhost({"--install", installFolder(), "--script", writeScript("(princ)\n")}).status, 0);
+    EXPECT_EQ(cadhost({"--script", writeScript("(princ)\n")}).status, 0);
 }
 
 // A title fill over two borders asks which one; a cancelled pick ends it rather than ask
 // whether to leave, whose cancel would go back to picking for ever.
 TEST_F(CadhostQuestionsTest, ATitleFillOverTwoBordersEndsWhereThePickIsLeftUnanswered) {
-    const std::string border = installFolder() + "/support/A3.dwg";
+    const std::string border = (install / "support" / "A3.dwg").string();
     const std::string twoBorders = "copy all \"\" 0,0 500,0\n";
     const CadhostRun unanswered = runScript(twoBorders + "(c:ZRVbtl)\n", {"--open", border});
     EXPECT_EQ(unanswered.status, 3) << unanswered.output;
@@ -171,6 +177,17 @@ TEST_F(CadhostQuestionsTest, ATitleFillOverTwoBordersEndsWhereThePickIsLeftUnans
     const CadhostRun missed = runScript(twoBorders + "> 2000,2000\n>> accept\n(c:ZRVbtl)\n", {"--open", border});
     EXPECT_EQ(missed.status, 0) << missed.output << missed.errors;
     EXPECT_NE(missed.output.find("[Dialog] qdn_confirm"), std::string::npos) << missed.output;
+
+    // The batch border change run a second time over a folder: each drawing has the
+    // template's border beside the one the first run put in.
+    const fs::path drawings = install / reinterpret_cast<const char*>(u8"base/图框");
+    fs::create_directories(drawings);
+    ASSERT_EQ(runScript("line 0,0 420,297 \"\"\nsaveas \"\" \"" + (drawings / "p.dwg").string() + "\"\n").status, 0);
+    const CadhostRun twice = runScript("> 2\n(c:PLTK)\n> 2\n(c:PLTK)\n");
+    EXPECT_EQ(twice.status, 3) << twice.output;
+    EXPECT_NE(twice.errors.find(":4: (c:PLTK): cancelled: the script gave no answer to \"Select object:\""),
+              std::string::npos)
+        << twice.errors;
 }
 
 // The gear table's placement takes its point from the click in the drawing window: a
@@ -232,16 +249,16 @@ TEST_F(CadhostQuestionsTest, TheDocumentedExitStatusesHoldRowByRow) {
         std::function<CadhostRun()> run;
     };
     const std::vector<Run> runs = {
-        {"an unknown option", [] { return runCadhost({"--bogus"}); }},
-        {"an option without its value", [] { return runCadhost({"--script"}); }},
+        {"an unknown option", [&] { return cadhost({"--bogus"}); }},
+        {"an option without its value", [&] { return cadhost({"--script"}); }},
         {"an `--install` folder that does not exist",
-         [&] { return runCadhost({"--install", (folder / "missing").string(), "--script", script}); }},
-        {"`--help` or `-h`", [] { return runCadhost({"-h"}); }},
-        {"cannot be read. Nothing is loaded", [&] { return runCadhost({"--script", unreadable}); }},
+         [&] { return cadhost({"--install", (folder / "missing").string(), "--script", script}); }},
+        {"`--help` or `-h`", [&] { return cadhost({"-h"}); }},
+        {"cannot be read. Nothing is loaded", [&] { return cadhost({"--script", unreadable}); }},
         {"the drawing of `--open` cannot be read",
-         [&] { return runCadhost({"--open", (folder / "missing.dxf").string(), "--script", script}); }},
+         [&] { return cadhost({"--open", (folder / "missing.dxf").string(), "--script", script}); }},
         {"could not be written",
-         [&] { return runCadhost({"--script", script, "--save", (folder / "no" / "such" / "x.dxf").string()}); }},
+         [&] { return cadhost({"--script", script, "--save", (folder / "no" / "such" / "x.dxf").string()}); }},
         {"a LISP error", [&] { return runScript("(car 1)\n"); }},
         {"an unknown command", [&] { return runScript("CIRLCE 5,5 3\n"); }},
         {"a prompt", [&] { return runScript("LINE 0,0\n"); }},
