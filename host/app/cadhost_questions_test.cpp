@@ -105,6 +105,8 @@ TEST_F(CadhostQuestionsTest, EveryUnansweredQuestionAndEveryActionOnNothingFails
         {"a module's dialog cancelled", ">> click IDCANCEL\nZRVCLCSB\n", 0, ""},
         {"a click on no control", ">> click 9999\n>> click IDCANCEL\nZRVCLCSB\n", 3,
          "3: ZRVCLCSB: refused: click 9999: no such control"},
+        {"a mouse action on no control", ">> ldouble 9999 10,10\n>> click IDCANCEL\nZRVCLCSB\n", 3,
+         "3: ZRVCLCSB: refused: ldouble 9999: no such control"},
         {"an unknown verb", ">> bogusverb 1\n>> click IDCANCEL\nZRVCLCSB\n", 3,
          "3: ZRVCLCSB: refused: unknown action \"bogusverb\""},
         {"an item a list lacks", ">> select 237 没有这一页\n>> click IDCANCEL\nZRVCLCSB\n", 3,
