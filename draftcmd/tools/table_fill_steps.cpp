@@ -78,7 +78,8 @@ bool ChooseTableCarrier(const std::wstring& app, const CarrierPrompts& prompts, 
         acutPrintf(prompts.count.c_str(), static_cast<long>(count));
         ads_name picked;
         ads_point at;
-        if (acedEntSel(nullptr, picked, at) == RTNORM) {
+        const int status = acedEntSel(nullptr, picked, at);
+        if (status == RTNORM) {
             if (HasXDataOf(picked, app)) {
                 ads_name_set(picked, carrier);
                 return true;
@@ -86,6 +87,10 @@ bool ChooseTableCarrier(const std::wstring& app, const CarrierPrompts& prompts, 
             acedAlert(prompts.wrongPick.c_str());
             continue;
         }
+        // Escape ends the command as a cancel does everywhere; only a pick that found
+        // nothing asks whether to leave. (A cancel that asked would ask for ever where
+        // every answer is a cancel: the question's cancel goes back to picking.)
+        if (status == RTCAN) return false;
         if (ConfirmDialog(prompts.confirmQuit) == 1) return false;
     }
 }

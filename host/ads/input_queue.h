@@ -1,7 +1,8 @@
 // The input queue of a document: the answers a user would give, in order. Every prompt,
 // pick, drag sample, hook event, message box and dialog takes its answer from the front
-// of the current document's queue; an empty queue answers as the user's cancel.
-// Tests and cadhost scripts fill it.
+// of the current document's queue; an empty queue answers as the user's cancel, and a
+// question that finds it empty is reported (ads/input_faults.h). Tests and cadhost
+// scripts fill it.
 #pragma once
 
 #include <deque>

@@ -64,3 +64,10 @@ PointTextSettings currentPointTextSettings() {
     s.clockwise = hostGetVarInt(L"ANGDIR") == 1;
     return s;
 }
+
+std::wstring pointEchoText(const double p[3]) {
+    auto coordinate = [](double v) { return formatDistance(v, 2, 4, 8); };
+    std::wstring s = coordinate(p[0]) + L"," + coordinate(p[1]);
+    if (p[2] != 0.0) s += L"," + coordinate(p[2]);
+    return s;
+}

@@ -21,5 +21,7 @@ struct PointTextSettings {
 };
 
 HOST_API std::optional<std::array<double, 3>> parsePointText(const std::wstring& text, const PointTextSettings& settings);
+// A point as the command line echoes it: "x,y", or "x,y,z" off the XY plane.
+HOST_API std::wstring pointEchoText(const double p[3]);
 // The settings of the current drawing (LASTPOINT, ELEVATION, LUNITS, AUNITS, ANGBASE, ANGDIR).
 HOST_API PointTextSettings currentPointTextSettings();

@@ -76,13 +76,7 @@ Step keywordAnswer(const std::wstring& text) {
     return answer(r);
 }
 
-std::wstring coordinateText(double v) { return formatDistance(v, 2, 4, 8); }
-
-std::wstring pointText(const double p[3]) {
-    std::wstring s = coordinateText(p[0]) + L"," + coordinateText(p[1]);
-    if (p[2] != 0.0) s += L"," + coordinateText(p[2]);
-    return s;
-}
+std::wstring pointText(const double p[3]) { return pointEchoText(p); }
 
 void echo(const std::wstring& text) { currentTranscript().append(text); }
 
@@ -111,7 +105,8 @@ PromptMessage invalidMessage(Ask ask, bool withKeywords) {
 class Prompt {
 public:
     Prompt(Ask ask, const double* base, const ACHAR* prompt)
-        : m_ask(ask), m_base(base), m_prompt(prompt ? prompt : L""), m_settings(hostTakeInitGet()) {}
+        : m_ask(ask), m_base(base), m_prompt(prompt ? prompt : L""), m_shown(shownPrompt(m_prompt)),
+          m_settings(hostTakeInitGet()) {}
 
     Reply run(bool blankEnds = false) {
         m_blankEnds = blankEnds;
@@ -126,12 +121,25 @@ public:
 private:
     bool flag(int f) const { return (m_settings.flags & f) != 0; }
     // A refusal in the prompt's language.
-    Step refuseWith(PromptMessage message) const { return refuse(promptMessage(message, m_prompt)); }
+    Step refuseWith(PromptMessage message) const { return refuse(promptMessage(message, m_shown)); }
 
     void askAgain(const std::wstring& message) {
         if (!message.empty()) echo(L"\n" + message);
-        if (m_prompt.empty()) echo(L"\n");
-        else echo(m_prompt.front() == L'\n' ? m_prompt : L"\n" + m_prompt);
+        if (m_shown.empty()) echo(L"\n");
+        else echo(m_shown.front() == L'\n' ? m_shown : L"\n" + m_shown);
+    }
+
+    // What the command line shows as the prompt: the prompt given, or without one the
+    // prompt the caller printed before asking ("\n输入图形比例<1.000000>:" then a null
+    // prompt; a last line that ends with a colon), which a refused answer shows again.
+    static std::wstring shownPrompt(const std::wstring& prompt) {
+        if (!prompt.empty()) return prompt;
+        const std::wstring& text = currentTranscript().text();
+        const size_t lineStart = text.rfind(L'\n');
+        std::wstring line = hostTrimBlanks(lineStart == std::wstring::npos ? std::wstring_view(text)
+                                                                           : std::wstring_view(text).substr(lineStart + 1));
+        const bool asks = !line.empty() && (line.back() == L':' || line.back() == L'\uFF1A');
+        return asks ? line : L"";
     }
 
     Step read(const InputEntry& e) {
@@ -324,6 +332,7 @@ private:
     Ask m_ask;
     const double* m_base;
     std::wstring m_prompt;
+    std::wstring m_shown;
     PromptSettings m_settings;
     bool m_blankEnds = false;
 };

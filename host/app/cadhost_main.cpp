@@ -19,6 +19,7 @@
 #include "mfc/cwnd.h"
 #include "rx/dynamic_linker.h"
 #include "win/code_pages.h"
+#include "win/file_system.h"
 #include "win/modules.h"
 
 namespace {
@@ -34,6 +35,16 @@ std::wstring installFolder(const CadhostOptions& options) {
     std::string exe(buffer, static_cast<size_t>(n));
     std::string bin = exe.substr(0, exe.find_last_of('/'));
     return winUtf8ToWide(bin.substr(0, bin.find_last_of('/')) + "/install");
+}
+
+// What is wrong with the folder of --install: it must be an install folder, whose
+// support folder holds a module. "" when nothing is.
+std::wstring installOptionProblem(const std::wstring& folder) {
+    if (!winIsDirectory(folder)) return L"--install " + folder + L": no such folder";
+    for (const WinDirEntry& entry : winListDirectory(folder + L"/support", L"*.arx")) {
+        if (!entry.isDirectory) return L"";
+    }
+    return L"--install " + folder + L": no module in the folder's support folder";
 }
 
 void print(std::FILE* out, const std::wstring& text) {
@@ -66,6 +77,13 @@ int cadhostRun(int argc, const char* const* argv, std::FILE* out, std::FILE* err
     if (options->help) {
         print(out, winUtf8ToWide(kCadhostHelp));
         return 0;
+    }
+    if (!options->installFolder.empty()) {
+        if (std::wstring problem = installOptionProblem(options->installFolder); !problem.empty()) {
+            print(err, L"cadhost: " + problem + L"\n");
+            print(err, winUtf8ToWide(kCadhostUsage));
+            return 1;
+        }
     }
     std::wstring script;
     if (!options->scriptFile.empty() && !readScriptFile(options->scriptFile, script)) {

@@ -85,9 +85,10 @@ TEST_F(CadhostTest, QueuedAnswersServeTheNextLispExpression) {
         "(princ (strcat \"\\ncolour: \" (itoa (acad_colordlg 1))))\n"
         "> 7 8\n"
         "(princ \"\\nnothing read\")\n"
+        "> key:esc\n"
         "(princ (if (acad_colordlg 1) \"\\nleaked\" \"\\ncancelled\"))\n"
-        "; the script's typing never reaches a dialog: the dialog above is cancelled, the\n"
-        "; command below runs\n"
+        "; the script's typing never reaches a dialog: the dialog above takes its cancel from\n"
+        "; the queue, the command below its words\n"
         "zrvtake 1,2 3\n");
     CadhostRun run = runCadhost({"--script", script});
     EXPECT_EQ(run.status, 0) << run.output;

@@ -2,6 +2,7 @@
 // words as the answers of a waiting command, and what went wrong in each failed step.
 #include "app/script_runner.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "ads/commands/command_processor.h"
 #include "ads/commands/command_registry.h"
 #include "ads/commands/double_click.h"
+#include "ads/input_faults.h"
 #include "ads/input_queue.h"
 #include "ads/lisp_function_table.h"
 #include "ads/sysvar_table.h"
@@ -44,14 +46,19 @@ void dropUnreadInput() {
     queue.clear();
 }
 
-// The script's words answer waiting calls for as long as the run lasts.
-class WaitInputSourceScope {
+// A callback handed to the host for as long as the run lasts.
+template <class Callback, void (*install)(Callback)>
+class HostCallbackScope {
 public:
-    explicit WaitInputSourceScope(WaitInputSource source) { hostSetWaitInputSource(std::move(source)); }
-    ~WaitInputSourceScope() { hostSetWaitInputSource(nullptr); }
-    WaitInputSourceScope(const WaitInputSourceScope&) = delete;
-    WaitInputSourceScope& operator=(const WaitInputSourceScope&) = delete;
+    explicit HostCallbackScope(Callback callback) { install(std::move(callback)); }
+    ~HostCallbackScope() { install(nullptr); }
+    HostCallbackScope(const HostCallbackScope&) = delete;
+    HostCallbackScope& operator=(const HostCallbackScope&) = delete;
 };
+// The script's words answer waiting calls.
+using WaitInputSourceScope = HostCallbackScope<WaitInputSource, hostSetWaitInputSource>;
+// The script hears of the questions it left unanswered and the answers that named nothing.
+using InputFaultWatcherScope = HostCallbackScope<InputFaultWatcher, hostSetInputFaultWatcher>;
 
 std::vector<std::wstring> nonEmptyLines(const std::wstring& text) {
     std::vector<std::wstring> lines;
@@ -76,10 +83,17 @@ std::wstring lastLine(const std::wstring& text) {
     return L"";
 }
 
-// What went wrong in a step: the prompt the script left unanswered, a LISP error as it
-// was printed, or the last line the step printed.
-std::wstring failureMessage(const std::wstring& output, int status, const std::wstring& unanswered) {
-    if (!unanswered.empty()) return L"cancelled: the script gave no answer to \"" + unanswered + L"\"";
+// The failure of a question the script gave no answer to, on one line (a message box's
+// text may hold line breaks).
+std::wstring noAnswerMessage(std::wstring question) {
+    std::replace(question.begin(), question.end(), L'\n', L' ');
+    return L"cancelled: the script gave no answer to \"" + question + L"\"";
+}
+
+// What went wrong in a step: the first question the script left unanswered or answer it
+// could not take, a LISP error as it was printed, or the last line the step printed.
+std::wstring failureMessage(const std::wstring& output, int status, const std::wstring& inputFault) {
+    if (!inputFault.empty()) return inputFault;
     std::vector<std::wstring> lines = nonEmptyLines(output);
     for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
         if (it->rfind(L"; error: ", 0) == 0) return it->substr(2);
@@ -127,23 +141,35 @@ ScriptRunResult runScript(const std::wstring& script, const std::function<void(c
     auto flush = [&] {
         if (output) output(currentTranscript().takeNew());
     };
-    // The first prompt of a step that the script had no more answers for. Each such
-    // prompt is answered by a cancel, which the transcript marks as the script's lack.
-    std::wstring unanswered;
+    // What first went wrong with a step's input: a question the script had no more
+    // answers for (a prompt, a dialog, a message box with several buttons ...), or an
+    // answer that named nothing the question has. An unanswered question is cancelled,
+    // which the transcript marks as the script's lack; either fails the step.
+    std::wstring inputFault;
     WaitInputSourceScope feed([&] {
         if (auto answer = reader.nextAnswer()) {
             currentInputQueue().push(*answer);
             return;
         }
-        if (unanswered.empty()) unanswered = lastLine(currentTranscript().text());
+        if (inputFault.empty()) inputFault = noAnswerMessage(lastLine(currentTranscript().text()));
         currentTranscript().append(kNoAnswerMark);
+    });
+    InputFaultWatcherScope faults([&](InputFault fault, const std::wstring& what) {
+        if (fault == InputFault::Unanswered) {
+            if (inputFault.empty()) inputFault = noAnswerMessage(what);
+            const std::wstring& text = currentTranscript().text();
+            const bool lineStarted = text.empty() || text.back() == L'\n';
+            currentTranscript().append((lineStarted ? L"" : L"\n") + hostTrimBlanks(kNoAnswerMark));
+        } else if (inputFault.empty()) {
+            inputFault = L"refused: " + what;
+        }
     });
     for (;;) {
         ScriptStep step = reader.nextStep();
         for (const InputEntry& entry : step.queuedAnswers) currentInputQueue().push(entry);
         if (step.kind == ScriptStep::Kind::End) break;
         ++result.steps;
-        unanswered.clear();
+        inputFault.clear();
         const size_t outputStart = currentTranscript().text().size();
         if (step.kind == ScriptStep::Kind::UnknownCommand) {
             const std::wstring message = L"Unknown command \"" + step.text + L"\".";
@@ -177,12 +203,12 @@ ScriptRunResult runScript(const std::wstring& script, const std::function<void(c
             } else {
                 status = hostRunCommandTokens({CommandToken::makeText(step.text)}, true);
             }
-            // A prompt left unanswered fails the step even where the code that asked took
+            // A question left unanswered fails the step even where the code that asked took
             // the cancel in its stride (a LISP function that answers a status).
-            if (status != RTNORM || !unanswered.empty()) {
+            if (status != RTNORM || !inputFault.empty()) {
                 const std::wstring& text = currentTranscript().text();
                 const std::wstring stepOutput = outputStart <= text.size() ? text.substr(outputStart) : text;
-                result.failures.push_back({step.line, what, failureMessage(stepOutput, status, unanswered)});
+                result.failures.push_back({step.line, what, failureMessage(stepOutput, status, inputFault)});
             }
         }
         dropUnreadInput();

@@ -4,6 +4,7 @@
 #include <cwchar>
 #include <cwctype>
 
+#include "ads/input_faults.h"
 #include "ads/input_queue.h"
 #include "dcl/dcl_dump.h"
 #include "dcl/dcl_events.h"
@@ -22,10 +23,30 @@ void parsePoint(const std::wstring& text, long& x, long& y) {
     std::swscanf(text.c_str(), L"%ld%*[, ]%ld", &x, &y);
 }
 
+// An action that names nothing of the dialog: noted, and a failure of the script.
+void noteBadAction(const std::wstring& text) {
+    dclNote(text);
+    hostReportInputFault(InputFault::BadAnswer, text);
+}
+
+// The item indexes of a list pick ("2", "0 3"): each must be an item of the list.
+bool listHoldsItems(const DclTile& tile, const std::wstring& value) {
+    const wchar_t* at = value.c_str();
+    while (*at) {
+        wchar_t* end = nullptr;
+        const long index = std::wcstol(at, &end, 10);
+        if (end == at) return true;  // no index: the tile reads the value as it is
+        if (index < 0 || static_cast<size_t>(index) >= tile.items().size()) return false;
+        at = end;
+        while (*at == L' ' || *at == L',') ++at;
+    }
+    return true;
+}
+
 DclTile* findOrNote(DclDialog& dialog, const std::wstring& verb, const std::wstring& key) {
     DclTile* tile = dialog.find(key);
     if (!tile) {
-        dclNote(verb + L": no tile \"" + key + L"\" in " + dialog.name());
+        noteBadAction(verb + L": no tile \"" + key + L"\" in " + dialog.name());
         return nullptr;
     }
     if (!tile->enabled()) {
@@ -75,7 +96,7 @@ void set(DclDialog& dialog, DclTile& tile, const std::wstring& verb, const std::
     } else if (tile.isRadioCluster()) {
         DclTile* button = dialog.find(value);
         if (!button || button->kind() != L"radio_button" || button->radioCluster() != &tile) {
-            dclNote(verb + L": no radio button \"" + value + L"\" in \"" + tile.key() + L"\"");
+            noteBadAction(verb + L": no radio button \"" + value + L"\" in \"" + tile.key() + L"\"");
         } else if (!button->enabled()) {
             dclNote(verb + L": tile \"" + value + L"\" is disabled");
         } else {
@@ -107,7 +128,7 @@ void dclApplyUserAction(DclDialog& dialog, const std::wstring& verbText, const s
     bool known = verb == L"set" || verb == L"enter" || verb == L"pick" || verb == L"dclick" || verb == L"drag" ||
                  verb == L"click";
     if (!known) {
-        dclNote(L"unknown action \"" + verbText + L"\"");
+        noteBadAction(L"unknown action \"" + verbText + L"\"");
         return;
     }
     DclTile* tile = findOrNote(dialog, verb, key);
@@ -122,6 +143,8 @@ void dclApplyUserAction(DclDialog& dialog, const std::wstring& verbText, const s
         dclFireTile(dialog, *tile, CBR_SELECT);
     } else if (verb == L"pick") {
         if (!tile->isList()) return unsuitable(verb, *tile);
+        if (!listHoldsItems(*tile, value))
+            return noteBadAction(verb + L": no item " + value + L" in \"" + tile->key() + L"\"");
         tile->setValue(value);
         dclFireTile(dialog, *tile, CBR_SELECT);
     } else if (verb == L"dclick") {
@@ -164,6 +187,7 @@ int dclRunModal(DclDialog& dialog) {
     InputQueue& queue = currentInputQueue();
     while (!dialog.done) {
         if (queue.empty()) {
+            hostReportInputFault(InputFault::Unanswered, L"[Dialog] " + dialog.name());
             dclNote(L"no more input: " + dialog.name() + L" cancelled");
             dclPressEscape(dialog);
             break;

@@ -26,7 +26,9 @@
 //                       unless the button's action ended it with another status.
 // A plain Enter entry acts as "accept", a Cancel entry as "cancel"; cursor, key and mouse
 // entries are ignored; other entries are noted and skipped. When the queue is empty the
-// dialog is cancelled as by "cancel". Actions on a missing, disabled or unsuitable tile
+// dialog is cancelled as by "cancel", and reported as left unanswered; an unknown verb,
+// a missing tile or radio button and a list item beyond the list are reported as
+// answers that name nothing (ads/input_faults.h). Actions on a missing, disabled or unsuitable tile
 // change nothing and are noted in the transcript as "[Dialog] ..." lines, as are every
 // dialog shown ("[Dialog] name") and its closing status ("[Dialog] name closed with 1").
 //

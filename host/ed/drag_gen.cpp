@@ -6,6 +6,7 @@
 
 #include "ads/commands/selection_set_reader.h"
 #include "ads/conversions.h"
+#include "ads/input_faults.h"
 #include "ads/prompt_messages.h"
 #include "ads/prompt_point_text.h"
 #include "ads/prompts.h"
@@ -13,6 +14,7 @@
 #include "ed/temp_graphics.h"
 #include "ed/transcript.h"
 #include "ed/wait_input.h"
+#include "ed/watch_messages.h"
 #include "ge/matrix3d.h"
 
 namespace {
@@ -50,9 +52,19 @@ int acedDragGen(const ads_name selectionSet, const ACHAR* prompt, int cursor,
         hostSetVarPoint(L"LASTPOINT", p);
         return RTNORM;
     };
+    // A typed point ends the drag as in the host; where the caller watches the drawing
+    // window for the click that places its entity, no click comes and the point is lost.
+    auto finishTypedPoint = [&](const double p[3]) {
+        if (hostWindowMessagesWatched())
+            hostReportInputFault(InputFault::BadAnswer,
+                                 L"the typed point " + pointEchoText(p) +
+                                     L" makes no click in the drawing window, which this drag takes its point from "
+                                     L"(answer it with move:x,y click:x,y)");
+        return finishPoint(p);
+    };
     auto typedText = [&](const std::wstring& text) -> int {
         echo(text);
-        if (auto p = parsePointText(text, currentPointTextSettings())) return finishPoint(p->data());
+        if (auto p = parsePointText(text, currentPointTextSettings())) return finishTypedPoint(p->data());
         if (auto global = matchKeyword(settings.keywords, text)) {
             hostSetLastInput(*global);
             return RTKWORD;
@@ -80,6 +92,8 @@ int acedDragGen(const ads_name selectionSet, const ACHAR* prompt, int cursor,
             continue;
         }
         case K::Point:
+            echo(pointEchoText(e.point));
+            return finishTypedPoint(e.point);
         case K::PickAt:
         case K::PickHandle:
             return finishPoint(e.point);

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "ads/input_faults.h"
 #include "ads/input_queue.h"
 #include "ed/transcript.h"
 #include "win/path_parts.h"
@@ -37,6 +38,8 @@ int acedGetFileD(const ACHAR* title, const ACHAR* defaultName, const ACHAR* ext,
         chosen = defaultName;
     } else if (front && (front->kind == InputEntry::Kind::Cancel || front->kind == InputEntry::Kind::Enter)) {
         queue.take();
+    } else if (!front) {
+        hostReportInputFault(InputFault::Unanswered, L"[" + caption + L"]");
     }
     if (chosen.empty()) {
         currentTranscript().append(L"\n[" + caption + L"] -> cancel");

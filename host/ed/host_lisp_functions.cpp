@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cwctype>
 
+#include "ads/input_faults.h"
 #include "ads/input_queue.h"
 #include "ads/resbuf.h"
 #include "ed/transcript.h"
@@ -57,6 +58,7 @@ int colourDialog(const resbuf* args, resbuf** result) {
             // Cancel, or the Escape key pressed while the dialog is open, closes it.
             const bool escape = e && e->kind == InputEntry::Kind::KeyPress && e->code == VK_ESCAPE;
             if (e && (e->kind == InputEntry::Kind::Cancel || escape)) queue.take();
+            if (!e) hostReportInputFault(InputFault::Unanswered, L"[acad_colordlg]");
             currentTranscript().append(L"\n[acad_colordlg] -> cancel");
             return RTNORM;
         }

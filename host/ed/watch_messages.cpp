@@ -36,3 +36,5 @@ bool acedRemoveWatchWinMsg(AcedWatchWinMsgFn watcher) {
     registered().erase(it);
     return true;
 }
+
+bool hostWindowMessagesWatched() { return !registered().empty(); }

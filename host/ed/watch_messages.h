@@ -10,3 +10,6 @@ using AcedWatchWinMsgFn = void (*)(const MSG* message);
 
 HOST_API bool acedRegisterWatchWinMsg(AcedWatchWinMsgFn watcher);
 HOST_API bool acedRemoveWatchWinMsg(AcedWatchWinMsgFn watcher);
+// True while a registered function watches the drawing view's messages: a drag then
+// takes its point from the click the function sees, and a typed point makes none.
+HOST_API bool hostWindowMessagesWatched();

@@ -2,7 +2,8 @@
 // (mfc/dialog_template.h). DoModal creates the dialog and its controls, sends
 // WM_INITDIALOG (OnInitDialog runs the data exchange to the controls), then applies the
 // queued dialog actions (mfc/dialog_actions.h) until the dialog ends; an empty queue ends
-// it as the user's Escape does (IDCANCEL through OnCancel).
+// it as the user's Escape does (IDCANCEL through OnCancel) and is reported as a question
+// left unanswered (ads/input_faults.h).
 #pragma once
 
 #include "mfc/cwnd.h"

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "ads/input_faults.h"
 #include "ed/transcript.h"
 #include "mfc/control_procs.h"
 #include "mfc/list_ctrl.h"
@@ -22,6 +23,13 @@
 namespace {
 
 void note(const std::wstring& text) { currentTranscript().append(L"\n[Dialog] " + text); }
+
+// An action that names nothing of the dialog (no such control, an unknown verb, an item
+// the control does not hold): noted, and a failure of the script.
+void noteBadAction(const std::wstring& text) {
+    note(text);
+    hostReportInputFault(InputFault::BadAnswer, text);
+}
 
 WindowRecord* findControl(CWnd* dialog, const std::wstring& target) {
     WindowRecord* d = findWindowRecord(dialog->m_hWnd);
@@ -66,7 +74,7 @@ WindowRecord* findControl(CWnd* dialog, const std::wstring& target) {
 
 bool usable(WindowRecord* r, const std::wstring& verb, const std::wstring& target) {
     if (r == nullptr) {
-        note(verb + L" " + target + L": no such control");
+        noteBadAction(verb + L" " + target + L": no such control");
         return false;
     }
     if (!IsWindowVisible(r->handle) || !IsWindowEnabled(r->handle)) {
@@ -270,7 +278,7 @@ std::vector<std::pair<std::wstring, CustomDialogActionHandler>>& customHandlers(
 void editListLabel(WindowRecord& w, const std::wstring& item, const std::wstring& text) {
     int index = listViewRowByName(w, item);
     if (index < 0 || !(w.style & LVS_EDITLABELS)) {
-        note(L"edit " + std::to_wstring(w.id) + L": no editable item \"" + item + L"\"");
+        noteBadAction(L"edit " + std::to_wstring(w.id) + L": no editable item \"" + item + L"\"");
         return;
     }
     HWND h = w.handle;
@@ -474,7 +482,7 @@ void applyDialogAction(CWnd* dialog, const InputEntry& e) {
         int index = listViewRowByName(*w, e.value);
         auto* list = static_cast<CListCtrl*>(CWnd::FromHandle(h));
         if (index < 0) {
-            note(verb + L" " + e.target + L": no item \"" + e.value + L"\"");
+            noteBadAction(verb + L" " + e.target + L": no item \"" + e.value + L"\"");
         } else if (list->GetCheck(index) != (is(L"check") ? TRUE : FALSE)) {
             list->EnsureVisible(index, FALSE);
             cursorTo(h, 8, list->headerHeight() + (index - list->GetTopIndex()) * kListViewRowHeight + 10);
@@ -485,7 +493,7 @@ void applyDialogAction(CWnd* dialog, const InputEntry& e) {
         TreeNode* node = findTreeNodeByName(*w, e.value);
         bool want = is(L"check");
         if (node == nullptr) {
-            note(verb + L" " + e.target + L": no item \"" + e.value + L"\"");
+            noteBadAction(verb + L" " + e.target + L": no item \"" + e.value + L"\"");
         } else if ((((node->state & TVIS_STATEIMAGEMASK) >> 12) == 2) != want) {
             // The user opens the item's parents and clicks its check box: the cursor lies on
             // the box when the parent hears of the click, which comes before the state changes.
@@ -508,7 +516,7 @@ void applyDialogAction(CWnd* dialog, const InputEntry& e) {
             userClickButton(*w);
             if (WindowRecord* again = findWindowRecord(h)) notifyParentCommand(*again, BN_DOUBLECLICKED);
         } else if (!pick(dialog, *w, e.value, is(L"dclick"), is(L"rclick"))) {
-            note(verb + L" " + e.target + L": no item \"" + e.value + L"\"");
+            noteBadAction(verb + L" " + e.target + L": no item \"" + e.value + L"\"");
         }
         if (is(L"rclick") && IsWindow(h)) {
             POINT p;
@@ -522,7 +530,7 @@ void applyDialogAction(CWnd* dialog, const InputEntry& e) {
     } else if (is(L"spin")) {
         spin(dialog, *w, e.value);
     } else {
-        note(L"unknown action \"" + verb + L"\"");
+        noteBadAction(L"unknown action \"" + verb + L"\"");
     }
 }
 
@@ -535,6 +543,10 @@ void runDialogActions(CWnd* dialog, BOOL cancelWhenEmpty) {
         const InputEntry* front = queue.peek();
         if (front == nullptr) {
             if (!cancelWhenEmpty) return;
+            // The script ran out of answers: the dialog is cancelled as at Escape, and the
+            // script fails.
+            const WindowRecord* record = findWindowRecord(h);
+            hostReportInputFault(InputFault::Unanswered, L"[Dialog] " + (record ? record->text : std::wstring()));
             pressKey(dialog, VK_ESCAPE);
             pumpPostedMessages();
             // A dialog that refuses Escape is closed for it: nothing else can answer.

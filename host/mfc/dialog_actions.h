@@ -80,7 +80,9 @@ HOST_API void registerCustomDialogAction(const std::wstring& className, CustomDi
 
 // Applies queued entries to the dialog until it ends (modal) or the queue runs dry.
 // With stopWhenEmpty FALSE the loop returns when the queue is empty (modeless use);
-// with TRUE an empty queue sends the Escape key, as a cancelled modal dialog.
+// with TRUE an empty queue sends the Escape key, as a cancelled modal dialog, and is
+// reported as the dialog left unanswered. An action on no control, an unknown verb and an
+// item a list, tab or grid does not hold are noted and reported (ads/input_faults.h).
 HOST_API void runDialogActions(CWnd* dialog, BOOL cancelWhenEmpty);
 // Applies one action entry to a dialog (for modeless dialogs and tests).
 HOST_API void applyDialogAction(CWnd* dialog, const InputEntry& entry);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "ads/input_faults.h"
 #include "ads/input_queue.h"
 #include "ed/transcript.h"
 #include "mfc/cwnd.h"
@@ -45,6 +46,7 @@ INT_PTR CFileDialog::DoModal() {
         const InputEntry* e = queue.peek();
         if (e == nullptr || e->kind != InputEntry::Kind::Text) {
             if (e && e->kind == InputEntry::Kind::Cancel) queue.take();
+            if (e == nullptr) hostReportInputFault(InputFault::Unanswered, L"[" + title + L"]");
             currentTranscript().append(L"\n[" + title + L"] -> IDCANCEL");
             return IDCANCEL;
         }

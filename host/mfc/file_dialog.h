@@ -2,7 +2,8 @@
 //
 // The front entry answers: a Text entry is the chosen path (with
 // OFN_ALLOWMULTISELECT, several paths separated by '|'); Cancel, an empty queue or any
-// other entry cancels (IDCANCEL; other entries stay in the queue). A name without an
+// other entry cancels (IDCANCEL; other entries stay in the queue); an empty queue is
+// reported as the dialog left unanswered (ads/input_faults.h). A name without an
 // extension gets the default extension. With OFN_FILEMUSTEXIST a missing file is
 // refused (a message box says so) and the next entry is taken; with
 // OFN_OVERWRITEPROMPT an existing file asks "<name> 已存在。\n要替换它吗?" (Yes/No from

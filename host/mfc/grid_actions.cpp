@@ -4,6 +4,7 @@
 #include <cwchar>
 #include <string>
 
+#include "ads/input_faults.h"
 #include "ed/transcript.h"
 #include "mfc/dialog_actions.h"
 #include "mfc/grid_ctrl.h"
@@ -14,6 +15,12 @@
 namespace {
 
 void note(const std::wstring& text) { currentTranscript().append(L"\n[Dialog] " + text); }
+
+// An action on a cell or item the grid does not hold: noted, and a failure of the script.
+void noteBadAction(const std::wstring& text) {
+    note(text);
+    hostReportInputFault(InputFault::BadAnswer, text);
+}
 
 // "r,c" or "r,c text": the cell and what follows the first blank.
 bool parseCellAndText(const std::wstring& value, CCellID& cell, std::wstring& text) {
@@ -38,7 +45,7 @@ bool gridAction(CWnd*, HWND control, const InputEntry& e) {
     CCellID cell;
     std::wstring text;
     if (!parseCellAndText(e.value, cell, text) || !grid->IsValid(cell)) {
-        note(e.text + L" " + e.target + L": no cell \"" + e.value + L"\"");
+        noteBadAction(e.text + L" " + e.target + L": no cell \"" + e.value + L"\"");
         return true;
     }
     if (click) {
@@ -79,7 +86,7 @@ bool gridAction(CWnd*, HWND control, const InputEntry& e) {
             if (std::wstring(item.GetString()) == text) index = i;
         }
         if (index < 0) {
-            note(L"select " + e.target + L": no item \"" + text + L"\" in the cell's list");
+            noteBadAction(L"select " + e.target + L": no item \"" + text + L"\" in the cell's list");
             editor->SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
             pumpPostedMessages();
             return true;

@@ -6,6 +6,7 @@
 #include <map>
 #include <utility>
 
+#include "ads/input_faults.h"
 #include "ads/input_queue.h"
 #include "ed/transcript.h"
 #include "mfc/cwnd.h"
@@ -259,6 +260,7 @@ BOOL CMenu::TrackPopupMenu(UINT flags, int, int, CWnd* owner, LPCRECT) {
         }
         if (item && !(item->flags & (MF_GRAYED | MF_DISABLED))) picked = item->id;
         currentTranscript().append(L"\n[menu] " + (item ? withoutPrefix(item->text) : wanted) + (picked ? L"" : L" (refused)"));
+        if (item == nullptr) hostReportInputFault(InputFault::BadAnswer, L"menu " + wanted + L": no such item");
     }
     if (flags & TPM_RETURNCMD) return static_cast<BOOL>(picked);
     if (picked && owner && !(flags & TPM_NONOTIFY)) owner->PostMessage(WM_COMMAND, MAKEWPARAM(picked, 0), 0);

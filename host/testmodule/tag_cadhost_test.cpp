@@ -39,11 +39,17 @@ protected:
         return run;
     }
 
-    // An install folder whose support folder holds the test module (or nothing).
+    // An install folder whose support folder holds the test module, or without it the
+    // suite's LISP-tool module alone, which defines nothing (an install folder holds a
+    // module).
     std::string installFolder(const std::string& name, bool withModule) {
         const fs::path support = fs::path(folder.native()) / name / "support";
         fs::create_directories(support);
-        if (withModule) fs::copy_file(TESTTAG_MODULE_PATH, support / "testtag.arx");
+        if (withModule)
+            fs::copy_file(TESTTAG_MODULE_PATH, support / "testtag.arx");
+        else
+            fs::copy_file(fs::path(std::getenv("SUITE_INSTALL_DIR")) / "support" / "ZRV_Corelink27.arx",
+                          support / "ZRV_Corelink27.arx");
         return (fs::path(folder.native()) / name).string();
     }
 

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "ads/input_faults.h"
 #include "ads/input_queue.h"
 #include "ed/transcript.h"
 #include "mfc/cwnd.h"
@@ -44,6 +45,7 @@ PIDLIST_ABSOLUTE SHBrowseForFolderW(BROWSEINFOW* info) {
     std::wstring line = L"\n[" + title + L"]" + (preselected.empty() ? L"" : L" " + preselected);
     if (e == nullptr || e->kind != InputEntry::Kind::Text) {
         if (e && e->kind == InputEntry::Kind::Cancel) queue.take();
+        if (e == nullptr) hostReportInputFault(InputFault::Unanswered, L"[" + title + L"]");
         currentTranscript().append(line + L" -> IDCANCEL");
         return nullptr;
     }

@@ -1,5 +1,6 @@
 // The shell's folder picker, answered from the input queue: a Text entry is the chosen
-// folder; Cancel, an empty queue or any other entry cancels (NULL; other entries stay).
+// folder; Cancel, an empty queue or any other entry cancels (NULL; other entries stay);
+// an empty queue is reported as the picker left unanswered (ads/input_faults.h).
 // The callback, if any, hears BFFM_INITIALIZED with a window that takes
 // BFFM_SETSELECTION (the pre-selected folder, shown in the transcript line).
 // The result is freed with CoTaskMemFree or the shell allocator's Free.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ads/input_faults.h"
 #include "ads/input_queue.h"
 #include "ed/transcript.h"
 #include "mfc/win_messages.h"
@@ -68,11 +69,17 @@ int MessageBoxW(HWND, LPCWSTR text, LPCWSTR caption, UINT type) {
     std::vector<int> buttons = buttonsOf(type);
     size_t defaultIndex = std::min<size_t>(((type & MB_DEFMASK) >> 8), buttons.size() - 1);
     int answer = escapeAnswer(buttons);
+    std::wstring question = L"[";
+    question += caption ? caption : L"";
+    question += L"] ";
+    question += text ? text : L"";
     InputQueue& queue = currentInputQueue();
     if (const InputEntry* e = queue.peek()) {
         if (e->kind == InputEntry::Kind::DialogAction && winEqualNoCase(e->text, L"answer")) {
-            int wanted = messageBoxButtonFromName(e->value.empty() ? e->target : e->value);
+            const std::wstring name = e->value.empty() ? e->target : e->value;
+            int wanted = messageBoxButtonFromName(name);
             if (std::find(buttons.begin(), buttons.end(), wanted) != buttons.end()) answer = wanted;
+            else hostReportInputFault(InputFault::BadAnswer, L"answer " + name + L": no such button in " + question);
             queue.take();
         } else if (isEnterKey(*e)) {
             answer = buttons[defaultIndex];
@@ -80,12 +87,11 @@ int MessageBoxW(HWND, LPCWSTR text, LPCWSTR caption, UINT type) {
         } else if (isEscapeKey(*e)) {
             queue.take();
         }
+    } else if (buttons.size() > 1) {
+        // A question left to the empty queue is cancelled, and the script that asked fails;
+        // an information box takes its one button.
+        hostReportInputFault(InputFault::Unanswered, question);
     }
-    std::wstring line = L"\n[";
-    line += caption ? caption : L"";
-    line += L"] ";
-    line += text ? text : L"";
-    line += L" -> " + messageBoxButtonName(answer);
-    currentTranscript().append(line);
+    currentTranscript().append(L"\n" + question + L" -> " + messageBoxButtonName(answer));
     return answer;
 }

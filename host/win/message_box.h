@@ -11,7 +11,9 @@
 // Any other entry is left in the queue, and the box answers as Escape. Escape (and an
 // empty queue) gives IDCANCEL where the box has a Cancel button, IDOK for an OK-only
 // box, and IDNO for Yes/No and IDABORT for Abort/Retry/Ignore (boxes that Escape cannot
-// close on the platform: the stand-in takes their refusing answer).
+// close on the platform: the stand-in takes their refusing answer). An empty queue at a
+// box of several buttons, and an "answer" naming a button the box lacks, are reported
+// (ads/input_faults.h); a box of one button takes it unanswered.
 #pragma once
 
 #include <string>

@@ -74,7 +74,7 @@ TEST_F(PartlistUndoSteps, BalloonNumbers) {
 }
 
 TEST_F(PartlistUndoSteps, RowsAndTheirTable) {
-    Expect(TypedAndAsLispLine("ZrvVHMXBXSYC", "> H\n", Balloons(3)) + TypedAndAsLispLine("ZrvVHMXB", "") +
+    Expect(TypedAndAsLispLine("ZrvVHMXBXSYC", "> H\n", Balloons(3)) + TypedAndAsLispLine("ZrvVHMXB", "> key:esc\n") +
            TypedAndAsLispLine("ZrvVHDYMXB", ">> ldouble 101 170,34\n>> ldouble 8 2,2\n> 0,0 25.4,0\n"
                                             ">> set 251 7\n>> click 237\n") +
            TypedAndAsLispLine("ZrvVHXGXHBL", "> 2 \"\"\n"));
@@ -108,13 +108,15 @@ TEST_F(PartlistUndoSteps, RowsFromAPickedStartPoint) {
     const std::string balloons =
         "(setq zidur_scale 1.0)\n(setq i 1)\n(repeat 3 (zrv_CreateDoRev (list (+ 30.0 (* 15.0 i)) 200.0)"
         " (list (+ 30.0 (* 15.0 i)) 240.0) (strcat \"序号=\" (itoa i) \"|名称=零件\" (itoa i) \"|数量=1\")) (setq i (1+ i)))\n";
-    std::vector<UndoStepCase> cases = TypedAndAsLispLine("ZrvVHMXB", ">> click 266\n> 300,100 \"\"\n") +
-                                      TypedAndAsLispLine("ZrvVHMXB_ELEC", ">> click 266\n> 100,290 \"\"\n");
+    // The editor, back after the rows are placed, is closed with Escape.
+    std::vector<UndoStepCase> cases =
+        TypedAndAsLispLine("ZrvVHMXB", ">> click 266\n> 300,100 \"\"\n> key:esc\n") +
+        TypedAndAsLispLine("ZrvVHMXB_ELEC", ">> click 266\n> 100,290 \"\"\n> key:esc\n");
     cases.front().setup = balloons;
     // Rows placed by hand, then laid out at the frame's default position.
     cases.push_back({"(ZRV_AutoTableRowLayout ...)",
                      "(ZRV_AutoTableRowLayout (ssname (ssget \"X\" '((0 . \"INSERT\") (-3 (\"QDN_TK_DATA\")))) 0))\n",
-                     ">> click 266\n> 300,100 \"\"\nZrvVHMXB\n"});
+                     ">> click 266\n> 300,100 \"\"\n> key:esc\nZrvVHMXB\n"});
     Expect(cases);
 }
 
