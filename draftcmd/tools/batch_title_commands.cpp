@@ -4,6 +4,7 @@
 // never put a file onto another nor remove one before its new copy is checked.
 #include "draftcmd/tools/batch_title_commands.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -260,10 +261,12 @@ std::wstring NewDrawingName(const std::wstring& folder) {
 // Whether the current document is the drawing of path, which OPEN was asked to open (a
 // drawing that cannot be opened leaves the one before current).
 bool IsCurrentDrawing(const std::wstring& path) {
-    CString name;
+    CString folder, name;
+    GetSysVarString(L"DWGPREFIX", folder);
     GetSysVarString(L"DWGNAME", name);
-    const size_t slash = path.find_last_of(L"\\/");
-    return winEqualNoCase(name.GetString(), slash == std::wstring::npos ? path : path.substr(slash + 1));
+    std::wstring current = std::wstring(folder.GetString()) + name.GetString(), asked = path;
+    for (std::wstring* text : {&current, &asked}) std::replace(text->begin(), text->end(), L'/', L'\\');
+    return winEqualNoCase(current, asked);
 }
 
 std::wstring ReasonOfLastFailure() {
