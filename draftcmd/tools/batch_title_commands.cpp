@@ -1,8 +1,10 @@
 // The walk sends the host's OPEN, INSERT, SCALE, _QSAVE and SAVEAS; the module's code
 // goes on in each newly opened drawing. The title values go to the title-block fill
-// arx_ZRVbtl through the record file with Zrv_Btl_Edit_Data set to 0.
+// arx_ZRVbtl through the record file with Zrv_Btl_Edit_Data set to 0. c:RNDN's renames
+// never put a file onto another nor remove one before its new copy is checked.
 #include "draftcmd/tools/batch_title_commands.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -14,6 +16,7 @@
 #include "ads/print.h"
 #include "ads/prompts.h"
 #include "ads/selection/selection_sets.h"
+#include "db/db.h"
 #include "db/entlist/entity_lists.h"
 #include "draftcmd/tools/field_data.h"
 #include "draftcmd/tools/sheet_formats.h"
@@ -27,6 +30,8 @@
 #include "lispkit/xdata_kit.h"
 #include "win/case_fold.h"
 #include "win/file_api.h"
+#include "win/file_system.h"
+#include "win/last_error.h"
 
 namespace {
 
@@ -253,10 +258,74 @@ std::wstring NewDrawingName(const std::wstring& folder) {
     return folder + file + L".dwg";
 }
 
-void RenameDrawingFile(const std::wstring& from, const std::wstring& to) {
-    if (to.empty() || winEqualNoCase(from, to)) return;
-    MoveFileW(from.c_str(), to.c_str());  // a failed rename is not reported
+// Whether the current document is the drawing of path, which OPEN was asked to open (a
+// drawing that cannot be opened leaves the one before current).
+bool IsCurrentDrawing(const std::wstring& path) {
+    CString folder, name;
+    GetSysVarString(L"DWGPREFIX", folder);
+    GetSysVarString(L"DWGNAME", name);
+    std::wstring current = std::wstring(folder.GetString()) + name.GetString(), asked = path;
+    for (std::wstring* text : {&current, &asked}) std::replace(text->begin(), text->end(), L'/', L'\\');
+    return winEqualNoCase(current, asked);
 }
+
+std::wstring ReasonOfLastFailure() {
+    const std::wstring reason = winLastSystemErrorText();
+    return reason.empty() ? L"无法写入" : reason;
+}
+
+// c:RNDN's renames. No drawing file is lost: a file is renamed only onto a name no file
+// has, and the last drawing's old file is removed only once its copy under the new name
+// is written and reads back as a drawing. Two drawings that would get one name both
+// keep their files, and the user is told which.
+class DrawingRenames {
+public:
+    // The drawing of from, closed now, renamed to to.
+    void rename(const std::wstring& from, const std::wstring& to) {
+        if (!nameIsFree(from, to)) return;
+        winClearSystemError();
+        if (MoveFileW(from.c_str(), to.c_str())) m_renamedTo[Folded(to)] = from;
+        else acutPrintf(L"\n无法将图形%ls改名为%ls：%ls。", from.c_str(), to.c_str(), ReasonOfLastFailure().c_str());
+    }
+    // The drawing of from, still open, saved as to; its old file removed once the copy is
+    // checked.
+    void saveAs(const std::wstring& from, const std::wstring& to) {
+        if (!nameIsFree(from, to)) return;
+        acedCommandS(RTSTR, L"SAVEAS", RTSTR, L"", RTSTR, to.c_str(), RTNONE);
+        AcDbDatabase copy(false);
+        if (!IsCurrentDrawing(to) || copy.readDwgFile(to.c_str()) != Acad::eOk) {
+            acutPrintf(L"\n图形%ls未能另存为%ls：原文件保留。", from.c_str(), to.c_str());
+            return;
+        }
+        m_renamedTo[Folded(to)] = from;
+        winClearSystemError();
+        if (!DeleteFileW(from.c_str()))
+            acutPrintf(L"\n无法删除原文件%ls：%ls。", from.c_str(), ReasonOfLastFailure().c_str());
+    }
+
+private:
+    static std::wstring Folded(const std::wstring& path) {
+        std::wstring folded = path;
+        for (wchar_t& c : folded) c = winFoldCase(c);
+        return folded;
+    }
+    // False, with the user told, when to is the name of a file already there: a drawing
+    // renamed to it before in this walk (the two drawings' title data give one name) or
+    // any other file. A drawing whose name stays needs no rename.
+    bool nameIsFree(const std::wstring& from, const std::wstring& to) const {
+        if (to.empty() || winEqualNoCase(from, to)) return false;
+        if (!winPathExists(to)) return true;
+        const auto earlier = m_renamedTo.find(Folded(to));
+        if (earlier != m_renamedTo.end())
+            acutPrintf(L"\n图形%ls与%ls的标题数据给出同一个文件名%ls：%ls未改名。", earlier->second.c_str(), from.c_str(),
+                       to.c_str(), from.c_str());
+        else
+            acutPrintf(L"\n图形%ls的新文件名%ls已有文件：%ls未改名。", from.c_str(), to.c_str(), from.c_str());
+        return false;
+    }
+
+    std::map<std::wstring, std::wstring> m_renamedTo;  // new path, folded: the old path
+};
 
 }  // namespace
 
@@ -286,19 +355,22 @@ int PLTK() {
 int RNDN() {
     DrawingWalk walk;
     if (!walk.found()) return RTNORM;
+    DrawingRenames renames;
     std::wstring previousPath, previousName;
     for (const std::wstring& name : DrawingsToWalk(walk.folder())) {
         const std::wstring path = walk.folder() + name;
         OpenDrawing(path);
-        if (!previousPath.empty()) RenameDrawingFile(previousPath, previousName);
+        // A drawing that cannot be opened keeps its name; the one before is still open.
+        if (!IsCurrentDrawing(path)) {
+            acutPrintf(L"\n无法打开图形%ls：未改名。", path.c_str());
+            continue;
+        }
+        if (!previousPath.empty()) renames.rename(previousPath, previousName);
         previousPath = path;
         previousName = NewDrawingName(walk.folder());
     }
     // The last drawing is still open: saved under its new name, its old file removed.
-    if (!previousPath.empty() && !previousName.empty() && !winEqualNoCase(previousPath, previousName)) {
-        acedCommandS(RTSTR, L"SAVEAS", RTSTR, L"", RTSTR, previousName.c_str(), RTNONE);
-        DeleteFileW(previousPath.c_str());
-    }
+    if (!previousPath.empty()) renames.saveAs(previousPath, previousName);
     return RTNORM;
 }
 

@@ -8,6 +8,8 @@
 
 #include "ads/sysvars.h"
 #include "draftcmd/tools/border_fill_fixture.h"
+#include "win/code_pages.h"
+#include "win/full_disk_folder.h"
 
 namespace {
 
@@ -76,6 +78,87 @@ TEST_F(BatchTitleTest, FilesAreRenamedAfterTheirTitleDataTheLastOneToo) {
     EXPECT_EQ(names, (std::vector<std::string>{utf8(u8"A-001轴A3.dwg"), utf8(u8"A-002轴_套A3.dwg"), utf8(u8"A-003盖A3.dwg")}));
     EXPECT_EQ(hostGetVarString(L"DWGNAME"), L"A-003盖A3.dwg");
     EXPECT_EQ(FileNamePart(L"a\\b/c:d*e?f\"g<h>i|j"), L"a_b_c_d_e_f_g_h_i_j");
+}
+
+// c:RNDN loses no drawing: two drawings whose title data give one name keep their files
+// (the second and the last one alike) and the user is told which; so does a drawing
+// whose new name another file has; a drawing that cannot be opened keeps its file, and
+// the drawing before it, still open, is saved under its new name, its old file removed
+// only once the copy reads back.
+TEST_F(BatchTitleTest, RenamesNeverPutOneDrawingOverAnotherNorLoseOne) {
+    const auto utf8 = [](const std::wstring& text) { return winWideToUtf8(text); };
+    std::wstring at = folder();  // as the command names it, with the platform's separators
+    std::replace(at.begin(), at.end(), L'/', L'\\');
+    const struct {
+        const char* what;
+        std::vector<std::pair<std::wstring, std::wstring>> titles;
+        std::wstring spoiled;  // a file of the folder that holds no drawing
+        std::vector<std::wstring> files;
+        std::vector<std::wstring> told;
+    } cases[] = {
+        {"one name for all three",
+         {{L"A-001", L"轴"}, {L"A-001", L"轴"}, {L"A-001", L"轴"}},
+         L"",
+         {L"A-001轴A3.dwg", L"d2.dwg", L"d3.dwg"},
+         {at + L"d1.dwg与" + at + L"d2.dwg的标题数据给出同一个文件名" + at + L"A-001轴A3.dwg：" + at + L"d2.dwg未改名。",
+          at + L"d1.dwg与" + at + L"d3.dwg的标题数据给出同一个文件名" + at + L"A-001轴A3.dwg：" + at + L"d3.dwg未改名。"}},
+        {"the new name of another file",
+         {{L"A-001", L"轴"}, {L"A-002", L"套"}, {L"A-003", L"盖"}},
+         L"A-002套A3.dwg",
+         {L"A-001轴A3.dwg", L"A-002套A3.dwg", L"A-003盖A3.dwg", L"d2.dwg"},
+         {L"图形" + at + L"d2.dwg的新文件名" + at + L"A-002套A3.dwg已有文件：" + at + L"d2.dwg未改名。"}},
+        {"the last drawing cannot be opened",
+         {{L"A-001", L"轴"}, {L"A-002", L"套"}, {L"A-003", L"盖"}},
+         L"d3.dwg",
+         {L"A-001轴A3.dwg", L"A-002套A3.dwg", L"d3.dwg"},
+         {L"无法打开图形" + at + L"d3.dwg：未改名。"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(folderBytes());
+        makeDrawings(c.titles);
+        const std::filesystem::path spoiled = std::filesystem::path(folderBytes()) / utf8(c.spoiled);
+        if (!c.spoiled.empty()) writeFile(spoiled, "not a drawing\n");
+        hostSetVarInt(L"SDI", 1);
+        currentTranscript().clear();
+        lisp(L"(c:RNDN)");
+        const std::wstring said = transcript();
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folderBytes()))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        std::vector<std::string> expected;
+        for (const std::wstring& file : c.files) expected.push_back(utf8(file));
+        EXPECT_EQ(names, expected);
+        for (const std::wstring& line : c.told)
+            EXPECT_NE(said.find(line), std::wstring::npos) << utf8(line) << "\n" << utf8(said);
+        EXPECT_EQ(said.find(L"Do you want to replace it?"), std::wstring::npos) << "SAVEAS never asks to replace";
+        if (!c.spoiled.empty()) {
+            EXPECT_EQ(readFile(spoiled), "not a drawing\n") << "kept as it was";
+        }
+    }
+}
+
+// The last drawing's copy under its new name cannot be written (a full disk): its old
+// file stays, and the user is told; the drawings before it are renamed.
+TEST_F(BatchTitleTest, TheLastDrawingKeepsItsFileWhenItsNewCopyCannotBeWritten) {
+    FullDiskFolder disk;
+    std::filesystem::create_directories(std::filesystem::path(folderBytes()).parent_path());
+    std::filesystem::create_directory_symlink(disk.native(), folderBytes());
+    makeDrawings({{L"A-001", L"轴"}, {L"A-002", L"套"}});
+    const std::string last = readFile(std::filesystem::path(folderBytes()) / "d2.dwg");
+    if (!disk.fill()) GTEST_SKIP() << "no way to fill a disk here";
+    SCOPED_TRACE(disk.way());
+    hostSetVarInt(L"SDI", 1);
+    currentTranscript().clear();
+    lisp(L"(c:RNDN)");
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folderBytes()))
+        if (entry.path().filename().string()[0] != '.') names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{winWideToUtf8(L"A-001轴A3.dwg"), "d2.dwg"}));
+    EXPECT_TRUE(readFile(std::filesystem::path(folderBytes()) / "d2.dwg") == last) << "the old file as it was";
+    EXPECT_NE(transcript().find(L"d2.dwg未能另存为"), std::wstring::npos) << winWideToUtf8(transcript());
 }
 
 // A batch folder that is missing, or holds no drawing, is said once and nothing opens.

@@ -1,3 +1,6 @@
+// c:ZRVhfbtl: the delivered border drawings of <root>\userdef copied back over the
+// working ones of <root>\support, after a warning. A copy that fails is told and keeps
+// the working drawing, and the closing alert says that not all came back.
 #include "draftcmd/tools/border_restore.h"
 
 #include <string>
@@ -7,9 +10,12 @@
 #include "ads/prompts.h"
 #include "draftcmd/tools/field_data.h"
 #include "draftcmd/tools/title_fill.h"
+#include "lispkit/file_write_report_kit.h"
 #include "lispkit/install_folder_kit.h"
 #include "lispkit/line_files_kit.h"
 #include "win/file_api.h"
+#include "win/file_system.h"
+#include "win/last_error.h"
 
 namespace {
 
@@ -19,11 +25,22 @@ bool IsBareName(const std::wstring& name) {
     return !name.empty() && name.find_first_of(L"\\/:") == std::wstring::npos && name != L"." && name != L"..";
 }
 
-void CopyBack(const std::wstring& root, const std::wstring& name, bool announce) {
+// The delivered drawing over the working one; false when the copy failed, which is told
+// (the file and the reason) in place of the line that names the copy done.
+bool CopyBack(const std::wstring& root, const std::wstring& name, bool announce) {
     const std::wstring source = root + L"\\userdef\\" + name + L".dwg";
     const std::wstring target = root + L"\\support\\" + name + L".dwg";
+    if (!winIsFile(source)) {
+        acutPrintf(L"\n找不到文件%ls。", source.c_str());
+        return false;
+    }
+    winClearSystemError();
+    if (!CopyFileW(source.c_str(), target.c_str(), FALSE)) {
+        PrintFileNotWritten(target);  // the working drawing stays as it was
+        return false;
+    }
     if (announce) acutPrintf(L"\n<%ls><%ls>", source.c_str(), target.c_str());
-    CopyFileW(source.c_str(), target.c_str(), FALSE);  // a copy that fails is passed over
+    return true;
 }
 
 }  // namespace
@@ -33,14 +50,15 @@ int ZRVhfbtl() {
     ACHAR root[kKitPathSize] = L"";
     if (!GetInstallRootKit(root)) return RTNORM;
     resbuf* lines = ReadLinesSupport(L"kvborder.dat");
+    int failed = 0;
     for (const resbuf* line = lines; line; line = line->rbnext) {
         if (line->restype != RTSTR || !line->resval.rstring) continue;
         const std::wstring name = SplitFieldLine(line->resval.rstring).name;
-        if (IsBareName(name)) CopyBack(root, name, true);
+        if (IsBareName(name) && !CopyBack(root, name, true)) ++failed;
     }
     if (lines) acutRelRb(lines);
-    CopyBack(root, L"kvbordel", false);
-    CopyBack(root, L"markcol", false);
-    acedAlert(L"图形恢复完毕。");
+    for (const wchar_t* name : {L"kvbordel", L"markcol"})
+        if (!CopyBack(root, name, false)) ++failed;
+    acedAlert(failed == 0 ? L"图形恢复完毕。" : L"有图形未能恢复，详见命令行。");
     return RTNORM;
 }

@@ -39,6 +39,24 @@ resbuf* fileItem(long number) {
     return item;
 }
 
+// The last open that gave nil, with the system's reason: open says nothing, as the
+// platform's does, so a later call given nil instead of a file says it.
+thread_local std::wstring t_lastFailedOpen;
+
+void noteFailedOpen(const std::wstring& path, const std::wstring& how) {
+    const std::wstring reason = winLastSystemErrorText();
+    t_lastFailedOpen = L"(open \"" + path + L"\" \"" + how + L"\")" + (reason.empty() ? L"" : L": " + reason);
+}
+
+// A call given no open file: says what it was given and, after an open that failed, why
+// that one failed; the call is an error.
+int noOpenFile(const wchar_t* function, const resbuf* given) {
+    const wchar_t* what = !given || given->restype == RTNIL ? L"nil" : L"a value";
+    const std::wstring why = t_lastFailedOpen.empty() ? L"" : L"; the last open that gave nil was " + t_lastFailedOpen;
+    acutPrintf(L"\n%ls: %ls instead of an open file%ls.", function, what, why.c_str());
+    return RTERROR;
+}
+
 // (open name mode): mode "r", "w" or "a" (either case); nil when the file cannot be
 // opened that way.
 int open(const resbuf* args, resbuf** result) {
@@ -51,14 +69,22 @@ int open(const resbuf* args, resbuf** result) {
     file.path = args->resval.rstring ? args->resval.rstring : L"";
     if (kind == L'r') {
         std::wstring text;
-        if (!winReadTextFile(file.path, text)) return RTNORM;
+        winClearSystemError();
+        if (!winReadTextFile(file.path, text)) {
+            noteFailedOpen(file.path, how);
+            return RTNORM;
+        }
         file.lines = winSplitLines(text);
     } else {
         file.writing = true;
         file.appending = kind == L'a';
         // Opening for writing empties the file now, as the platform does.
+        winClearSystemError();
         const bool ready = file.appending ? winAppendTextFile(file.path, L"") : winWriteTextFile(file.path, L"");
-        if (!ready) return RTNORM;
+        if (!ready) {
+            noteFailedOpen(file.path, how);
+            return RTNORM;
+        }
     }
     static long serial = 0;
     const long number = ++serial;
@@ -70,7 +96,8 @@ int open(const resbuf* args, resbuf** result) {
 // (read-line file): the next line without its end, nil at the end of the file.
 int readLine(const resbuf* args, resbuf** result) {
     OpenFile* file = fileOf(args);
-    if (!file || file->writing) return RTERROR;
+    if (!file) return noOpenFile(L"read-line", args);
+    if (file->writing) return RTERROR;
     if (file->next < file->lines.size()) *result = acutBuildList(RTSTR, file->lines[file->next++].c_str(), 0);
     return RTNORM;
 }
@@ -79,7 +106,8 @@ int readLine(const resbuf* args, resbuf** result) {
 int writeLine(const resbuf* args, resbuf** result) {
     if (!args || args->restype != RTSTR) return RTERROR;
     OpenFile* file = fileOf(args->rbnext);
-    if (!file || !file->writing) return RTERROR;
+    if (!file) return noOpenFile(L"write-line", args->rbnext);
+    if (!file->writing) return RTERROR;
     const std::wstring text = args->resval.rstring ? args->resval.rstring : L"";
     file->written += text + L"\n";
     *result = acutBuildList(RTSTR, text.c_str(), 0);
@@ -91,7 +119,7 @@ int writeLine(const resbuf* args, resbuf** result) {
 // are printed and the call is an error.
 int close(const resbuf* args, resbuf** result) {
     OpenFile* file = fileOf(args);
-    if (!file) return RTERROR;
+    if (!file) return noOpenFile(L"close", args);
     const bool written = !file->writing || winAppendTextFile(file->path, file->written);
     if (!written) acutPrintf(L"\nCannot write %ls: %ls.", file->path.c_str(), winLastSystemErrorText().c_str());
     openFiles().erase(args->resval.rlong);

@@ -13,6 +13,7 @@
 #include "ed/transcript.h"
 #include "lisp/lisp_engine.h"
 #include "win/code_pages.h"
+#include "win/file_system.h"
 #include "win/full_disk_folder.h"
 #include "win/text_files.h"
 
@@ -66,6 +67,31 @@ TEST_F(LispFileFunctions, FilesThatCannotBeOpenedAndWrongArguments) {
         EXPECT_NE(lispEvaluate(call), RTNORM) << call;
     // A closed file is no file any more.
     EXPECT_NE(lispEvaluate(L"(setq f (open " + quotedPath() + L" \"w\")) (close f) (write-line \"a\" f)"), RTNORM);
+}
+
+// open of a read-only file to write or append gives nil, as the platform's does, and
+// leaves the file; the calls that are then given nil for a file fail and name that open,
+// the file and why it gave nil.
+TEST_F(LispFileFunctions, CallsGivenTheNilOfAFailedOpenNameTheFileAndWhy) {
+    ASSERT_TRUE(winWriteTextFile(path, L"old line\n"));
+    std::filesystem::permissions(folder / "rows.dat", std::filesystem::perms::owner_read);
+    for (const wchar_t* mode : {L"w", L"a"}) {
+        SCOPED_TRACE(winWideToUtf8(mode));
+        EXPECT_EQ(printed(L"(prin1 (setq f (open " + quotedPath() + L" \"" + mode + L"\")))"), L"nil");
+        for (const std::wstring call : {L"write-line \"new line\" f", L"close f", L"read-line f"}) {
+            currentTranscript().clear();
+            EXPECT_NE(lispEvaluate(L"(" + call + L")"), RTNORM) << winWideToUtf8(call);
+            const std::wstring said = currentTranscript().text();
+            const std::wstring function = call.substr(0, call.find(L' '));
+            EXPECT_NE(said.find(function + L": nil instead of an open file; the last open that gave nil was (open " +
+                                quotedPath() + L" \"" + mode + L"\"): " + kWinReadOnlyReason + L"."),
+                      std::wstring::npos)
+                << winWideToUtf8(said);
+        }
+    }
+    std::wstring text;
+    ASSERT_TRUE(winReadTextFile(path, text));
+    EXPECT_EQ(text, L"old line\n");
 }
 
 // On a full disk close writes none of the lines, says so with the file's name and the

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -186,6 +187,79 @@ TEST_F(CadhostFiles, WriteOntoAReadOnlyFileLeavesIt) {
     EXPECT_EQ(namesIn(folder.native()), std::vector<std::string>{"s.scr"}) << "no backup, no partial file";
 }
 
+// A drawing saved over its file first makes the backup of the file; where the backup
+// cannot be made (a read-only .bak, a folder of that name) the file is not replaced
+// either, and the user is told why: the drawing the file held is never lost while a
+// stale backup stays.
+TEST_F(CadhostFiles, ASaveWhoseBackupCannotBeMadeLeavesTheFileAndSaysWhy) {
+    const struct {
+        const char* what;
+        std::function<void()> makeBackup;
+        const char* reason;
+    } cases[] = {
+        {"a read-only backup",
+         [&] {
+             std::ofstream(path("a.bak")) << "stale";
+             fs::permissions(path("a.bak"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         },
+         "Permission denied (the file is read-only)"},
+        {"a folder", [&] { fs::create_directory(path("a.bak")); }, "Is a directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(path("a.dwg")) << "the previous drawing";
+        c.makeBackup();
+        CadhostRun run = runCadhost({"--script", script("line 0,0 10,10 \"\"\n"), "--save", path("a.dwg")});
+        EXPECT_EQ(run.status, 5) << run.output << run.errors;
+        EXPECT_TRUE(contains(run.errors, "cadhost: cannot write " + path("a.dwg") + ": ")) << run.errors;
+        EXPECT_TRUE(contains(run.errors, "the backup " + path("a.bak") + " could not be made (" + c.reason + ")"))
+            << run.errors;
+        EXPECT_EQ(bytesOf(path("a.dwg")), "the previous drawing");
+        EXPECT_EQ(namesIn(folder.native()), (std::vector<std::string>{"a.bak", "a.dwg", "s.scr"})) << "no partial file";
+        fs::remove_all(path("a.bak"));
+    }
+    // With the backup's way clear the save makes it.
+    CadhostRun run = runCadhost({"--script", script("line 0,0 10,10 \"\"\n"), "--save", path("a.dwg")});
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(bytesOf(path("a.bak")), "the previous drawing");
+}
+
+// A plain user's write onto a file of another owner that the user may not write (mode
+// 644), in a folder of the user's own, is refused as the platform's open refuses it: the
+// file stays as it was and stays the other owner's. The tests run cadhost as another user
+// only where they run as root with setpriv at hand.
+TEST_F(CadhostFiles, WriteOntoAFileThatThePlainUserMayNotWriteLeavesIt) {
+    if (::geteuid() != 0 || ::access("/usr/bin/setpriv", X_OK) != 0) GTEST_SKIP() << "needs root and setpriv";
+    constexpr unsigned kPlainUser = 65534;
+    const std::string program = std::string(std::getenv("SUITE_BINARY_DIR")) + "/bin/cadhost";
+    std::ofstream(path("s.scr")) << "line 0,0 10,10 \"\"\n";
+    ASSERT_EQ(::chown(folder.native().c_str(), kPlainUser, kPlainUser), 0);
+    for (const auto& [option, name] : kOutputs) {
+        SCOPED_TRACE(name);
+        std::ofstream(path(name)) << "root's " << name;
+        fs::permissions(path(name), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                        fs::perms::others_read);
+        const std::string command = "cd " + folder.native() + " && HOME=" + folder.native() +
+                                    " /usr/bin/setpriv --reuid=" + std::to_string(kPlainUser) +
+                                    " --regid=" + std::to_string(kPlainUser) + " --clear-groups " + program +
+                                    " --install " + std::getenv("SUITE_INSTALL_DIR") + " --script s.scr " + option +
+                                    " " + name + " 2>errors.txt >/dev/null";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 5) << bytesOf(path("errors.txt"));
+        const std::string errors = bytesOf(path("errors.txt"));
+        EXPECT_TRUE(contains(errors, "cannot write " + name + ": ")) << errors;
+        EXPECT_TRUE(contains(errors, "Permission denied")) << errors;
+        EXPECT_EQ(bytesOf(path(name)), "root's " + name);
+        struct stat info {};
+        ASSERT_EQ(::stat(path(name).c_str(), &info), 0);
+        EXPECT_EQ(info.st_uid, 0u) << "still root's file";
+        fs::remove(path(name));
+        fs::remove(path("errors.txt"));
+    }
+    EXPECT_EQ(namesIn(folder.native()), std::vector<std::string>{"s.scr"}) << "no backup, no partial file";
+}
+
 // The cadhost program in a child shell whose file-size limit is one block.
 TEST_F(CadhostFiles, WriteCutShortByTheFileSizeLimitLeavesTheOldFile) {
     const std::string program = std::string(std::getenv("SUITE_BINARY_DIR")) + "/bin/cadhost";
@@ -210,6 +284,52 @@ TEST_F(CadhostFiles, WriteCutShortByTheFileSizeLimitLeavesTheOldFile) {
     EXPECT_EQ(namesIn(folder.native()), std::vector<std::string>{"s.scr"}) << "no partial file is left";
 }
 
+// Records of classes the host does not know are kept as their DXF groups, in the
+// drawing file too. A drawing file damaged by a carriage return in such a record's
+// subclass marker (an entity's, an object's) still opens, and its DXF is one that
+// python3-ezdxf and the host read back with the record in it: the stray byte becomes a
+// space there, as in any other value written.
+TEST_F(CadhostFiles, AStrayCarriageReturnInAKeptSubclassMarkerStillGivesAReadableDxf) {
+    std::string dxf = goodDxf();
+    const size_t entitiesEnd = dxf.find("  0\nENDSEC\n", dxf.find("\nENTITIES\n"));
+    dxf.insert(entitiesEnd,
+               "  0\nMYTHING\n  5\nABCD\n100\nAcDbEntity\n  8\n0\n100\nAcDbMyThing\n 10\n1.0\n 20\n2.0\n 30\n0.0\n");
+    dxf.insert(dxf.rfind("  0\nENDSEC\n"), "  0\nMYNOTE\n  5\nABCE\n100\nAcDbMyNote\n  1\nkept note\n");
+    std::ofstream(path("kept.dxf"), std::ios::binary) << dxf;
+    ASSERT_EQ(runCadhost({"--open", path("kept.dxf"), "--save", path("kept.dwg")}).status, 0);
+    const std::string saved = bytesOf(path("kept.dwg"));
+    const std::string checker = path("check.py");
+    std::ofstream(checker) << "import sys\n"
+                              "try:\n"
+                              "    import ezdxf\n"
+                              "except ImportError:\n"
+                              "    sys.exit(77)\n"
+                              "doc = ezdxf.readfile(sys.argv[1])\n"
+                              "print(sorted(e.dxftype() for e in doc.modelspace()))\n"
+                              "print(len(doc.objects.query('MYNOTE')))\n";
+    for (const std::string marker : {"AcDbMyThing", "AcDbMyNote"}) {
+        SCOPED_TRACE(marker);
+        std::string damaged = saved;
+        const size_t at = damaged.find(marker);
+        ASSERT_NE(at, std::string::npos);
+        damaged[at + 4] = '\r';
+        std::ofstream(path("damaged.dwg"), std::ios::binary) << damaged;
+        CadhostRun run = runCadhost({"--open", path("damaged.dwg"), "--save", path("damaged.dxf")});
+        ASSERT_EQ(run.status, 0) << run.errors;
+        const std::string written = bytesOf(path("damaged.dxf"));
+        EXPECT_EQ(written.find('\r'), std::string::npos);
+        std::string spaced = marker;
+        spaced[4] = ' ';
+        EXPECT_TRUE(contains(written, "\n" + spaced + "\n"));
+        const PythonCheckRun read = runPythonCheck(checker, {path("damaged.dxf")});
+        if (!read.ezdxfMissing()) {
+            EXPECT_EQ(read.code, 0) << read.output;
+            EXPECT_EQ(read.output, "['LINE', 'LINE', 'LINE', 'MYTHING']\n1\n");
+        }
+        EXPECT_EQ(runCadhost({"--open", path("damaged.dxf")}).status, 0);
+    }
+}
+
 TEST_F(CadhostFiles, DrawingsThatCannotBeReadAreRefusedAndNothingIsSaved) {
     const std::string good = goodDxf();
     auto lineOf = [&](const std::string& text, size_t at) { return std::count(text.begin(), text.begin() + at, '\n') + 1; };
@@ -224,6 +344,12 @@ TEST_F(CadhostFiles, DrawingsThatCannotBeReadAreRefusedAndNothingIsSaved) {
     const std::string withoutEof = good.substr(0, good.rfind("  0\nEOF"));
     const std::string cutInSection = good.substr(0, good.find("\nENDSEC\n", lineAt) - 3);
     fs::create_directories(path("folder.dxf"));
+    // The drawing as UTF-16 text (its characters are ASCII), with or without the mark.
+    auto wide = [&](bool little, bool marked) {
+        std::string text = marked ? (little ? "\xFF\xFE" : "\xFE\xFF") : "";
+        for (const char c : good) text += little ? std::string{c, '\0'} : std::string{'\0', c};
+        return text;
+    };
 
     struct Case {
         std::string file, bytes, expected;
@@ -238,6 +364,10 @@ TEST_F(CadhostFiles, DrawingsThatCannotBeReadAreRefusedAndNothingIsSaved) {
          "line " + std::to_string(lineOf(badValue, tenAt)) + ": the value \"1O.5\" of group code 10 is not a number"},
         {"code.dxf", badCode, "line " + std::to_string(lineOf(badCode, codeAt)) + ": \"1x0\" is not a group code"},
         {"picture.dxf", "\x89PNG\r\n\x1a\n", "PNG\" is not a group code"},
+        {"utf16le.dxf", wide(true, true),
+         "the file is text in UTF-16 little-endian, with a byte-order mark, which this host does not read as DXF"},
+        {"utf16be.dxf", wide(false, true), "the file is text in UTF-16 big-endian, with a byte-order mark, which"},
+        {"unmarked.dxf", wide(true, false), "the file is text in UTF-16 little-endian, which"},
         {"notes.dwg", "a letter, not a drawing\n",
          "eInvalidDwgVersion (not a drawing file this host reads): not a drawing"},
         {"half.dwg", "", "eDwgObjectImproperlyRead (the drawing file is damaged): the drawing file is damaged or cut short"},

@@ -1,6 +1,8 @@
 // The driver boundary (see db_boundary.h).
 #include "mfc/db_boundary.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -76,6 +78,11 @@ DatabaseTarget mapFile(const std::wstring& path) {
         target.ok = true;
         target.driver = L"SQLite3";
         target.odbcString = "DRIVER={SQLite3};Database=" + native + ";NoCreat=1;";
+        // A file the running user may not write is read only, as for every other writer
+        // of the host: also for root, whom the driver would let write a read-only file.
+        struct stat info {};
+        target.fileReadOnly =
+            ::stat(native.c_str(), &info) == 0 && !winMayWriteFile(info.st_mode, info.st_uid, info.st_gid);
     } else if (got >= 19 && (std::memcmp(head + 4, "Standard Jet DB", 15) == 0 ||
                              std::memcmp(head + 4, "Standard ACE DB", 15) == 0)) {
         target.ok = true;

@@ -3,9 +3,10 @@
 // a driver of this machine by what the named file holds:
 //   - "DRIVER={...Access...};...;DBQ=path" and "Provider=Microsoft.Jet.OLEDB.4.0;Data
 //     Source=path" (or the ACE provider) name a database file. A SQLite file goes to the
-//     driver "SQLite3"; a Jet or ACE file goes to "MDBTools", read-only (every statement
-//     that is not a query is refused). A missing or empty file, a file of any other
-//     content, or a path with ";" (which would add driver options) fails to open.
+//     driver "SQLite3", read-only when the running user may not write it; a Jet or ACE
+//     file goes to "MDBTools", read-only. On a read-only file every statement that is not
+//     a query is refused. A missing or empty file, a file of any other content, or a path
+//     with ";" (which would add driver options) fails to open.
 //   - The SQL Server provider forms ("Provider=SQLOLEDB...") find no driver and fail.
 //   - Any other ODBC string ("DRIVER={SQLite3};Database=...", "DSN=...") goes to the
 //     driver manager as it is.
@@ -25,7 +26,8 @@ struct DatabaseTarget {
     std::wstring driver;
     // The native path of the file, for the file forms.
     std::string nativePath;
-    // A Jet or ACE file: only queries run on it.
+    // A Jet or ACE file, or a SQLite file the running user may not write (its mode bits,
+    // winMayWriteFile): only queries run on it.
     bool fileReadOnly = false;
     // Why the string cannot be opened.
     std::wstring reason;

@@ -42,9 +42,9 @@ bool winAppendFileBytes(std::wstring_view path, std::string_view bytes) {
         winNoteSystemError(EINVAL, L"not a regular file");
         return false;
     }
-    if (winIsReadOnlyMode(info.st_mode)) {
+    if (!winMayWriteFile(info.st_mode, info.st_uid, info.st_gid)) {
         ::close(fd);
-        return winRefuseReadOnlyFile();
+        return winRefuseUnwritableFile(info.st_mode);
     }
     const off_t before = info.st_size;
     int err = winWriteAllToDescriptor(fd, bytes);

@@ -62,8 +62,9 @@ HANDLE CreateFileW(LPCWSTR path, DWORD access, DWORD, void*, DWORD disposition, 
         SetLastError(ERROR_ACCESS_DENIED);
         return INVALID_HANDLE_VALUE;
     }
-    if (exists && (access & GENERIC_WRITE) && S_ISREG(st.st_mode) && winIsReadOnlyMode(st.st_mode)) {
-        winRefuseReadOnlyFile();
+    if (exists && (access & GENERIC_WRITE) && S_ISREG(st.st_mode) &&
+        !winMayWriteFile(st.st_mode, st.st_uid, st.st_gid)) {
+        winRefuseUnwritableFile(st.st_mode);
         return INVALID_HANDLE_VALUE;
     }
     if (disposition == CREATE_NEW && exists) {

@@ -44,6 +44,7 @@ WinFileReplacement::WinFileReplacement(const std::string& nativePath, WinFileFlu
                                        WinFilePermissions permissions)
     : m_flush(flush), m_permissions(permissions) {
     open(nativePath);
+    if (m_error) noteFailure();
 }
 
 WinFileReplacement::WinFileReplacement(std::wstring_view path, WinFileFlush flush, WinFilePermissions permissions)
@@ -52,9 +53,10 @@ WinFileReplacement::WinFileReplacement(std::wstring_view path, WinFileFlush flus
     if (native.empty()) {
         fail(ENOENT);
         m_lastErrorCode = winIsForeignPath(path) ? ERROR_PATH_NOT_FOUND : ERROR_FILE_NOT_FOUND;
-        return;
+    } else {
+        open(native);
     }
-    open(native);
+    if (m_error) noteFailure();
 }
 
 WinFileReplacement::~WinFileReplacement() {
@@ -91,8 +93,8 @@ void WinFileReplacement::open(const std::string& path) {
         fail(EINVAL);
         return;
     }
-    if (exists && winIsReadOnlyMode(target.st_mode)) {
-        m_reason = kWinReadOnlyReason;
+    if (exists && !winMayWriteFile(target.st_mode, target.st_uid, target.st_gid)) {
+        if (winIsReadOnlyMode(target.st_mode)) m_reason = kWinReadOnlyReason;
         fail(EACCES);
         return;
     }
@@ -230,10 +232,14 @@ bool WinFileReplacement::commit() {
     }
     winClearSystemError();
     if (!m_error) return true;
+    noteFailure();
+    return false;
+}
+
+void WinFileReplacement::noteFailure() const {
     if (m_reason.empty()) winNoteSystemError(m_error);
     else winNoteSystemError(m_error, m_reason);
     if (m_lastErrorCode) SetLastError(m_lastErrorCode);
-    return false;
 }
 
 bool winReplaceNativeFileBytes(const std::string& nativePath, std::string_view bytes, WinFileFlush flush) {

@@ -5,8 +5,8 @@
 // so. On failure the target is untouched, the new file is removed, and the
 // last-error code and the system's reason (winLastSystemErrorText) are set. A symbolic
 // link stays in place and the file it leads to is replaced; a target that is not a
-// regular file (a device, a pipe) is refused, and so is a read-only file
-// (winIsReadOnlyMode).
+// regular file (a device, a pipe) is refused, and so is a file the running user may not
+// write (winMayWriteFile: a read-only file even for root).
 #pragma once
 
 #include <condition_variable>
@@ -51,7 +51,9 @@ HOST_API bool winReplaceNativeFileBytes(const std::string& nativePath, std::stri
 // is never committed removes its new file and leaves the target untouched.
 class HOST_API WinFileReplacement {
 public:
-    // path in the platform's shape, through the file-system boundary.
+    // path in the platform's shape, through the file-system boundary. A replacement
+    // refused at once (a read-only target, no folder) sets the last error and the
+    // system's reason then, as commit would, so that a caller who stops there can say why.
     explicit WinFileReplacement(std::wstring_view path, WinFileFlush flush = WinFileFlush::kToDisk,
                                 WinFilePermissions permissions = WinFilePermissions::kKept);
     // A native (UTF-8) path.
@@ -86,6 +88,7 @@ public:
 private:
     void open(const std::string& path);
     bool fail(int err);  // keeps the first failure, closes and removes the new file
+    void noteFailure() const;  // the kept failure as the thread's last error and reason
     int writeNow(std::string_view bytes);  // errno of the failure, 0 when written
     void writeHandedParts();               // the writing thread's loop
     bool waitForWriter();  // until the handed part is written; false once anything failed

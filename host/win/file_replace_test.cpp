@@ -4,7 +4,9 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 
 #include <filesystem>
@@ -16,6 +18,7 @@
 
 #include "win/file_api.h"
 #include "win/file_append.h"
+#include "win/file_system.h"
 #include "win/full_disk_folder.h"
 #include "win/last_error.h"
 #include "win/private_files.h"
@@ -212,6 +215,31 @@ TEST(FileReplacement, EveryWholeFileWriteOnAFullDiskKeepsTheOldFile) {
     wchar_t value[64];
     GetPrivateProfileStringW(L"节399", L"Key", L"", value, 64, path.c_str());
     EXPECT_EQ(std::wstring(value), std::wstring(20, L'值'));
+}
+
+// Whether a user may write a file, by its mode bits for that user, as the platform's open
+// decides: the owner's, the group's (the user's own or a supplementary group) or the
+// others' write bit; root writes anything but a read-only file.
+TEST(FileReplacement, WhoMayWriteAFileFollowsItsModeBitsForThatUser) {
+    const WinFileUser root{0, {0}}, owner{1000, {1000}}, member{1001, {1001, 50}}, other{1002, {1002}};
+    const struct {
+        unsigned mode;
+        const WinFileUser& user;
+        bool mayWrite;
+    } cases[] = {
+        {0644, root, true},     {0444, root, false},   {0644, owner, true},   {0444, owner, false},
+        {0644, member, false},  {0664, member, true},  {0644, other, false},  {0666, other, true},
+        {0466, other, false},   {0620, other, false},  {0602, member, false}, {0200, owner, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::oct << c.mode << " for uid " << std::dec << c.user.uid);
+        // The file is owned by uid 1000 and group 50.
+        EXPECT_EQ(winUserMayWriteFile(c.user, c.mode, 1000, 50), c.mayWrite);
+    }
+    const WinFileUser running = winRunningFileUser();
+    EXPECT_EQ(running.uid, static_cast<unsigned>(::geteuid()));
+    EXPECT_NE(std::find(running.groups.begin(), running.groups.end(), static_cast<unsigned>(::getegid())),
+              running.groups.end());
 }
 
 // A read-only file in a folder that takes new files is refused by every writer, also

@@ -252,8 +252,9 @@ bool winMoveFileReplacing(std::wstring_view from, std::wstring_view to) {
     if (source.empty() || !nativeExists(source)) return failMissing(from);
     if (target.empty()) return failMissing(to);
     struct stat info {};
-    if (::stat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode) && winIsReadOnlyMode(info.st_mode))
-        return winRefuseReadOnlyFile();
+    if (::stat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+        !winMayWriteFile(info.st_mode, info.st_uid, info.st_gid))
+        return winRefuseUnwritableFile(info.st_mode);
     if (::rename(source.c_str(), target.c_str()) == 0) return true;
     if (errno != EXDEV) {
         failWithErrno();
@@ -325,6 +326,39 @@ bool winRefuseReadOnlyFile() {
     return false;
 }
 
+WinFileUser winRunningFileUser() {
+    WinFileUser user;
+    user.uid = ::geteuid();
+    user.groups.push_back(::getegid());
+    const int count = ::getgroups(0, nullptr);
+    if (count > 0) {
+        std::vector<gid_t> groups(static_cast<size_t>(count));
+        const int got = ::getgroups(count, groups.data());
+        for (int i = 0; i < got; ++i) user.groups.push_back(groups[static_cast<size_t>(i)]);
+    }
+    return user;
+}
+
+bool winUserMayWriteFile(const WinFileUser& user, unsigned mode, unsigned owner, unsigned group) {
+    if (winIsReadOnlyMode(mode)) return false;
+    if (user.uid == 0 || user.uid == owner) return true;
+    if (std::find(user.groups.begin(), user.groups.end(), group) != user.groups.end()) return (mode & 0020) != 0;
+    return (mode & 0002) != 0;
+}
+
+bool winMayWriteFile(unsigned mode, unsigned owner, unsigned group) {
+    if (winIsReadOnlyMode(mode)) return false;
+    const uid_t uid = ::geteuid();
+    if (uid == 0 || uid == owner) return true;  // the common case without asking for the groups
+    return winUserMayWriteFile(winRunningFileUser(), mode, owner, group);
+}
+
+bool winRefuseUnwritableFile(unsigned mode) {
+    if (winIsReadOnlyMode(mode)) return winRefuseReadOnlyFile();
+    winNoteSystemError(EACCES);
+    return false;
+}
+
 FILE* winOpenFile(std::wstring_view path, const char* mode) {
     std::string native = winNativePath(path);
     if (native.empty()) {
@@ -333,8 +367,9 @@ FILE* winOpenFile(std::wstring_view path, const char* mode) {
     }
     struct stat info {};
     const bool writes = mode && std::strpbrk(mode, "wa+");
-    if (writes && ::stat(native.c_str(), &info) == 0 && S_ISREG(info.st_mode) && winIsReadOnlyMode(info.st_mode)) {
-        winRefuseReadOnlyFile();
+    if (writes && ::stat(native.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+        !winMayWriteFile(info.st_mode, info.st_uid, info.st_gid)) {
+        winRefuseUnwritableFile(info.st_mode);
         return nullptr;
     }
     FILE* file = std::fopen(native.c_str(), mode);

@@ -43,6 +43,26 @@ inline bool winIsReadOnlyMode(unsigned mode) { return (mode & 0200) == 0; }
 inline constexpr const wchar_t* kWinReadOnlyReason = L"Permission denied (the file is read-only)";
 HOST_API bool winRefuseReadOnlyFile();
 
+// Who writes: a user id and every group the user is in (the effective and the
+// supplementary ones).
+struct WinFileUser {
+    unsigned uid = 0;
+    std::vector<unsigned> groups;
+};
+// The user the program runs as.
+HOST_API WinFileUser winRunningFileUser();
+// Whether user may write an existing file of this mode, owner and group, as the platform's
+// open decides it: nobody writes a read-only file (above); root writes any other; anyone
+// else by the write bit of the class they fall in, owner, group or the others. (A file
+// is replaced by a rename, which asks only the folder: without this a user would replace
+// a file they may not write.)
+HOST_API bool winUserMayWriteFile(const WinFileUser& user, unsigned mode, unsigned owner, unsigned group);
+// The same for the running user.
+HOST_API bool winMayWriteFile(unsigned mode, unsigned owner, unsigned group);
+// The refusal of such a file: as winRefuseReadOnlyFile for a read-only one, else last
+// error ERROR_ACCESS_DENIED with the system's "Permission denied"; false.
+HOST_API bool winRefuseUnwritableFile(unsigned mode);
+
 // All of these set the last-error code on failure.
 // One level; fails if the folder exists or its parent is missing.
 HOST_API bool winCreateDirectory(std::wstring_view path);

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "annocore/frame/annocore_module_fixture.h"
@@ -36,21 +38,34 @@ std::string Sqlite(const fs::path& database, const std::string& query) {
     return pclose(pipe) == 0 ? out : "sqlite3 failed: " + out;
 }
 
+// The part drawing made in the install copy: a frame by python3-ezdxf, balloons placed
+// in cadhost; "" when ezdxf is missing.
+std::string PartDrawing(const fs::path& install) {
+    const std::string frame = (install / "frame.dxf").string(), part = (install / "part.dwg").string();
+    const PythonCheckRun made = runPythonCheck(SourceFile("partlist/extraction/testdata/make_part_drawing.py"), {frame});
+    if (made.ezdxfMissing()) return "";
+    EXPECT_EQ(made.code, 0) << made.output;
+    const CadhostOutcome placed =
+        runCadhostWith(install, SourceText("partlist/extraction/testdata/database_part.scr"), {"--open", frame, "--save", part});
+    EXPECT_EQ(placed.status, 0) << placed.output;
+    return part;
+}
+
+// C:TestSelDwg reading the part drawing into the database through its file button.
+CadhostOutcome StoreInDatabase(const fs::path& install, const std::string& part) {
+    const std::string script = Replaced(Replaced(SourceText("partlist/extraction/testdata/drawings_database.scr"),
+                                                 "@FOLDER@", install.string()),
+                                        "@DRAWING@", part);
+    return runCadhostWith(install, script, {});
+}
+
 }  // namespace
 
 TEST(DrawingsDatabaseCadhost, APartDrawingIsStoredAndAQuotedValueRoundTrips) {
     const fs::path install = copyInstallFolder();
-    const std::string frame = (install / "frame.dxf").string(), part = (install / "part.dwg").string();
-    const PythonCheckRun made = runPythonCheck(SourceFile("partlist/extraction/testdata/make_part_drawing.py"), {frame});
-    if (made.ezdxfMissing()) GTEST_SKIP() << "ezdxf is missing";
-    ASSERT_EQ(made.code, 0) << made.output;
-    const CadhostOutcome placed =
-        runCadhostWith(install, SourceText("partlist/extraction/testdata/database_part.scr"), {"--open", frame, "--save", part});
-    ASSERT_EQ(placed.status, 0) << placed.output;
-    const std::string script = Replaced(Replaced(SourceText("partlist/extraction/testdata/drawings_database.scr"),
-                                                 "@FOLDER@", install.string()),
-                                        "@DRAWING@", part);
-    const CadhostOutcome run = runCadhostWith(install, script, {});
+    const std::string part = PartDrawing(install);
+    if (part.empty()) GTEST_SKIP() << "ezdxf is missing";
+    const CadhostOutcome run = StoreInDatabase(install, part);
     const fs::path database = install / "support" / "DoRevTableDwg.mdb";
     const std::string files = Sqlite(database, "SELECT FileName FROM FileDwg");
     const std::string frames =
@@ -69,4 +84,33 @@ TEST(DrawingsDatabaseCadhost, APartDrawingIsStoredAndAQuotedValueRoundTrips) {
     EXPECT_EQ(rows, "1|0|1|<标准>|名称|O'Neil|1\n2|0|1|<标准>|数量|2|1\n3|0|2|<标准>|名称|轴|2\n");
     EXPECT_EQ(quoted, "1\n");
     EXPECT_NE(run.output.find("[Dialog] " + part + "\n"), std::string::npos) << "the second opening\n" << run.output;
+}
+
+// A database file of mode 444 is read only, also when the tests run as root (whom the
+// driver would let write it): the drawing is not stored, the user is told why, and the
+// file keeps every byte.
+TEST(DrawingsDatabaseCadhost, AReadOnlyDatabaseIsNotWrittenAndTheUserIsTold) {
+    const fs::path install = copyInstallFolder();
+    const std::string part = PartDrawing(install);
+    if (part.empty()) GTEST_SKIP() << "ezdxf is missing";
+    const fs::path database = install / "support" / "DoRevTableDwg.mdb";
+    const auto counts = [&] {
+        return Sqlite(database, "SELECT count(*) FROM FileDwg") + Sqlite(database, "SELECT count(*) FROM TableRowDetail");
+    };
+    const std::string before = counts();
+    fs::permissions(database, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    std::ifstream in(database, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The file button, the drawing, and the dialog closed once the store is refused.
+    const CadhostOutcome run =
+        runCadhostWith(install, ">> click 388\n> \"" + part + "\"\n>> click IDCANCEL\n(C:TestSelDwg)\n", {});
+    std::ifstream again(database, std::ios::binary);
+    const std::string after((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>());
+    const std::string afterCounts = counts();
+    fs::remove_all(install);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("未能存入数据库"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("The database file is read-only."), std::string::npos) << run.output;
+    EXPECT_TRUE(after == bytes) << "the database file is unchanged";
+    EXPECT_EQ(afterCounts, before);
 }

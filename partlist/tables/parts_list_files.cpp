@@ -2,6 +2,7 @@
 // text file or a spreadsheet (button 264), import of such files merged into the grid
 // (button 273), and the editor's fill of the current line from another drawing's title
 // block (menu 32805). None of them sets the modified flag, and none writes the drawing.
+#include <algorithm>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -35,6 +36,21 @@ std::wstring Folded(CString text) {
     return folded;
 }
 
+// The folder of a file the user named, with either separator.
+CString FolderOfFile(const CString& path) {
+    const int at = std::max(path.ReverseFind(L'\\'), path.ReverseFind(L'/'));
+    return at < 0 ? CString() : path.Left(at);
+}
+
+// Why the file could not be written: a folder that does not exist, else the system's
+// reason of the failed write (a read-only file, a full disk).
+std::wstring WriteFailureReason(const CString& path) {
+    const CString folder = FolderOfFile(path);
+    if (!folder.IsEmpty() && !winIsDirectory(folder.GetString())) return L"文件夹不存在";
+    const std::wstring reason = winLastSystemErrorText();
+    return reason.empty() ? L"无法写入" : reason;
+}
+
 }  // namespace
 
 // ---- export
@@ -61,9 +77,10 @@ void CDLGXHTableDetail::ExportDelimited(bool partsListFile, const CString& separ
     if (partsListFile) lines.Add(kPartsListFileTag);
     for (int r = 0; r < m_pGrid->GetRowCount(); ++r) lines.Add(ExportedLine(*m_pGrid, r, separator));
     std::wstring lacking;
+    winClearSystemError();
     if (WriteTextFileLines(path, lines, &lacking) != 1) {
         CString message;
-        message.Format(L"无法创建文件%s。", path.GetString());
+        message.Format(L"无法创建文件%s：%s。", path.GetString(), WriteFailureReason(path).c_str());
         MessageBox(message, title, MB_OK | MB_ICONWARNING);
         return;
     }
@@ -88,15 +105,19 @@ CString CDLGXHTableDetail::WriteSpreadsheetHandOver() {
 
 namespace {
 
-// The workbook that could not be created, by its folder and the system's reason (a folder
-// that does not exist says so).
+// The workbook that could not be created, or whose data could not be written, by its
+// folder and the reason.
 CString CannotCreateText(const CString& path) {
-    const CString folder = GetFolderOfPath(path);
-    std::wstring reason = winLastSystemErrorText();
-    if (reason.empty() && !winIsDirectory(folder.GetString())) reason = L"文件夹不存在";
     CString text;
-    if (reason.empty()) text.Format(L"无法在文件夹%s中创建文件%s。", folder.GetString(), path.GetString());
-    else text.Format(L"无法在文件夹%s中创建文件%s：%s。", folder.GetString(), path.GetString(), reason.c_str());
+    text.Format(L"无法在文件夹%s中创建文件%s：%s。", FolderOfFile(path).GetString(), path.GetString(),
+                WriteFailureReason(path).c_str());
+    return text;
+}
+
+CString CannotWriteText(const CString& path) {
+    CString text;
+    text.Format(L"无法在文件夹%s中写入文件%s：%s。", FolderOfFile(path).GetString(), path.GetString(),
+                WriteFailureReason(path).c_str());
     return text;
 }
 
@@ -128,7 +149,9 @@ void CDLGXHTableDetail::ExportSpreadsheet(const CString& handOverNote) {
         case SheetWriteStatus::kCannotCreate:
             MessageBox(CannotCreateText(path), kSpreadsheetTitle, MB_OK | MB_ICONWARNING);
             break;
-        case SheetWriteStatus::kWriteFailed: MessageBox(L"写数据错误。", kSpreadsheetTitle, MB_OK | MB_ICONWARNING); break;
+        case SheetWriteStatus::kWriteFailed:
+            MessageBox(CannotWriteText(path), kSpreadsheetTitle, MB_OK | MB_ICONWARNING);
+            break;
     }
 }
 

@@ -466,9 +466,11 @@ TEST_F(PartsListFilesTest, UncreatableFilesAreToldAndTheGridStays) {
     Append(actions, ExportTo(L"315", missing + L"a.mxb"));
     Append(actions, ExportTo(L"313", missing + L"a.xlsx"));
     const Lines left = Edited(actions);
-    EXPECT_TRUE(Printed((L"[保存为文本文件] 无法创建文件" + missing + L"a.txt。").c_str()));
-    EXPECT_TRUE(Printed((L"[保存明细表文件] 无法创建文件" + missing + L"a.mxb。").c_str()));
-    EXPECT_TRUE(Printed((L"[保存为Excel文档] 无法在文件夹" + missing.substr(0, missing.size() - 1) + L"中创建文件" + missing + L"a.xlsx：").c_str()))
+    EXPECT_TRUE(Printed((L"[保存为文本文件] 无法创建文件" + missing + L"a.txt：文件夹不存在。").c_str()));
+    EXPECT_TRUE(Printed((L"[保存明细表文件] 无法创建文件" + missing + L"a.mxb：文件夹不存在。").c_str()));
+    EXPECT_TRUE(Printed((L"[保存为Excel文档] 无法在文件夹" + missing.substr(0, missing.size() - 1) + L"中创建文件" +
+                         missing + L"a.xlsx：文件夹不存在。")
+                            .c_str()))
         << CStringA(transcript().c_str()).GetString();
     EXPECT_FALSE(Printed(L"完成。"));
     EXPECT_EQ(left.size(), 2u);
@@ -490,9 +492,40 @@ TEST_F(PartsListFilesTest, ExportsOnAFullDiskKeepTheOldFilesAndSaySo) {
     }
     Edited(actions);
     for (const char* name : {"/old.txt", "/old.mxb", "/old.xlsx"}) EXPECT_EQ(bytesOf(disk.native() + name), "old") << name;
-    EXPECT_TRUE(Printed((L"无法创建文件" + disk.path(L"old.txt") + L"。").c_str()));
-    EXPECT_TRUE(Printed((L"无法创建文件" + disk.path(L"old.mxb") + L"。").c_str()));
-    EXPECT_TRUE(Printed(L"[保存为Excel文档] 写数据错误。")) << winWideToUtf8(currentTranscript().text());
+    // The reason is the system's: no room left, or a file too large for the limit.
+    const std::wstring reason = disk.way() == std::string("a full tmpfs") ? L"No space left on device" : L"File too large";
+    EXPECT_TRUE(Printed((L"无法创建文件" + disk.path(L"old.txt") + L"：" + reason + L"。").c_str()));
+    EXPECT_TRUE(Printed((L"无法创建文件" + disk.path(L"old.mxb") + L"：" + reason + L"。").c_str()));
+    EXPECT_TRUE(Printed((L"[保存为Excel文档] 无法在文件夹" + disk.path() + L"中写入文件" + disk.path(L"old.xlsx") + L"：" +
+                         reason + L"。")
+                            .c_str()))
+        << winWideToUtf8(currentTranscript().text());
+    EXPECT_FALSE(Printed(L"完成。"));
+}
+
+// Exports onto read-only files (text, .mxb, workbook) keep them and say why, naming the
+// workbook's folder, which exists.
+TEST_F(PartsListFilesTest, ExportsOntoReadOnlyFilesKeepThemAndSayWhy) {
+    Balloons(1);
+    std::vector<InputEntry> actions;
+    for (const auto& [format, name] :
+         {std::pair{L"312", L"old.txt"}, std::pair{L"315", L"old.mxb"}, std::pair{L"313", L"old.xlsx"}}) {
+        const std::string native = winNativePath(folder.path(name));
+        std::ofstream(native, std::ios::binary) << "old";
+        std::filesystem::permissions(native, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+        Append(actions, ExportTo(format, folder.path(name)));
+        actions.push_back(InputEntry::makeEnter());  // yes, replace it
+    }
+    Edited(actions);
+    const std::wstring reason = kWinReadOnlyReason;
+    EXPECT_TRUE(Printed((L"[保存为文本文件] 无法创建文件" + folder.path(L"old.txt") + L"：" + reason + L"。").c_str()));
+    EXPECT_TRUE(Printed((L"[保存明细表文件] 无法创建文件" + folder.path(L"old.mxb") + L"：" + reason + L"。").c_str()));
+    EXPECT_TRUE(Printed((L"[保存为Excel文档] 无法在文件夹" + folder.path() + L"中创建文件" + folder.path(L"old.xlsx") +
+                         L"：" + reason + L"。")
+                            .c_str()))
+        << winWideToUtf8(currentTranscript().text());
+    for (const wchar_t* name : {L"old.txt", L"old.mxb", L"old.xlsx"})
+        EXPECT_EQ(Bytes(winNativePath(folder.path(name))), "old") << winWideToUtf8(name);
     EXPECT_FALSE(Printed(L"完成。"));
 }
 

@@ -3,8 +3,11 @@
 
 #include <xlsxwriter.h>
 
+#include <cerrno>
+
 #include "win/code_pages.h"
 #include "win/file_replace.h"
+#include "win/last_error.h"
 
 namespace {
 
@@ -86,7 +89,11 @@ SheetWriteStatus TextSheetWriter::Close() {
     m_book.reset();
     // A workbook whose row failed is still written with the rows before it; one that could
     // not be written whole leaves the target as it was.
+    // A workbook the library could not write (a full disk) notes the system's reason, as a
+    // failed commit does.
+    errno = 0;
     const lxw_error error = workbook_close(workbook);
+    if (error != LXW_NO_ERROR && errno != 0) winNoteSystemError(errno);
     const bool replaced = error == LXW_NO_ERROR && file->commit();
     if (m_status != SheetWriteStatus::kWritten) return m_status;
     if (error == LXW_ERROR_CREATING_XLSX_FILE) m_status = SheetWriteStatus::kCannotCreate;

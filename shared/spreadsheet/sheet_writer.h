@@ -8,6 +8,9 @@
 //   ...
 //   SheetWriteStatus done = writer.Close();   // the file exists only after Close
 //
+// A file that cannot be created or written leaves the system's reason of the failure
+// (winLastSystemErrorText) where the system gave one.
+//
 // or in one call: WriteTextSheet(path, L"zrvmxb", rows).
 #pragma once
 

@@ -98,6 +98,14 @@ void DxfTextOut::lines(std::string_view text) {
     m_out.wroteTo(at + text.size());
 }
 
+void DxfTextOut::keptLines(std::string_view text) {
+    if (text.find('\r') == std::string_view::npos) return lines(text);
+    char* const start = room(text.size());
+    char* at = std::copy(text.begin(), text.end(), start);
+    std::replace(start, at, '\r', ' ');
+    m_out.wroteTo(at);
+}
+
 void DxfTextOut::group(const DxfGroup& g) {
     switch (g.kind) {
     case ResbufValueKind::Real: real(g.code, g.reals[0]); break;

@@ -71,6 +71,10 @@ public:
     void group(const DxfGroup& g);
     // Lines already made.
     void lines(std::string_view text);
+    // Group lines kept from a file (a record of a class the host does not know): as lines,
+    // but a carriage return inside a line becomes a space, as in string, since a reader
+    // takes it for a line end. (The kept text may come from a damaged drawing file.)
+    void keptLines(std::string_view text);
 
     // Makes sure the text can grow by `bytes` without moving (a hint; text mode only).
     void reserve(size_t bytes);

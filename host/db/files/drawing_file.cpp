@@ -8,6 +8,7 @@
 #include "db/files/proxy_graphics.h"
 #include "db/files/proxy_graphics_groups.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <algorithm>
@@ -35,6 +36,7 @@
 #include "win/code_pages.h"
 #include "win/file_replace.h"
 #include "win/file_system.h"
+#include "win/last_error.h"
 #include "win/path_parts.h"
 
 namespace {
@@ -449,18 +451,24 @@ Acad::ErrorStatus hostReadDrawingConsuming(AcDbDatabase* db, std::string&& bytes
 namespace {
 
 // Copies the file from to a backup at to, safely (see win/file_replace.h) and in parts, so
-// that a large drawing is never held whole; the backup stays as it was when the file
-// cannot be read.
-void copyForBackup(const std::wstring& from, const std::wstring& to) {
+// that a large drawing is never held whole; the backup stays as it was when the copy
+// fails (the file cannot be read, the backup is read-only or a folder, the disk is full),
+// which gives false with the last error and the system's reason set.
+bool copyForBackup(const std::wstring& from, const std::wstring& to) {
     FILE* in = winOpenFile(from, "rb");
-    if (!in) return;
+    if (!in) return false;
     WinFileReplacement out{std::wstring_view(to)};
     std::string part(size_t(1) << 20, '\0');
     size_t got = 0;
     while ((got = std::fread(part.data(), 1, part.size(), in)) > 0) out.write(std::string_view(part.data(), got));
     const bool read = !std::ferror(in);
+    const int readError = errno;
     std::fclose(in);
-    if (read) out.commit();
+    if (!read) {
+        winNoteSystemError(readError ? readError : EIO);
+        return false;
+    }
+    return out.commit();
 }
 
 }  // namespace
@@ -487,8 +495,19 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName, bool backupAndRena
     Acad::ErrorStatus es = hostWriteDrawingInParts(this, file);
     if (es != Acad::eOk) return es;
     // The backup is a copy: the file itself stays in place until the new one replaces it.
-    // A file that is not to be replaced (read-only, say) gets none.
-    if (backupAndRename && !file.failed() && winIsFile(name)) copyForBackup(name, winWithoutExtension(name) + L".bak");
+    // A file that is not to be replaced (read-only, say) gets none. Without its backup
+    // the file is not replaced either: the drawing it holds would be gone for good.
+    if (backupAndRename && !file.failed() && winIsFile(name)) {
+        const std::wstring backup = winWithoutExtension(name) + L".bak";
+        if (!copyForBackup(name, backup)) {
+            const std::wstring reason = winLastSystemErrorText();
+            hostSetDrawingFileProblem(L"the backup " + backup + L" could not be made (" +
+                                      (reason.empty() ? std::wstring(L"it cannot be written") : reason) + L"), so " +
+                                      name + L" is left as it was");
+            return GetLastError() == ERROR_DISK_FULL || GetLastError() == ERROR_FILE_TOO_LARGE ? Acad::eOutOfDisk
+                                                                                              : Acad::eFileAccessErr;
+        }
+    }
     es = hostFinishDrawingFile(file);
     if (es != Acad::eOk) return es;
     m_fileName = name;

@@ -2,6 +2,8 @@
 // per-thread text of the last failure.
 #include "db/files/drawing_file_io.h"
 
+#include <algorithm>
+
 #include "base/error_status_text.h"
 
 #include "win/file_replace.h"
@@ -34,6 +36,29 @@ bool hostIsBinaryDxf(std::string_view bytes) {
     static const std::string kTail("Binary DXF\r\n\x1a", 13);
     const size_t at = bytes.find(kTail);
     return at != std::string::npos && at + kTail.size() < 22;
+}
+
+std::wstring hostWideTextEncoding(std::string_view bytes) {
+    auto startsWith = [&](std::string_view head) { return bytes.substr(0, head.size()) == head; };
+    using namespace std::string_view_literals;
+    if (startsWith("\xFF\xFE\0\0"sv)) return L"UTF-32 little-endian, with a byte-order mark";
+    if (startsWith("\0\0\xFE\xFF"sv)) return L"UTF-32 big-endian, with a byte-order mark";
+    if (startsWith("\xFF\xFE"sv)) return L"UTF-16 little-endian, with a byte-order mark";
+    if (startsWith("\xFE\xFF"sv)) return L"UTF-16 big-endian, with a byte-order mark";
+    // Without a mark: the first characters of the text (blanks, digits, letters) each
+    // with a zero byte after them (little-endian) or before them (big-endian).
+    const size_t pairs = std::min<size_t>(bytes.size() / 2, 8);
+    if (pairs < 2) return L"";
+    bool little = true, big = true;
+    for (size_t i = 0; i < pairs; ++i) {
+        const auto first = static_cast<unsigned char>(bytes[2 * i]);
+        const auto second = static_cast<unsigned char>(bytes[2 * i + 1]);
+        little = little && first != 0 && first < 0x80 && second == 0;
+        big = big && first == 0 && second != 0 && second < 0x80;
+    }
+    if (little) return L"UTF-16 little-endian";
+    if (big) return L"UTF-16 big-endian";
+    return L"";
 }
 
 bool hostLooksLikeDxf(std::string_view bytes) {

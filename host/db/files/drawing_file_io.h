@@ -33,3 +33,8 @@ HOST_API Acad::ErrorStatus hostFinishDrawingFile(WinFileReplacement& file);
 HOST_API bool hostLooksLikeDxf(std::string_view bytes);
 // Whether bytes start with the sentinel of a binary DXF file.
 HOST_API bool hostIsBinaryDxf(std::string_view bytes);
+// The name of the wide encoding that text in bytes is in, by its byte-order mark or, for
+// text without one, by the zero bytes beside each character of its first line ("UTF-16
+// little-endian, with a byte-order mark"); "" for text of single bytes (ASCII, UTF-8, a
+// code page), which is how DXF text is read.
+HOST_API std::wstring hostWideTextEncoding(std::string_view bytes);

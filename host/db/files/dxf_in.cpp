@@ -1191,6 +1191,11 @@ Acad::ErrorStatus readDxfText(AcDbDatabase* db, std::string_view text, bool cons
         hostSetDrawingFileProblem(L"a binary DXF file, which this host does not read (save it as ASCII DXF)");
         return Acad::eDxfReadAborted;
     }
+    if (const std::wstring encoding = hostWideTextEncoding(text); !encoding.empty()) {
+        hostSetDrawingFileProblem(L"the file is text in " + encoding +
+                                  L", which this host does not read as DXF (save it as UTF-8 or ANSI DXF)");
+        return Acad::eDxfReadAborted;
+    }
     RawGroups raw;
     if (!splitGroups(text, raw, problem) || !checkValues(text, raw, problem) || !checkStructure(text, raw, problem)) {
         hostSetDrawingFileProblem(problem);

@@ -249,7 +249,7 @@ private:
         group(9, "$HANDSEED");
         group(5, hex(m_nextHandle));
         // Kept variables are written only as whole groups (never text that ends the section).
-        if (DxfGroupFiler::isGroupText(m_db->hostKeptHeaderDxf())) m_out.lines(m_db->hostKeptHeaderDxf());
+        if (DxfGroupFiler::isGroupText(m_db->hostKeptHeaderDxf())) m_out.keptLines(m_db->hostKeptHeaderDxf());
         endSection();
     }
 
@@ -362,7 +362,7 @@ private:
             group(0, proxyRecord ? std::wstring(L"ACAD_PROXY_ENTITY") : std::wstring(dxfName));
             acutDelString(dxfName);
             group(5, obj->handle().text());
-            m_out.lines(proxyRecord ? hostWithProxyClassId(proxy->hostOriginalDxf(), classIdOf(proxy))
+            m_out.keptLines(proxyRecord ? hostWithProxyClassId(proxy->hostOriginalDxf(), classIdOf(proxy))
                                     : proxy->hostOriginalDxf());
             return;
         }
@@ -371,7 +371,7 @@ private:
             kept && !kept->hostOriginalDxf().empty()) {
             group(0, kept->hostOriginalDxfName());
             group(5, obj->handle().text());
-            m_out.lines(kept->hostOriginalDxf());
+            m_out.keptLines(kept->hostOriginalDxf());
             return;
         }
         // Graphics go in among the object's groups; an object without them is written
