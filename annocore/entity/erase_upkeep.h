@@ -27,6 +27,7 @@ void AddEraseUpkeepScope(const CZRVDimEntity& entity, std::vector<RenumberScope>
 // layer in its scope. Erases made by an upkeep that runs, or while LockedLayersChecked
 // lives, make no check of their own: the erase or the command above them made it.
 bool EraseRefusedForLockedLayer(const CZRVDimEntity& entity);
+// Held while erases run whose check was made above them (a running upkeep, ERASE's batch).
 class LockedLayersChecked {
 public:
     LockedLayersChecked();
