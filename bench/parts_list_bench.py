@@ -350,24 +350,21 @@ def erased_row(r):
     return middle(r - 2)
 
 
-def single_erases(frame):
-    """ERASE of balloon 1, of the middle balloon and (frame) of the row of the middle number,
-    each followed by what its check reads. The row is found by its number (iDoRev, the
-    third group 70 of its entity list)."""
-    after = (lambda tag: list_lines(tag, ALL_FILTER)) if frame else numbers_line_list
+def single_erases(row=None):
+    """ERASE of balloon 1, of the middle balloon and, given its number (the frame), of a
+    row, each followed by what its check reads: LIST in the frame, the balloons' item
+    texts on pages. The row is found by its number (iDoRev, the third group 70 of its
+    entity list)."""
+    after = (lambda tag: list_lines(tag, ALL_FILTER)) if row else (lambda tag: [numbers_line(tag)])
     out = [START, '(command "_.ERASE" first-balloon "")', stop("erase-1")] + after("erased-1")
     out += [START, '(command "_.ERASE" middle-balloon "")', stop("erase-middle")] + after("erased-middle")
-    if frame:
+    if row:
         out += ['(defun row-number (e) (setq n 0 k nil) (foreach g (entget e) (if (= (car g) 70) (setq n (1+ n)))'
                 ' (if (and (= (car g) 70) (= n 3)) (setq k (cdr g)))) k)',
                 '(setq s (ssget "X" %s) i 0 row nil)' % ROWS_FILTER,
-                '(repeat (sslength s) (if (= (row-number (ssname s i)) @ROW@) (setq row (ssname s i))) (setq i (1+ i)))',
-                START, '(command "_.ERASE" row "")', stop("erase-row")] + after("erased-row")
+                '(repeat (sslength s) (if (= (row-number (ssname s i)) %d) (setq row (ssname s i))) (setq i (1+ i)))'
+                % row, START, '(command "_.ERASE" row "")', stop("erase-row")] + after("erased-row")
     return out
-
-
-def numbers_line_list(tag):
-    return [numbers_line(tag)]
 
 
 def frame_script(r, repeats, workbook, exported):
@@ -380,7 +377,7 @@ def frame_script(r, repeats, workbook, exported):
         out += [START, ">> click 273", '> "%s"' % workbook, ">> click 322", ">> click IDOK", ">> click 260",
                 "ZrvVHMXB", stop("import"), rows_line("imported")]
     out += list_lines("imported", ALL_FILTER)
-    out += single_erases(True)
+    out += single_erases(erased_row(r))
     # Each appended line is made in the drawing at once: the list grows by APPENDS a run.
     for k in range(repeats):
         out += [START, ">> click IDCANCEL", "ZrvVHMXB", stop("open")]
@@ -419,7 +416,7 @@ def pages_script(r, repeats, workbook, exported, saved):
                                  *pages_at(band), "ZrvVHMXB", stop("import")]
     # The pages as the last import left them, before the erases.
     out += [numbers_line("imported"), '(command "SAVEAS" "DXF" "%s")' % saved]
-    out += single_erases(False)
+    out += single_erases()
     if ERASE:
         out += ['(setq all (ssget "X" %s) copies (ssget "X" %s))' % (BALLOONS_FILTER, COPIES_FILTER), START,
                 '(command "_.ERASE" all copies "")', stop("erase")]
@@ -438,7 +435,7 @@ def run_size(build, layout, r, repeats, work, transcript, counted):
     context = "%s layout, R=%d" % (layout, r)
     if layout == "frame":
         make_a0_frame(frame)
-        script = [line.replace("@ROW@", str(erased_row(r))) for line in frame_script(r, repeats, workbook, exported)]
+        script = frame_script(r, repeats, workbook, exported)
     else:
         make_a3_frame(frame)
         write_page_settings(install)
