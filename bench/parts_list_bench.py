@@ -24,13 +24,22 @@ The steps of each layout:
   replace by number) and committed: the list generated again (frame: button 260, after
   which the list must hold R rows, each number once, every balloon and its row linked
   both ways, read from LIST; pages: button 278, the new pages must hold R rows, every part
-  named once, every row on a page);
+  named once, every row on a page, and the rows' copies on the pages are plain block
+  references that carry no links, so that the link both ways is checked by number and
+  part: balloons 1 .. R and the pages' rows 1 .. R each once, balloon n and row n naming
+  part n of the workbook);
 - append: (frame) one line appended ("追加一行", button 266) in the editor, which makes its
   row in the frame at once (the run with five appends less the run opened and left, over
   five); after each run the list must hold five rows more, all in the frame. On pages the
   editor would lay the list into the A3 frame: not timed there;
+- erase-1, erase-middle, erase-row: ERASE of balloon 1, then of the middle balloon, then
+  (frame) of one row in the list's middle. After each balloon the numbers must be closed
+  up: balloons 1 .. R-1, then 1 .. R-2, each once (frame: each with its row, linked both
+  ways, read from LIST); after the row, its number is gone from the rows, the others are
+  as they were and its balloon links to no row. On pages the list's rows are copies laid
+  on the pages, which the upkeep of a balloon does not reach: no row is erased there;
 - erase: ERASE of all balloons with their rows (one selection of both kinds; on pages
-  the balloons alone, the list's rows being copies on the pages).
+  the balloons and the rows' copies on the pages); none may be left.
 
 Each step but the generation and the erase is repeated and printed as median and range
 (min-max) in ms, with the growth exponent between sizes (1.0 is linear), the peak memory
@@ -72,7 +81,7 @@ from ezdxf import bbox
 import openpyxl
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-STEPS = ["place", "generate", "open", "import", "append", "erase"]
+STEPS = ["place", "generate", "open", "import", "append", "erase-1", "erase-middle", "erase-row", "erase"]
 APPENDS = 5
 START = "(setq t0 (host-clock))"
 ROWS_FILTER = "'((1 . \"_ZRV_REG_TABLEROW\"))"
@@ -134,12 +143,20 @@ def a3_balloon(i, r):
     return (x, y), (x, y + 40)
 
 
+def middle(r):
+    """The number of the middle balloon of R (as placed)."""
+    return r // 2 + 1
+
+
 def balloon_lines(r, where):
-    """The R balloons placed, numbered 1 .. R, each with a name and a quantity."""
+    """The R balloons placed, numbered 1 .. R, each with a name and a quantity; balloon 1
+    kept in the LISP symbol first-balloon, the middle one in middle-balloon."""
     out = []
+    kept = {1: "first-balloon", middle(r): "middle-balloon"}
     for i in range(1, r + 1):
         (x, y), (lx, ly) = where(i, r)
-        out.append('(zrv_CreateDoRev \'(%g %g) \'(%g %g) "序号=%d|名称=零件%d|数量=1")' % (x, y, lx, ly, i, i))
+        line = '(zrv_CreateDoRev \'(%g %g) \'(%g %g) "序号=%d|名称=零件%d|数量=1")' % (x, y, lx, ly, i, i)
+        out.append("(setq %s %s)" % (kept[i], line) if i in kept else line)
     return out
 
 
@@ -203,28 +220,72 @@ def listed_entities(text):
     return found
 
 
-def check_links(out, r, context):
-    """Each number 1 .. R has one row and one balloon, linked to each other."""
-    listing = out[out.index("<list>"):out.index("<listed>")]
+def list_lines(tag, selection):
+    """LIST of the balloons and rows of the selection between two marks of the tag."""
+    return ['(setq all (ssget "X" %s))' % selection, '(princ "\\n<list %s>")' % tag, '(command "_.LIST" all "")',
+            '(princ "\\n<listed %s>")' % tag]
+
+
+def check_links(out, tag, context, r, missing_row=None):
+    """Balloons 1 .. R, each number once, and a row for each, linked to each other; with
+    missing_row, that number has no row and its balloon links to none."""
+    start = out.index("\n<list %s>" % tag)
+    listing = out[start:out.index("\n<listed %s>" % tag, start)]
     rows, balloons = {}, {}
     for kind, handle, number, links in listed_entities(listing):
         target = rows if kind == "_ZRV_REG_TABLEROW" else balloons
         if number in target:
-            raise RuntimeError("%s: number %d twice among the %s" % (context, number, kind))
+            raise RuntimeError("%s, %s: number %d twice among the %s" % (context, tag, number, kind))
         target[number] = (handle, links)
-    if sorted(rows) != list(range(1, r + 1)) or sorted(balloons) != list(range(1, r + 1)):
-        raise RuntimeError("%s: %d rows and %d balloons listed, not numbered 1 .. %d"
-                           % (context, len(rows), len(balloons), r))
+    wanted = [n for n in range(1, r + 1) if n != missing_row]
+    if sorted(rows) != wanted or sorted(balloons) != list(range(1, r + 1)):
+        raise RuntimeError("%s, %s: %d rows and %d balloons listed, not numbered 1 .. %d%s"
+                           % (context, tag, len(rows), len(balloons), r,
+                              "" if missing_row is None else " (no row %d)" % missing_row))
     for number, (row, row_links) in rows.items():
         balloon, balloon_links = balloons[number]
         if balloon not in row_links or row not in balloon_links:
-            raise RuntimeError("%s: balloon %d and its row are not linked both ways (%s, %s)"
-                               % (context, number, row_links, balloon_links))
+            raise RuntimeError("%s, %s: balloon %d and its row are not linked both ways (%s, %s)"
+                               % (context, tag, number, row_links, balloon_links))
+    if missing_row is not None:
+        handles = {handle for handle, _ in rows.values()}
+        if any(link in handles for link in balloons[missing_row][1]):
+            raise RuntimeError("%s, %s: balloon %d still links to a row" % (context, tag, missing_row))
+
+
+def numbers_line(tag):
+    """The balloons' item texts on one line: <numbers TAG {n|...} {m|...} ...>."""
+    return ('(setq s (ssget "X" %s) i 0) (princ "\\n<numbers %s")'
+            ' (repeat (if s (sslength s) 0)'
+            ' (foreach g (entget (ssname s i))'
+            ' (if (and (= (car g) 1) (= (substr (cdr g) 1 1) "{")) (progn (princ " ") (princ (cdr g)))))'
+            ' (setq i (1+ i)))'
+            ' (princ ">")' % (BALLOONS_FILTER, tag))
+
+
+def balloon_parts(out, tag, context):
+    """{number: the part the balloon names} of the balloons printed by numbers_line."""
+    start = out.index("\n<numbers %s" % tag)
+    text = out[start:out.index(">\n", start) if ">\n" in out[start:] else len(out)]
+    parts = {}
+    for number, detail in re.findall(r"\{(\d+)\|([^}]*)\}", text):
+        if int(number) in parts:
+            raise RuntimeError("%s, %s: balloon number %s twice" % (context, tag, number))
+        name = re.search(r"\[名称\]=([^@|]*)", detail)
+        parts[int(number)] = name.group(1) if name else ""
+    return parts
+
+
+def check_balloon_numbers(out, tag, context, r):
+    """The balloons are numbered 1 .. R, each once."""
+    parts = balloon_parts(out, tag, context)
+    if sorted(parts) != list(range(1, r + 1)):
+        raise RuntimeError("%s, %s: %d balloons, not numbered 1 .. %d" % (context, tag, len(parts), r))
 
 
 def page_sets(path):
     """The page sets of the saved drawing by their band (the first page's y / -PAGE_BAND):
-    {band: (copies as (x, y, name), page boxes)}."""
+    {band: (copies as (x, y, name, number), page boxes)}."""
     doc = ezdxf.readfile(path)
     sets = {}
     for e in doc.modelspace().query("INSERT"):
@@ -232,7 +293,10 @@ def page_sets(path):
         band = int(round(-y / PAGE_BAND))
         if e.has_xdata("_ZRV_REG_TABLEROW"):
             names = [t.dxf.text for t in doc.blocks.get(e.dxf.name).query("TEXT") if t.dxf.text.startswith("零件")]
-            sets.setdefault(band, ([], []))[0].append((e.dxf.insert.x, y, names[0] if names else ""))
+            # The row's number is its third integer (iRowType, iShow, iDoRev).
+            integers = [tag.value for tag in e.get_xdata("_ZRV_REG_TABLEROW") if tag.code == 1070]
+            sets.setdefault(band, ([], []))[0].append((e.dxf.insert.x, y, names[0] if names else "",
+                                                       integers[2] if len(integers) > 2 else 0))
         elif e.has_xdata("QDN_TK_DATA") and e.dxf.insert.x > 500:
             box = bbox.extents([e])
             sets.setdefault(band, ([], []))[1].append((box.extmin.x, box.extmin.y, box.extmax.x, box.extmax.y))
@@ -246,13 +310,31 @@ def check_pages(path, expected, context):
         copies, pages = sets.get(band, ([], []))
         if len(copies) != count:
             raise RuntimeError("%s: the pages of set %d hold %d rows, not %d" % (context, band, len(copies), count))
-        names = [name for _, _, name in copies if name]
+        names = [name for _, _, name, _ in copies if name]
         if len(names) != named or len(set(names)) != named:
             raise RuntimeError("%s: the pages of set %d name %d parts, %d of them different, not %d"
                                % (context, band, len(names), len(set(names)), named))
-        for x, y, _ in copies:
+        for x, y, _, _ in copies:
             if not any(a - 1e-6 <= x <= c + 1e-6 and b - 1e-6 <= y <= d + 1e-6 for a, b, c, d in pages):
                 raise RuntimeError("%s: a row of set %d at (%g, %g) stands on no page" % (context, band, x, y))
+    return sets
+
+
+def check_page_links(sets, band, parts, r, context):
+    """The committed import on pages: the pages' rows of the band numbered 1 .. R, each
+    once, row n naming the part balloon n names (part n of the workbook)."""
+    rows = {}
+    for _, _, name, number in sets[band][0]:
+        if number in rows:
+            raise RuntimeError("%s: the pages' row %d twice" % (context, number))
+        rows[number] = name
+    if sorted(rows) != list(range(1, r + 1)) or sorted(parts) != list(range(1, r + 1)):
+        raise RuntimeError("%s: %d rows on the pages and %d balloons, not numbered 1 .. %d"
+                           % (context, len(rows), len(parts), r))
+    for number, name in rows.items():
+        if name != "零件%d" % number or parts[number] != name:
+            raise RuntimeError("%s: row %d names %r and its balloon %r, not 零件%d"
+                               % (context, number, name, parts[number], number))
 
 
 # ---- the runs
@@ -260,6 +342,29 @@ def check_pages(path, expected, context):
 ALL_FILTER = "'((-4 . \"<OR\") (1 . \"_ZRV_REG_DOREV\") (1 . \"_ZRV_REG_TABLEROW\") (-4 . \"OR>\"))"
 LEFT_LINE = ('(setq left (ssget "X" %s)) (princ (strcat "\\n<left " (itoa (if left (sslength left) 0)) ">"))'
              % ALL_FILTER)
+
+
+def erased_row(r):
+    """The number of the row the frame's erase-row step erases: the list's middle after
+    the two balloons' erases."""
+    return middle(r - 2)
+
+
+def single_erases(row=None):
+    """ERASE of balloon 1, of the middle balloon and, given its number (the frame), of a
+    row, each followed by what its check reads: LIST in the frame, the balloons' item
+    texts on pages. The row is found by its number (iDoRev, the third group 70 of its
+    entity list)."""
+    after = (lambda tag: list_lines(tag, ALL_FILTER)) if row else (lambda tag: [numbers_line(tag)])
+    out = [START, '(command "_.ERASE" first-balloon "")', stop("erase-1")] + after("erased-1")
+    out += [START, '(command "_.ERASE" middle-balloon "")', stop("erase-middle")] + after("erased-middle")
+    if row:
+        out += ['(defun row-number (e) (setq n 0 k nil) (foreach g (entget e) (if (= (car g) 70) (setq n (1+ n)))'
+                ' (if (and (= (car g) 70) (= n 3)) (setq k (cdr g)))) k)',
+                '(setq s (ssget "X" %s) i 0 row nil)' % ROWS_FILTER,
+                '(repeat (sslength s) (if (= (row-number (ssname s i)) %d) (setq row (ssname s i))) (setq i (1+ i)))'
+                % row, START, '(command "_.ERASE" row "")', stop("erase-row")] + after("erased-row")
+    return out
 
 
 def frame_script(r, repeats, workbook, exported):
@@ -271,8 +376,8 @@ def frame_script(r, repeats, workbook, exported):
     for _ in range(repeats):
         out += [START, ">> click 273", '> "%s"' % workbook, ">> click 322", ">> click IDOK", ">> click 260",
                 "ZrvVHMXB", stop("import"), rows_line("imported")]
-    out += ['(setq all (ssget "X" %s))' % ALL_FILTER, '(princ "\\n<list>")', '(command "_.LIST" all "")',
-            '(princ "\\n<listed>")']
+    out += list_lines("imported", ALL_FILTER)
+    out += single_erases(erased_row(r))
     # Each appended line is made in the drawing at once: the list grows by APPENDS a run.
     for k in range(repeats):
         out += [START, ">> click IDCANCEL", "ZrvVHMXB", stop("open")]
@@ -293,7 +398,12 @@ def pages_at(band):
     return ">> click 278", ">> click IDOK", "> 1000,%g" % (-PAGE_BAND * band)
 
 
-def pages_script(r, repeats, workbook, exported):
+COPIES_FILTER = "'((-3 (\"_ZRV_REG_TABLEROW\")))"  # the rows' copies on the pages: block references
+COPIES_LEFT_LINE = ('(setq left (ssget "X" %s)) (princ (strcat "\\n<copies left " (itoa (if left (sslength left) 0)) ">"))'
+                    % COPIES_FILTER)
+
+
+def pages_script(r, repeats, workbook, exported, saved):
     out = ["(setq zidur_scale 1.0)", START] + balloon_lines(r, a3_balloon) + [stop("place-all")]
     out += [START, *pages_at(0), "ZrvVHMXB", stop("generate")]
     for _ in range(repeats):
@@ -304,9 +414,13 @@ def pages_script(r, repeats, workbook, exported):
         band += 1
         out += [START] + PICK + [">> click 273", '> "%s"' % workbook, ">> click 322", ">> click IDOK",
                                  *pages_at(band), "ZrvVHMXB", stop("import")]
+    # The pages as the last import left them, before the erases.
+    out += [numbers_line("imported"), '(command "SAVEAS" "DXF" "%s")' % saved]
+    out += single_erases()
     if ERASE:
-        out += ['(setq all (ssget "X" %s))' % BALLOONS_FILTER, START, '(command "_.ERASE" all "")', stop("erase")]
-    out.append(LEFT_LINE)
+        out += ['(setq all (ssget "X" %s) copies (ssget "X" %s))' % (BALLOONS_FILTER, COPIES_FILTER), START,
+                '(command "_.ERASE" all copies "")', stop("erase")]
+    out.append(LEFT_LINE + " " + COPIES_LEFT_LINE)
     return out, band
 
 
@@ -325,20 +439,28 @@ def run_size(build, layout, r, repeats, work, transcript, counted):
     else:
         make_a3_frame(frame)
         write_page_settings(install)
-        script, bands = pages_script(r, repeats, workbook, exported)
         saved = os.path.join(work, "pages-%s.dxf" % tag)
-        args += ["--save", saved]
+        script, bands = pages_script(r, repeats, workbook, exported, saved)
     out, peak_kb, totals = cadhost_run(build, install, args, script, work, tag, counted, transcript)
     check_export(exported, r, context)
     if layout == "frame":
         check_rows(out, "generated", r, context)
         check_rows(out, "imported", r, context)
-        check_links(out, r, context)
+        check_links(out, "imported", context, r)
+        check_links(out, "erased-1", context, r - 1)
+        check_links(out, "erased-middle", context, r - 2)
+        check_links(out, "erased-row", context, r - 2, missing_row=erased_row(r))
         for k in range(1, repeats + 1):
-            check_rows(out, "appended-%d" % k, r + APPENDS * k, context)
+            check_rows(out, "appended-%d" % k, r - 3 + APPENDS * k, context)
     else:
         expected = {band: (r, r) for band in range(0, bands + 1)}
-        check_pages(saved, expected, context)
+        sets = check_pages(saved, expected, context)
+        check_page_links(sets, bands, balloon_parts(out, "imported", context), r, context)
+        check_balloon_numbers(out, "erased-1", context, r - 1)
+        check_balloon_numbers(out, "erased-middle", context, r - 2)
+        copies = re.search(r"<copies left (\d+)>", out)
+        if ERASE and (not copies or int(copies.group(1)) != 0):
+            raise RuntimeError("%s: the erase left %s rows' copies on the pages" % (context, copies and copies.group(1)))
     left = re.search(r"<left (\d+)>", out)
     if ERASE and (not left or int(left.group(1)) != 0):
         raise RuntimeError("%s: the erase left %s balloons and rows" % (context, left and left.group(1)))
@@ -349,6 +471,9 @@ def run_size(build, layout, r, repeats, work, transcript, counted):
         "open": found["open"][:repeats],
         "append": [(a - o) / APPENDS for a, o in zip(found.get("open+append", []), found["open"][repeats:])],
         "import": found["import"],
+        "erase-1": found["erase-1"],
+        "erase-middle": found["erase-middle"],
+        "erase-row": found.get("erase-row", []),
         "erase": found.get("erase", [0.0]),
     }
     shutil.rmtree(install, ignore_errors=True)

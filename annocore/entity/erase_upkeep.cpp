@@ -19,6 +19,8 @@
 
 namespace {
 
+int g_checkedDepth = 0;  // upkeeps running and commands that made the check for their erases
+
 // Takes the balloon out of each linked row; a row left without balloons is erased (its
 // own upkeep runs then). True when a row survived with other balloons.
 bool UnlinkRows(const AcDbObjectIdArray& rows, AcDbObjectId balloonId) {
@@ -177,7 +179,29 @@ void CloseErasedTableRow(CZRVDimEntity& row) {
     CloseTableRowGap(rows, bottoms, tops);
 }
 
+void AddEraseUpkeepScope(const CZRVDimEntity& entity, std::vector<RenumberScope>& scopes) {
+    const CString kind = entity.GetKindName();
+    if (kind.CompareNoCase(kDoRevKind) == 0) {
+        if (!UpkeepSymbolHoldsOne(kNoUpdateDoRevSymbol))
+            scopes.push_back({entity.GetPosition(), entity.DoRevBlock().sClassName});
+    } else if (kind.CompareNoCase(kTableRowKind) == 0) {
+        if (!UpkeepSymbolHoldsOne(kNoUpdateTableRowSymbol))
+            scopes.push_back({entity.GetPosition(), entity.TableRowBlock().sClassName});
+    }
+}
+
+bool EraseRefusedForLockedLayer(const CZRVDimEntity& entity) {
+    if (g_checkedDepth > 0) return false;
+    std::vector<RenumberScope> scopes;
+    AddEraseUpkeepScope(entity, scopes);
+    return !scopes.empty() && RefusedForLockedLayer(scopes);
+}
+
+LockedLayersChecked::LockedLayersChecked() { ++g_checkedDepth; }
+LockedLayersChecked::~LockedLayersChecked() { --g_checkedDepth; }
+
 void RunEraseUpkeep(CZRVDimEntity& entity) {
+    const LockedLayersChecked checked;
     const CString kind = entity.GetKindName();
     if (kind.CompareNoCase(kDoRevKind) == 0)
         UnlinkErasedDoRev(entity);

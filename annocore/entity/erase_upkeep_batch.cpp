@@ -9,6 +9,7 @@
 #include "annocore/entity/balloon_row_lookups.h"
 #include "annocore/entity/dim_entity.h"
 #include "annocore/entity/dim_kinds.h"
+#include "annocore/entity/erase_upkeep.h"
 #include "annocore/entity/erase_upkeep_at_once.h"
 #include "annocore/entity/locked_class_layers.h"
 #include "annocore/entity/upkeep_symbols.h"
@@ -103,17 +104,11 @@ void PutBack(const std::vector<AcDbObjectId>& ids) {
 // a locked layer the upkeep could not follow through, so the erase is refused: the layer
 // is named and true answered.
 bool RefusedForLockedLayer(const std::vector<AcDbObjectId>& noted) {
-    const bool balloons = !UpkeepSymbolHoldsOne(kNoUpdateDoRevSymbol);
-    const bool rows = !UpkeepSymbolHoldsOne(kNoUpdateTableRowSymbol);
     std::vector<RenumberScope> scopes;
     for (const AcDbObjectId& id : noted) {
         CZRVDimEntity* entity = nullptr;
         if (acdbOpenObject(entity, id, AcDb::kForRead, true) != Acad::eOk) continue;
-        if (IsAnnotationKind(entity, kDoRevKind)) {
-            if (balloons) scopes.push_back({entity->GetPosition(), entity->DoRevBlock().sClassName});
-        } else if (rows) {
-            scopes.push_back({entity->GetPosition(), entity->TableRowBlock().sClassName});
-        }
+        AddEraseUpkeepScope(*entity, scopes);
         entity->close();
     }
     return RefusedForLockedLayer(scopes);
@@ -144,6 +139,8 @@ void WorkOff(EraseBatch& batch) {
         PutBack(erased);
         return;
     }
+    // The check is made for every erase the upkeep makes from here on.
+    const LockedLayersChecked checked;
     batch.settling = true;
     // One balloon's upkeep alone costs less than reading what the upkeep at once reads.
     const bool settled = noted.size() > 1 && RunBalloonUpkeepAtOnce(noted, erased);

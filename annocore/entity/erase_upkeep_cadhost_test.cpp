@@ -38,9 +38,12 @@ protected:
     // balloons and rows of the saved DXF as the check prints them (empty when ezdxf is
     // missing: the test is skipped).
     std::string Run(const std::string& scenario, std::string& transcript) {
-        const std::string dxf = (install / (scenario + ".dxf")).string();
-        const std::string script = SourceText("annocore/entity/testdata/balloons_with_rows.scr") +
-                                   SourceText("annocore/entity/testdata/" + scenario + ".scr");
+        return RunText(SourceText("annocore/entity/testdata/" + scenario + ".scr"), scenario, transcript);
+    }
+    // The same with the scenario's text given, the drawing saved as NAME.dxf.
+    std::string RunText(const std::string& text, const std::string& name, std::string& transcript) {
+        const std::string dxf = (install / (name + ".dxf")).string();
+        const std::string script = SourceText("annocore/entity/testdata/balloons_with_rows.scr") + text;
         const CadhostOutcome run = runCadhostWith(install, script, {"--save", dxf});
         transcript = run.output;
         EXPECT_EQ(run.status, 0) << run.output;
@@ -102,21 +105,44 @@ TEST_F(EraseUpkeepCadhost, ACopiedBalloonJoinsItsRowUntilItIsErased) {
     EXPECT_EQ(read, kThreeLinkedBalloons);
 }
 
-// A balloon or row of the class the upkeep would renumber stands on a locked layer: the
-// ERASE is taken back whole, naming the layer (closing up the balloon numbers over rows
-// that cannot follow would link balloon n to row n + 1).
+// A balloon or row of the class the upkeep would renumber stands on a locked layer: on
+// every route that runs the upkeep the erase changes nothing and names the layer
+// (closing up the balloon numbers over rows that cannot follow would link balloon n to
+// row n + 1). ERASE takes its erase back whole; entdel answers nil; EXPLODE of a balloon
+// leaves it whole, with no pieces beside it.
 TEST_F(EraseUpkeepCadhost, ALockedLayerTakesTheEraseBackByName) {
-    std::string transcript;
-    const std::string read = Run("erase_on_locked_layer", transcript);
-    const std::string balloon = transcriptBetween(transcript, "<erase balloon>", "<erase row>");
-    EXPECT_NE(balloon.find("图层\"明细表\"已锁定,序号和明细表未作修改。"), std::string::npos) << transcript;
-    EXPECT_NE(balloon.find("<balloons 1 and 3 back>"), std::string::npos) << transcript;
-    const std::string row = transcriptBetween(transcript, "<erase row>", "<end>");
-    EXPECT_NE(row.find("图层\"序号\"已锁定,序号和明细表未作修改。"), std::string::npos) << transcript;
-    EXPECT_NE(row.find("<row 2 back>"), std::string::npos) << transcript;
-    EXPECT_NE(transcript.find("<end>"), std::string::npos) << transcript;
-    if (read.empty()) GTEST_SKIP() << "ezdxf is missing";
-    EXPECT_EQ(read, kThreeLinkedBalloons);
+    const struct {
+        const char* route;
+        const char* balloons;
+        const char* row;
+    } routes[] = {
+        {"ERASE", "(command \"_.ERASE\" b1 b3 \"\")", "(command \"_.ERASE\" r2 \"\")"},
+        {"entdel", "(princ (if (or (entdel b1) (entdel b3)) \"\\n<entdel erased>\" \"\\n<entdel nil>\"))",
+         "(princ (if (entdel r2) \"\\n<entdel erased>\" \"\\n<entdel nil>\"))"},
+        {"EXPLODE", "(command \"_.EXPLODE\" b1)", "(command \"_.ERASE\" r2 \"\")"},
+    };
+    for (const auto& route : routes) {
+        SCOPED_TRACE(route.route);
+        std::string scenario = SourceText("annocore/entity/testdata/erase_on_locked_layer.scr");
+        scenario = std::regex_replace(scenario, std::regex("@ERASE_BALLOONS@"), route.balloons);
+        scenario = std::regex_replace(scenario, std::regex("@ERASE_ROW@"), route.row);
+        std::string transcript;
+        const std::string read = RunText(scenario, "erase_on_locked_layer", transcript);
+        const std::string balloon = transcriptBetween(transcript, "<erase balloon>", "<erase row>");
+        EXPECT_NE(balloon.find("图层\"明细表\"已锁定,序号和明细表未作修改。"), std::string::npos) << transcript;
+        EXPECT_NE(balloon.find("<balloons 1 and 3 back>"), std::string::npos) << transcript;
+        const std::string row = transcriptBetween(transcript, "<erase row>", "<end>");
+        EXPECT_NE(row.find("图层\"序号\"已锁定,序号和明细表未作修改。"), std::string::npos) << transcript;
+        EXPECT_NE(row.find("<row 2 back>"), std::string::npos) << transcript;
+        EXPECT_EQ(transcript.find("\n<entdel erased>"), std::string::npos) << transcript;
+        std::smatch before, after;
+        ASSERT_TRUE(std::regex_search(transcript, before, std::regex("\n<entities before (\\d+)>"))) << transcript;
+        ASSERT_TRUE(std::regex_search(transcript, after, std::regex("\n<entities after (\\d+)>"))) << transcript;
+        EXPECT_EQ(before[1].str(), after[1].str()) << transcript;
+        EXPECT_NE(transcript.find("<end>"), std::string::npos) << transcript;
+        if (read.empty()) GTEST_SKIP() << "ezdxf is missing";
+        EXPECT_EQ(read, kThreeLinkedBalloons);
+    }
 }
 
 }  // namespace

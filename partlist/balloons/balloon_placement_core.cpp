@@ -9,6 +9,7 @@
 #include "annocore/entity/locked_class_layers.h"
 #include "annocore/entity/row_restacking.h"
 #include "db/db.h"
+#include "db/tables/layer_table_record.h"
 #include "db/entlist/entity_lists.h"
 #include "draftlib/plane_vectors.h"
 #include "draftlib/profile_settings.h"
@@ -145,6 +146,36 @@ bool ChooseInsert(const PlacementRun& run, bool& cancelled) {
         return false;
     }
     return dialog.m_option == 0;
+}
+
+// Takes back the balloon this loop has just made, with the balloon upkeep off. On a
+// locked layer (the balloons' layer may be locked: the balloon was appended there) its
+// layer is unlocked for the erase and locked again, so that the balloon is gone.
+void TakeBackNewBalloon(AcDbObjectId balloon) {
+    AcDbObjectId layerId;
+    AcDbEntity* made = nullptr;
+    if (acdbOpenObject(made, balloon, AcDb::kForRead) != Acad::eOk) return;
+    layerId = made->layerId();
+    made->close();
+    AcDbLayerTableRecord* layer = nullptr;
+    bool unlocked = false;
+    if (acdbOpenObject(layer, layerId, AcDb::kForWrite) == Acad::eOk) {
+        if (layer->isLocked()) {
+            layer->setIsLocked(false);
+            unlocked = true;
+        }
+        layer->close();
+    }
+    SetBalloonUpdateFlag(0);
+    if (acdbOpenObject(made, balloon, AcDb::kForWrite) == Acad::eOk) {
+        made->erase();
+        made->close();
+    }
+    SetBalloonUpdateFlag(1);
+    if (unlocked && acdbOpenObject(layer, layerId, AcDb::kForWrite) == Acad::eOk) {
+        layer->setIsLocked(true);
+        layer->close();
+    }
 }
 
 }  // namespace
@@ -311,13 +342,7 @@ int RunPlacementLoop(PlacementRun& run, bool borderStyle) {
             bool cancelled = false;
             const bool insert = ChooseInsert(run, cancelled);
             if (cancelled) {
-                SetBalloonUpdateFlag(0);
-                AcDbEntity* made = nullptr;
-                if (acdbOpenObject(made, balloon, AcDb::kForWrite) == Acad::eOk) {
-                    made->erase();
-                    made->close();
-                }
-                SetBalloonUpdateFlag(1);
+                TakeBackNewBalloon(balloon);
                 break;
             }
             if (insert) {
@@ -329,13 +354,7 @@ int RunPlacementLoop(PlacementRun& run, bool borderStyle) {
                 }
                 // The numbers after it cannot all move: the new balloon goes again.
                 if (RefusedForLockedLayer(position, v.className)) {
-                    SetBalloonUpdateFlag(0);
-                    AcDbEntity* again = nullptr;
-                    if (acdbOpenObject(again, balloon, AcDb::kForWrite) == Acad::eOk) {
-                        again->erase();
-                        again->close();
-                    }
-                    SetBalloonUpdateFlag(1);
+                    TakeBackNewBalloon(balloon);
                     break;
                 }
                 AcDbObjectIdArray leaveAlone;

@@ -128,9 +128,11 @@ TEST(NumberCommandsCadhost, RenumberingPickedBalloonsFollowsTheirSpread) {
 }
 
 // With the rows' layer locked the rows cannot follow: each command that would renumber
-// the balloons and rows (the five balloon commands and the parts-list editor) refuses
-// with the layer's name, and the drawing stays as it was
-// (balloon numbers closed up over rows left as they were linked balloon n to row n + 1).
+// the balloons and rows (the five balloon commands and the parts-list editor) and the
+// erase of a balloon by entdel refuse with the layer's name, and the drawing stays as it
+// was (balloon numbers closed up over rows left as they were linked balloon n to row
+// n + 1). With the balloons' layer locked, the numbered insert refuses by that layer's
+// name and leaves no new balloon.
 TEST(NumberCommandsCadhost, ALockedRowsLayerStopsEveryRenumberingByName) {
     const fs::path install = copyInstallFolder();
     const std::string parts = (install / "parts.dxf").string();
@@ -148,7 +150,12 @@ TEST(NumberCommandsCadhost, ALockedRowsLayerStopsEveryRenumberingByName) {
     const std::string refusal = "图层\"" + layer + "\"已锁定,序号和明细表未作修改。";
     size_t refusals = 0;
     for (size_t at = out.find(refusal); at != std::string::npos; at = out.find(refusal, at + 1)) ++refusals;
-    EXPECT_EQ(refusals, 6u) << out;
+    EXPECT_EQ(refusals, 7u) << out;
+    EXPECT_NE(out.find("\n<entdel nil>"), std::string::npos) << out;
+    const size_t balloons = out.find("\n<balloons on ");
+    ASSERT_NE(balloons, std::string::npos) << out;
+    const std::string balloonLayer = out.substr(balloons + 14, out.find('>', balloons) - balloons - 14);
+    EXPECT_NE(out.find("图层\"" + balloonLayer + "\"已锁定,序号和明细表未作修改。", balloons), std::string::npos) << out;
     EXPECT_NE(out.find("<end>"), std::string::npos) << out;
     EXPECT_TRUE(undo_step_cases::SameRecordsInOrder(install / "before.dxf", install / "after.dxf"))
         << undo_step_cases::RecordDifference(install / "before.dxf", install / "after.dxf") << "\n" << out;

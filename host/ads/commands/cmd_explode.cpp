@@ -21,11 +21,15 @@ bool explodeOne(AcDbObjectId id) {
         entity->close();
         return false;
     }
+    // An object whose erase is refused stays whole: its pieces are not added beside it.
     const AcDbObjectId owner = entity->ownerId();
-    entity->erase();
+    const bool erased = entity->erase() == Acad::eOk;
     entity->close();
-    for (int i = 0; i < pieces.length(); ++i) appendToBlock(owner, static_cast<AcDbEntity*>(pieces[i]));
-    return true;
+    for (int i = 0; i < pieces.length(); ++i) {
+        if (erased) appendToBlock(owner, static_cast<AcDbEntity*>(pieces[i]));
+        else delete static_cast<AcDbEntity*>(pieces[i]);
+    }
+    return erased;
 }
 
 CommandResult runExplode(CommandContext& ctx) {

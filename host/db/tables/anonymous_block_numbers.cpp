@@ -33,11 +33,10 @@ bool counts(const AcDbObjectId& id, AnonymousBlockKind kind) {
 }  // namespace
 
 long AnonymousBlockNumbers::highest(const std::vector<AcDbObjectId>& records, uint64_t listVersion,
-                                    AnonymousBlockKind kind) {
-    if (m_namesGeneration != AcDbSymbolTable::hostRecordNamesGeneration() || m_listVersion != listVersion ||
-        records.size() < m_read) {
+                                    uint64_t namesStamp, AnonymousBlockKind kind) {
+    if (m_namesGeneration != namesStamp || m_listVersion != listVersion || records.size() < m_read) {
         readFromStart();
-        m_namesGeneration = AcDbSymbolTable::hostRecordNamesGeneration();
+        m_namesGeneration = namesStamp;
         m_listVersion = listVersion;
     }
     catchUp(records);

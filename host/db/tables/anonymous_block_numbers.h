@@ -2,8 +2,8 @@
 // anonymous block takes the next one. Kept per table and brought up to date with the
 // records added since the last question, so that a drawing making many such blocks (an
 // array of dimensions, each with its block) does not read every record's name for each
-// new one. A rename of any record, or a table whose record list was cut back or read
-// anew, makes it read the whole list again.
+// new one. A rename of one of the table's records (its names stamp), or a record list
+// cut back or read anew, makes it read the whole list again.
 #pragma once
 
 #include <cstdint>
@@ -20,8 +20,10 @@ enum class AnonymousBlockKind {
 class AnonymousBlockNumbers {
 public:
     // The highest number of that kind among the records (0 when none has one). records is
-    // the table's list; listVersion changes whenever the list is cut back or replaced.
-    long highest(const std::vector<AcDbObjectId>& records, uint64_t listVersion, AnonymousBlockKind kind);
+    // the table's list; listVersion changes whenever the list is cut back or replaced,
+    // namesStamp whenever one of its records is renamed.
+    long highest(const std::vector<AcDbObjectId>& records, uint64_t listVersion, uint64_t namesStamp,
+                 AnonymousBlockKind kind);
 
 private:
     void readFromStart();

@@ -33,8 +33,10 @@ Acad::ErrorStatus acdbSymUtilValidate(const ACHAR* name) {
 }
 
 namespace {
-// Counts renames of resident records; a table's name index is current while it was built
-// at the present count.
+// Counts renames of resident records whose table is not resident (a drawing being read
+// before its tables): they may concern any table. A rename of a record of a resident table
+// counts on that table alone, so that reading or renaming the records of one drawing (a
+// page drawing read for an insert) leaves the name index of every other table current.
 uint64_t g_recordNamesGeneration = 1;
 
 std::wstring foldedName(const ACHAR* name) {
@@ -76,7 +78,14 @@ Acad::ErrorStatus AcDbSymbolTableRecord::setName(const ACHAR* name) {
 }
 
 void AcDbSymbolTableRecord::nameChanged() const {
-    if (stub()) ++g_recordNamesGeneration;
+    if (!stub()) return;
+    const AcDbObjectId owner = ownerId();
+    if (!owner.isNull() && owner.isValid() && owner.stub()->object())
+        if (const auto* table = AcDbSymbolTable::cast(owner.stub()->object())) {
+            table->hostNoteRecordRenamed();
+            return;
+        }
+    ++g_recordNamesGeneration;
 }
 
 Acad::ErrorStatus AcDbSymbolTableRecord::dwgOutFields(AcDbDwgFiler* filer) const {
@@ -132,7 +141,7 @@ Acad::ErrorStatus AcDbSymbolTableRecord::dxfInFields(AcDbDxfFiler* filer) {
 
 // ---- tables ----
 
-uint64_t AcDbSymbolTable::hostRecordNamesGeneration() { return g_recordNamesGeneration; }
+uint64_t AcDbSymbolTable::hostRecordNamesStamp() const { return m_namesGeneration + g_recordNamesGeneration; }
 
 AcDbSymbolTable::AcDbSymbolTable() = default;
 AcDbSymbolTable::~AcDbSymbolTable() = default;
@@ -142,9 +151,9 @@ static const AcDbSymbolTableRecord* recordOf(const AcDbObjectId& id) {
 }
 
 const std::vector<AcDbObjectId>* AcDbSymbolTable::idsNamed(const ACHAR* name) const {
-    if (m_byNameGeneration != g_recordNamesGeneration) {
+    if (m_byNameGeneration != hostRecordNamesStamp()) {
         m_byName.clear();
-        m_byNameGeneration = g_recordNamesGeneration;
+        m_byNameGeneration = hostRecordNamesStamp();
         for (const AcDbObjectId& rid : m_records) indexRecord(rid);
     }
     auto it = m_byName.find(foldedName(name));
@@ -157,7 +166,7 @@ void AcDbSymbolTable::indexRecord(const AcDbObjectId& id) const {
 
 void AcDbSymbolTable::hostAppendRecordId(AcDbObjectId id) {
     m_records.push_back(id);
-    if (m_byNameGeneration != g_recordNamesGeneration) return;
+    if (m_byNameGeneration != hostRecordNamesStamp()) return;
     if (recordOf(id)) indexRecord(id);
     else m_byNameGeneration = 0;  // named later: built again at the next lookup
 }

@@ -82,8 +82,11 @@ public:
     void hostTruncateAppended(size_t length) override;
     // Changes whenever the record list is cut back or read anew (not when one is added).
     uint64_t hostRecordListVersion() const { return m_recordListVersion; }
-    // Changes whenever a record of any table in any drawing is renamed or read.
-    static uint64_t hostRecordNamesGeneration();
+    // Changes whenever a record of this table is renamed or read, and whenever a record
+    // whose table is not resident is (it may belong to this one).
+    uint64_t hostRecordNamesStamp() const;
+    // A record of the table was renamed or read.
+    void hostNoteRecordRenamed() const { ++m_namesGeneration; }
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -98,9 +101,10 @@ private:
     std::vector<AcDbObjectId> m_records;
     uint64_t m_recordListVersion = 0;
     // Record ids by case-folded name: built at the first lookup, kept up by adds, built
-    // again after a table's list is read back or a record of any table is renamed.
+    // again after a table's list is read back or a record of it is renamed.
     mutable std::unordered_map<std::wstring, std::vector<AcDbObjectId>> m_byName;
     mutable uint64_t m_byNameGeneration = 0;
+    mutable uint64_t m_namesGeneration = 0;  // renames and reads of the table's records
 };
 
 class HOST_API AcDbSymbolTableIterator {

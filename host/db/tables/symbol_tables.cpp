@@ -31,5 +31,5 @@ std::wstring AcDbBlockTable::hostResolveName(const std::wstring& name) const {
 }
 
 long AcDbBlockTable::hostHighestAnonymousNumber(AnonymousBlockKind kind) const {
-    return m_anonymousNumbers.highest(hostRecordIds(), hostRecordListVersion(), kind);
+    return m_anonymousNumbers.highest(hostRecordIds(), hostRecordListVersion(), hostRecordNamesStamp(), kind);
 }
