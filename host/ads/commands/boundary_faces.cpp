@@ -5,6 +5,7 @@
 #include "ads/commands/boundary_faces.h"
 
 #include "ads/commands/boundary_box_index.h"
+#include "ads/commands/boundary_face_walk.h"
 #include "ads/commands/grid_cell.h"
 
 #include <algorithm>
@@ -19,29 +20,15 @@ namespace planegeom {
 namespace {
 
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
-// Directions closer than this are one direction (pieces touching there); what tells them
-// apart is their curvature.
-constexpr double kSameDirection = 1e-7;
 
 double cross(const AcGeVector2d& a, const AcGeVector2d& b) { return a.x * b.y - a.y * b.x; }
-
-Box boxOf(const BoundarySegment& piece, double tolerance) {
-    if (piece.bulge == 0.0)
-        return {std::min(piece.start.x, piece.end.x) - tolerance, std::min(piece.start.y, piece.end.y) - tolerance,
-                std::max(piece.start.x, piece.end.x) + tolerance, std::max(piece.start.y, piece.end.y) + tolerance};
-    AcGePoint2d center;
-    double radius = 0;
-    circleOf(piece, center, radius);
-    radius += tolerance;
-    return {center.x - radius, center.y - radius, center.x + radius, center.y + radius};
-}
 
 // Positions along each piece where another piece crosses it, touches it or ends on it.
 // Pieces are paired only when their boxes overlap, found by a sweep along x.
 std::vector<std::vector<double>> splitPositions(const std::vector<BoundarySegment>& pieces, double tolerance) {
     std::vector<std::vector<double>> at(pieces.size(), std::vector<double>{0.0, 1.0});
     std::vector<Box> boxes;
-    for (const BoundarySegment& piece : pieces) boxes.push_back(boxOf(piece, tolerance));
+    for (const BoundarySegment& piece : pieces) boxes.push_back(pieceBox(piece, tolerance));
     std::vector<size_t> byLeft(pieces.size());
     std::iota(byLeft.begin(), byLeft.end(), size_t{0});
     // Ties in the order of the pieces, so that a part of the pieces pairs them as the whole does.
@@ -191,22 +178,11 @@ private:
         m_position.assign(2 * m_edges.size(), -1);
         m_around.assign(m_points.size(), {});
         for (size_t v = 0; v < m_out.size(); ++v) {
-            std::vector<std::pair<std::pair<double, double>, int>> keyed;
-            for (int h : m_out[v]) {
-                if (!m_edges[h / 2].live) continue;
-                const BoundarySegment piece = halfPiece(h);
-                double direction = std::fmod(startDirection(piece), kTwoPi);
-                if (direction < 0) direction += kTwoPi;
-                if (direction > kTwoPi - kSameDirection) direction = 0;
-                keyed.push_back({{direction, curvature(piece)}, h});
-            }
-            std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
-                const auto [directionA, curvatureA] = a.first;
-                const auto [directionB, curvatureB] = b.first;
-                if (std::fabs(directionA - directionB) <= kSameDirection && curvatureA != curvatureB)
-                    return curvatureA < curvatureB;
-                return directionA < directionB;
-            });
+            std::vector<std::pair<LeavingKey, int>> keyed;
+            for (int h : m_out[v])
+                if (m_edges[h / 2].live) keyed.push_back({leavingKey(halfPiece(h)), h});
+            std::sort(keyed.begin(), keyed.end(),
+                      [](const auto& a, const auto& b) { return leavesBefore(a.first, b.first); });
             for (const auto& k : keyed) {
                 m_position[k.second] = static_cast<int>(m_around[v].size());
                 m_around[v].push_back(k.second);
@@ -320,8 +296,8 @@ std::optional<BoundaryRegion> regionAmong(const std::vector<BoundarySegment>& pi
     std::vector<const Face*> islands;
     for (const auto& [part, outline] : outlines)
         if (loopContains(region->pieces, outline->pieces.front().start)) islands.push_back(outline);
-    outerBox = boxOf(region->pieces.front(), tolerance);
-    for (const BoundarySegment& piece : region->pieces) outerBox.add(boxOf(piece, tolerance));
+    outerBox = pieceBox(region->pieces.front(), tolerance);
+    for (const BoundarySegment& piece : region->pieces) outerBox.add(pieceBox(piece, tolerance));
     BoundaryRegion found{simplified(region->pieces, tolerance), {}};
     for (const Face* island : islands) {
         const bool nested = std::any_of(islands.begin(), islands.end(), [&](const Face* other) {
@@ -382,7 +358,7 @@ std::optional<BoundaryRegion> boundaryAround(const std::vector<BoundarySegment>&
     }
     std::vector<Box> boxes;
     boxes.reserve(pieces.size());
-    for (const BoundarySegment& piece : pieces) boxes.push_back(boxOf(piece, tolerance));
+    for (const BoundarySegment& piece : pieces) boxes.push_back(pieceBox(piece, tolerance));
     const BoxIndex index(boxes);
     Box outerBox{};
     auto among = [&](const std::vector<BoundarySegment>& these) {
@@ -391,12 +367,25 @@ std::optional<BoundaryRegion> boundaryAround(const std::vector<BoundarySegment>&
     };
     if (index.empty()) return among(pieces);
     if (outsideEveryFace(index, pieces, inside, tolerance)) return std::nullopt;
+    const double margin = 4 * tolerance;
+    // The outline of the point's face, walked from a ray: no outline, no region; with
+    // one, the region among the pieces its box meets (its islands among them).
+    const FaceOutline outline = outlineOfFaceAround(pieces, boxes, index, inside, tolerance);
+    if (outline.kind == FaceOutline::Kind::Open) return std::nullopt;
+    if (outline.kind == FaceOutline::Kind::Closed) {
+        const Box& box = outline.box;
+        const Box window{box.minX - 2 * margin, box.minY - 2 * margin, box.maxX + 2 * margin, box.maxY + 2 * margin};
+        std::vector<BoundarySegment> near;
+        for (size_t i : index.meeting(window)) near.push_back(pieces[i]);
+        const Box within{window.minX + margin, window.minY + margin, window.maxX - margin, window.maxY - margin};
+        auto region = among(near);
+        if (region && within.holds(outerBox)) return region;
+    }
     const Box all = index.bounds();
     // A small start: a window holding no region costs little, and one that holds many
     // crossings much (each doubling at most the work of the last).
     const double side = std::max(all.maxX - all.minX, all.maxY - all.minY);
     double half = std::max(side / static_cast<double>(pieces.size()), 64 * tolerance);
-    const double margin = 4 * tolerance;
     for (;;) {
         const Box window{inside.x - half, inside.y - half, inside.x + half, inside.y + half};
         if (window.holds(all)) return among(pieces);

@@ -242,9 +242,9 @@ TEST(BoundaryFaces, NearPiecesAndFarOnesAlike) {
 }
 
 // A point in no closed face is answered without splitting the drawing: one outside the
-// box of all pieces, and one in a bay cut into a large grid (inside that box, but a ray
-// from it runs out without meeting a piece). A cell of the grid is still found from the
-// pieces near it alone.
+// box of all pieces, one in a bay cut into a large grid (inside that box, but a ray from
+// it runs out without meeting a piece), and one in that bay ringed by pieces that close
+// no loop. A cell of the grid is still found from the pieces near it alone.
 TEST(BoundaryFaces, PointsInNoFaceAnsweredAtOnce) {
     // 1000 x 1000 crossing lines one unit apart, the lower right quarter cut away.
     constexpr int n = 1000;
@@ -266,15 +266,27 @@ TEST(BoundaryFaces, PointsInNoFaceAnsweredAtOnce) {
         {"in the bay just under the grid", {600.5, 499.5}, false, 0},
         {"in a cell", {250.5, 750.5}, true, 100},
     };
-    for (const Case& c : cases) {
-        planegeom::BoundarySearchWork work;
-        const auto region = boundaryAround(segments, c.point, 1e-6, &work);
-        EXPECT_EQ(region.has_value(), c.region) << c.where;
-        EXPECT_LE(work.piecesSplit, c.mostPiecesSplit) << c.where;
-        if (region) {
-            EXPECT_NEAR(area(corners(region->outer)), 1, 1e-9) << c.where;
+    // The bay again, ringed by an L of two lines that stands apart from the grid: every
+    // ray from a point in the bay meets a piece, yet the pieces close no loop round it.
+    std::vector<BoundarySegment> ringed = segments;
+    ringed.push_back({{495, -5}, {1005, -5}});
+    ringed.push_back({{1005, -5}, {1005, 495}});
+    const Case ringedCases[] = {
+        {"in the bay ringed by pieces that close no loop", {750.5, 250.5}, false, 0},
+        {"in the bay, with the grid nearer than the L", {600.5, 450.5}, false, 0},
+        {"in a cell beside the ringed bay", {498.5, 250.5}, true, 100},
+    };
+    for (const auto& [drawing, table] : {std::pair(&segments, std::vector<Case>(std::begin(cases), std::end(cases))),
+                                         std::pair(&ringed, std::vector<Case>(std::begin(ringedCases), std::end(ringedCases)))})
+        for (const Case& c : table) {
+            planegeom::BoundarySearchWork work;
+            const auto region = boundaryAround(*drawing, c.point, 1e-6, &work);
+            EXPECT_EQ(region.has_value(), c.region) << c.where;
+            EXPECT_LE(work.piecesSplit, c.mostPiecesSplit) << c.where;
+            if (region) {
+                EXPECT_NEAR(area(corners(region->outer)), 1, 1e-9) << c.where;
+            }
         }
-    }
 }
 
 class BoundaryCommand : public CommandTest {
