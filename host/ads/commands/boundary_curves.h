@@ -49,7 +49,8 @@ struct LeavingKey {
 constexpr double kSameDirection = 1e-7;
 LeavingKey leavingKey(const BoundarySegment& piece);
 bool leavesBefore(const LeavingKey& a, const LeavingKey& b);
-// Whether the two leave alike (one direction, one curvature): pieces drawn over one another.
+// Whether the two leave alike (one direction, one curvature, each within its rounding):
+// pieces drawn over one another, or one piece's way back.
 bool leaveAlike(const LeavingKey& a, const LeavingKey& b);
 // The sweep of an arc piece, signed like its bulge (0 for a straight piece).
 double sweepOf(const BoundarySegment& piece);

@@ -207,6 +207,37 @@ TEST(BoundaryFaces, Islands) {
     EXPECT_NEAR(area(region->islands[0]), -kPi * 100, 1e-3);
 }
 
+// Bands of circles cut by chords: the walk comes along a part of an arc to where a chord
+// cuts it, and the arc's way back there is told from the pieces leaving the point although
+// its curvature, worked out from another part of the circle, differs in its last bits.
+TEST(BoundaryFaces, BandsOfCirclesCutByChords) {
+    int bands = 0;
+    for (const double radius : {37.3, 101.7, 0.913})
+        for (const AcGePoint2d centre : {AcGePoint2d(12.7, -4.1), AcGePoint2d(-301.9, 77.3)}) {
+            std::vector<BoundarySegment> segments = circle(centre.x, centre.y, radius);
+            const double cuts[] = {-0.71, -0.23, 0.18, 0.64};
+            for (double cut : cuts)
+                segments.push_back({{centre.x - 2 * radius, centre.y + cut * radius},
+                                    {centre.x + 2 * radius, centre.y + cut * radius}});
+            // The band between two neighbouring chords, and the caps above and below.
+            std::vector<double> edges = {-1.0};
+            edges.insert(edges.end(), std::begin(cuts), std::end(cuts));
+            edges.push_back(1.0);
+            for (size_t k = 0; k + 1 < edges.size(); ++k) {
+                const double low = edges[k], high = edges[k + 1];
+                const AcGePoint2d inside(centre.x + 0.1 * radius, centre.y + (low + high) / 2 * radius);
+                // The area of the circle between the heights low and high (in radii).
+                auto below = [&](double h) { return radius * radius * (h * std::sqrt(1 - h * h) + std::asin(h)); };
+                const double expected = below(high) - below(low);
+                const auto region = boundaryAround(segments, inside);
+                ASSERT_TRUE(region) << radius << " band " << k;
+                EXPECT_NEAR(area(region->outer), expected, expected * 1e-6) << radius << " band " << k;
+                ++bands;
+            }
+        }
+    EXPECT_EQ(bands, 30);
+}
+
 // The region is looked for near the point first: a region far larger than the pieces
 // around the point, with many islands, a long line crossing the region's neighbours, and
 // cells of a dense grid beside it come out as among all pieces.
