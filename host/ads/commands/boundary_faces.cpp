@@ -340,12 +340,19 @@ bool outsideEveryFace(const BoxIndex& index, const std::vector<BoundarySegment>&
 
 }  // namespace
 
+// Pieces a window may hold before the point's face is walked instead of split whole: a
+// few hundred pieces split at once cost less than a walk along long ones.
+constexpr size_t kWindowPiecesBeforeWalk = 256;
+
 // The region is looked for among the pieces near the point first: those whose boxes meet
 // a window around it. A region found there whose outer loop keeps well inside the window
 // is the region among all pieces: a piece outside the window comes nowhere near the loop
 // or anything inside it, and the pieces that do are split and walked as among all (their
 // order kept). Otherwise the window grows, up to one holding every piece; a point that a
-// ray from it shows to lie outside every face is answered before any of that.
+// ray from it shows to lie outside every face is answered before any of that. Once a
+// window holds many pieces, the outline of the point's face is walked instead
+// (boundary_face_walk.h), so that a point in no closed face, or in a large one, is answered
+// from the outlines round it.
 std::optional<BoundaryRegion> boundaryAround(const std::vector<BoundarySegment>& segments,
                                              const AcGePoint2d& inside, double tolerance, BoundarySearchWork* work) {
     // Arcs flatter than the tolerance count as lines.
@@ -368,35 +375,45 @@ std::optional<BoundaryRegion> boundaryAround(const std::vector<BoundarySegment>&
     if (index.empty()) return among(pieces);
     if (outsideEveryFace(index, pieces, inside, tolerance)) return std::nullopt;
     const double margin = 4 * tolerance;
-    // The outline of the point's face, walked from a ray: no outline, no region; with
-    // one, the region among the pieces its box meets (its islands among them).
-    const FaceOutline outline = outlineOfFaceAround(pieces, boxes, index, inside, tolerance);
-    if (outline.kind == FaceOutline::Kind::Open) return std::nullopt;
-    if (outline.kind == FaceOutline::Kind::Closed) {
-        const Box& box = outline.box;
-        const Box window{box.minX - 2 * margin, box.minY - 2 * margin, box.maxX + 2 * margin, box.maxY + 2 * margin};
+    // The region among the pieces meeting the window (these places of them), when its
+    // outer loop keeps inside the window.
+    auto regionWithin = [&](const Box& window, const std::vector<size_t>& meeting) -> std::optional<BoundaryRegion> {
         std::vector<BoundarySegment> near;
-        for (size_t i : index.meeting(window)) near.push_back(pieces[i]);
+        for (size_t i : meeting) near.push_back(pieces[i]);
         const Box within{window.minX + margin, window.minY + margin, window.maxX - margin, window.maxY - margin};
         auto region = among(near);
         if (region && within.holds(outerBox)) return region;
-    }
+        return std::nullopt;
+    };
     const Box all = index.bounds();
     // A small start: a window holding no region costs little, and one that holds many
     // crossings much (each doubling at most the work of the last).
     const double side = std::max(all.maxX - all.minX, all.maxY - all.minY);
     double half = std::max(side / static_cast<double>(pieces.size()), 64 * tolerance);
+    bool walked = false;
     for (;;) {
         const Box window{inside.x - half, inside.y - half, inside.x + half, inside.y + half};
         if (window.holds(all)) return among(pieces);
         // A window past the range of reals grows no more: the box of pieces reaching past
         // that range (a far circle's) holds numbers no window holds, and gives no region.
         if (!std::isfinite(half)) return std::nullopt;
-        std::vector<BoundarySegment> near;
-        for (size_t i : index.meeting(window)) near.push_back(pieces[i]);
-        const Box within{window.minX + margin, window.minY + margin, window.maxX - margin, window.maxY - margin};
-        auto region = among(near);
-        if (region && within.holds(outerBox)) return region;
+        // Once the windows hold many pieces, the outline of the point's face is walked from
+        // a ray instead: no outline, no region; with one, the region among the pieces its
+        // box meets (its islands among them). A walk that cannot tell leaves the windows
+        // to grow.
+        const std::vector<size_t> meeting = index.meeting(window);
+        if (!walked && meeting.size() > kWindowPiecesBeforeWalk) {
+            walked = true;
+            const FaceOutline outline = outlineOfFaceAround(pieces, boxes, index, inside, tolerance);
+            if (outline.kind == FaceOutline::Kind::Open) return std::nullopt;
+            if (outline.kind == FaceOutline::Kind::Closed) {
+                const Box& box = outline.box;
+                const Box around{box.minX - 2 * margin, box.minY - 2 * margin, box.maxX + 2 * margin,
+                                 box.maxY + 2 * margin};
+                if (auto region = regionWithin(around, index.meeting(around))) return region;
+            }
+        }
+        if (auto region = regionWithin(window, meeting)) return region;
         half *= 2;
     }
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "ads/commands/boundary_face_walk.h"
 #include "ads/commands/boundary_faces.h"
 #include "ads/commands/command_drawing.h"
 #include "ads/commands/command_test_fixture.h"
@@ -207,9 +208,10 @@ TEST(BoundaryFaces, Islands) {
     EXPECT_NEAR(area(region->islands[0]), -kPi * 100, 1e-3);
 }
 
-// Bands of circles cut by chords: the walk comes along a part of an arc to where a chord
-// cuts it, and the arc's way back there is told from the pieces leaving the point although
-// its curvature, worked out from another part of the circle, differs in its last bits.
+// Bands of circles cut by chords: the walk round the band comes along a part of an arc to
+// where a chord cuts it, and the arc's way back there is told from the pieces leaving the
+// point although its curvature, worked out from another part of the circle, differs in its
+// last bits. The walk closes round each band, and the region is the band.
 TEST(BoundaryFaces, BandsOfCirclesCutByChords) {
     int bands = 0;
     for (const double radius : {37.3, 101.7, 0.913})
@@ -229,6 +231,11 @@ TEST(BoundaryFaces, BandsOfCirclesCutByChords) {
                 // The area of the circle between the heights low and high (in radii).
                 auto below = [&](double h) { return radius * radius * (h * std::sqrt(1 - h * h) + std::asin(h)); };
                 const double expected = below(high) - below(low);
+                std::vector<planegeom::Box> boxes;
+                for (const BoundarySegment& piece : segments) boxes.push_back(planegeom::pieceBox(piece, 1e-6));
+                const planegeom::FaceOutline outline =
+                    planegeom::outlineOfFaceAround(segments, boxes, planegeom::BoxIndex(boxes), inside, 1e-6);
+                EXPECT_EQ(outline.kind, planegeom::FaceOutline::Kind::Closed) << radius << " band " << k;
                 const auto region = boundaryAround(segments, inside);
                 ASSERT_TRUE(region) << radius << " band " << k;
                 EXPECT_NEAR(area(region->outer), expected, expected * 1e-6) << radius << " band " << k;
@@ -299,12 +306,13 @@ TEST(BoundaryFaces, PointsInNoFaceAnsweredAtOnce) {
     };
     // The bay again, ringed by an L of two lines that stands apart from the grid: every
     // ray from a point in the bay meets a piece, yet the pieces close no loop round it.
+    // Small windows are split before the outline is walked, never the whole grid.
     std::vector<BoundarySegment> ringed = segments;
     ringed.push_back({{495, -5}, {1005, -5}});
     ringed.push_back({{1005, -5}, {1005, 495}});
     const Case ringedCases[] = {
-        {"in the bay ringed by pieces that close no loop", {750.5, 250.5}, false, 0},
-        {"in the bay, with the grid nearer than the L", {600.5, 450.5}, false, 0},
+        {"in the bay ringed by pieces that close no loop", {750.5, 250.5}, false, 1000},
+        {"in the bay, with the grid nearer than the L", {600.5, 450.5}, false, 1000},
         {"in a cell beside the ringed bay", {498.5, 250.5}, true, 100},
     };
     for (const auto& [drawing, table] : {std::pair(&segments, std::vector<Case>(std::begin(cases), std::end(cases))),
