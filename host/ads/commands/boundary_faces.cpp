@@ -341,8 +341,8 @@ bool outsideEveryFace(const BoxIndex& index, const std::vector<BoundarySegment>&
 }  // namespace
 
 // Pieces a window may hold before the point's face is walked instead of split whole: a
-// few hundred pieces split at once cost less than a walk along long ones.
-constexpr size_t kWindowPiecesBeforeWalk = 256;
+// few dozen pieces split at once cost less than a walk along long ones.
+constexpr size_t kWindowPiecesBeforeWalk = 64;
 
 // The region is looked for among the pieces near the point first: those whose boxes meet
 // a window around it. A region found there whose outer loop keeps well inside the window
