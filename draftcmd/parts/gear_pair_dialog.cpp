@@ -1,6 +1,7 @@
 // Bevel gear and worm wheel dialogs: named-value lists, editing, calculation, options.
 #include "draftcmd/parts/gear_pair_dialog.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cwchar>
 
@@ -22,6 +23,18 @@ const std::vector<std::wstring> kWormResultNames = {L"分度圆直径(d)",     L
                                                     L"外圆直径(de)",      L"齿宽(b)",           L"齿顶圆弧半径(Ra)",
                                                     L"齿根圆弧半径(Rf)"};
 
+std::vector<std::wstring> DefaultBevelGearItems(int bodyType) {
+    return {bodyType == 2 ? L"当前齿轮齿数 20" : L"当前齿轮齿数 38",
+            bodyType == 2 ? L"配偶齿轮齿数 38" : L"配偶齿轮齿数 20",
+            L"大端模数 7",
+            L"轴线交角 90",
+            L"顶隙系数 0.2",
+            L"齿宽系数 0.3",
+            L"径向变位系数 0"};
+}
+const std::vector<std::wstring> kWormGearItems = {L"蜗轮齿数 40",   L"模数 10", L"齿顶高系数 1", L"顶隙系数 0.2",
+                                                  L"径向变位系数 0", L"蜗杆分度圆直径 100"};
+
 void DefaultBevelItems(int bodyType) {
     GearPairDialogState& s = CurrentGearPairDialog();
     if (s.structureItems.empty()) {
@@ -32,15 +45,7 @@ void DefaultBevelItems(int bodyType) {
                                                            L"l3 15",        L"l4 70",       L"l5 20",     L"倒角(d3) 2",
                                                            L"倒角(d4) 2", L"倒圆半径(r1) 3"};
     }
-    if (s.gearItems.empty()) {
-        s.gearItems = {bodyType == 2 ? L"当前齿轮齿数 20" : L"当前齿轮齿数 38",
-                       bodyType == 2 ? L"配偶齿轮齿数 38" : L"配偶齿轮齿数 20",
-                       L"大端模数 7",
-                       L"轴线交角 90",
-                       L"顶隙系数 0.2",
-                       L"齿宽系数 0.3",
-                       L"径向变位系数 0"};
-    }
+    if (s.gearItems.empty()) s.gearItems = DefaultBevelGearItems(bodyType);
     if (s.resultItems.empty()) s.resultItems = kBevelResultNames;
 }
 
@@ -50,9 +55,7 @@ void DefaultWormItems() {
         s.structureItems = {L"d1 70",      L"d2 120",     L"d3 240",           L"d4 240",          L"d5 265",
                             L"d6 300",     L"l1 130",     L"l2 35",            L"R 80",            L"锥度 0.2",
                             L"倒角(d8) 2", L"倒角(d9) 2", L"联接孔径(d10) 10", L"齿端倒角(d11) 2", L"倒圆半径(r1) 3"};
-    if (s.gearItems.empty())
-        s.gearItems = {L"蜗轮齿数 40",   L"模数 10", L"齿顶高系数 1", L"顶隙系数 0.2", L"径向变位系数 0",
-                       L"蜗杆分度圆直径 100"};
+    if (s.gearItems.empty()) s.gearItems = kWormGearItems;
     if (s.resultItems.empty()) s.resultItems = kWormResultNames;
 }
 
@@ -69,14 +72,35 @@ std::wstring Decimal4(double value) {
     return text;
 }
 
-// Every item of the structure and gear lists whose value reads as no finite number ("nan",
-// "inf", "1e309") refuses the press with its name; the drawing would have no real size.
+// The largest size the drawing takes from the lists: its squares and products stay well
+// inside the range of reals, as the drawing's geometry works them out (a worm diameter of
+// 1e300 gave arcs no real numbers describe, and nothing was drawn).
+constexpr double kLargestSize = 1e100;
+
+bool IsDrawableSize(double value) { return std::fabs(value) <= kLargestSize; }
+
+// The text typed for an item: what follows its name and the blank after it.
+std::wstring ValueText(const std::wstring& item) {
+    const size_t name = item.find_first_not_of(L' ');
+    const size_t blank = name == std::wstring::npos ? name : item.find(L' ', name);
+    return blank == std::wstring::npos ? L"" : item.substr(blank + 1);
+}
+
+// Every item whose value is no number refuses the press with its name: a structure item
+// whose value the host would not take as a typed number ("", "0x10", "1,5", "2 3") or
+// that is larger than the drawing takes, and any item whose value reads as a number past
+// the reals ("nan", "inf", "1e309"); the drawing would have no real size. A gear item of another text is left to its own check,
+// which names it as not given.
 bool ItemsAreNumbers() {
     const GearPairDialogState& s = CurrentGearPairDialog();
     for (const auto* items : {&s.structureItems, &s.gearItems})
         for (const std::wstring& item : *items) {
-            const std::optional<double> v = NamedValue(item);
-            if (v && !std::isfinite(*v)) {
+            const std::wstring text = ValueText(item);
+            const std::optional<double> value = TypedNumber(text);
+            const bool refused = items == &s.structureItems
+                                     ? !value || !IsDrawableSize(*value)
+                                     : !value && !std::isfinite(std::wcstod(text.c_str(), nullptr));
+            if (refused) {
                 acedAlert(NoNumberRefusal(ItemName(item)).c_str());
                 return false;
             }
@@ -84,20 +108,55 @@ bool ItemsAreNumbers() {
     return true;
 }
 
+// One gear item's check: its message when it is missing or no number, whether it must be
+// above 0, and whether it is a count (a whole number an int holds).
+struct GearItemCheck {
+    const wchar_t* missing;
+    bool positive;
+    bool count = false;
+};
+
 // The gear items checked in order: the first missing or (where asked) non-positive one
-// alerts its message. Counts are whole numbers.
-std::optional<std::vector<double>> ReadChecked(const std::vector<std::pair<const wchar_t*, bool>>& checks) {
+// alerts its message, a count past the range of whole numbers its refusal by name.
+std::optional<std::vector<double>> ReadChecked(const std::vector<GearItemCheck>& checks) {
     const std::vector<std::wstring>& items = CurrentGearPairDialog().gearItems;
     std::vector<double> values;
     for (size_t i = 0; i < checks.size(); ++i) {
         const std::optional<double> v = i < items.size() ? NamedValue(items[i]) : std::nullopt;
-        if (!v || (checks[i].second && *v <= 0)) {
-            acedAlert(checks[i].first);
+        if (!v || (checks[i].positive && *v <= 0)) {
+            acedAlert(checks[i].missing);
+            return std::nullopt;
+        }
+        if (checks[i].count && *v >= 2147483648.0) {
+            acedAlert(NoNumberRefusal(ItemName(items[i])).c_str());
             return std::nullopt;
         }
         values.push_back(*v);
     }
     return values;
+}
+
+
+// The calculation's results when there are results and every one is a size the drawing
+// takes.
+std::optional<std::vector<double>> FiniteResults(std::optional<std::vector<double>> results) {
+    if (results && std::all_of(results->begin(), results->end(), IsDrawableSize)) return results;
+    return std::nullopt;
+}
+
+// The values gave no finite results: the gear items are put back to their defaults one
+// after another, from the first, until the calculation gives them, and the refusal names
+// the item put back last, a value the calculation cannot take.
+template <class Calculate>
+void RefuseFailingItem(std::vector<double> values, const std::vector<std::wstring>& defaults, Calculate calculate) {
+    const std::vector<std::wstring>& items = CurrentGearPairDialog().gearItems;
+    for (size_t i = 0; i < values.size() && i < defaults.size() && i < items.size(); ++i) {
+        values[i] = NamedValue(defaults[i]).value_or(0.0);
+        if (!FiniteResults(calculate(values))) continue;
+        acedAlert(NoNumberRefusal(ItemName(items[i])).c_str());
+        return;
+    }
+    acedAlert(L"数据错误.");
 }
 
 void ShowResults(ads_hdlg dialog, const std::vector<double>& values) {
@@ -110,18 +169,21 @@ void ShowResults(ads_hdlg dialog, const std::vector<double>& values) {
 bool BevelCalc(ads_hdlg dialog) {
     if (!ItemsAreNumbers()) return false;
     const int same = TileInt(dialog, L"same");
-    const auto v = ReadChecked({{L"没有输入当前轮齿数.", true},
-                                {L"没有输入配合轮齿数.", true},
+    const auto v = ReadChecked({{L"没有输入当前轮齿数.", true, true},
+                                {L"没有输入配合轮齿数.", true, true},
                                 {L"没有输入大端模数.", true},
                                 {L"没有输入轴线交角.", true},
                                 {L"没有输入顶隙系数.", true},
                                 {L"没有输入齿宽系数.", true},
                                 {L"没有输入径向变位系数.", false}});
     if (!v) return false;
-    const auto results = ComputeBevelGear(static_cast<int>((*v)[0]), static_cast<int>((*v)[1]), (*v)[2], (*v)[3],
-                                          (*v)[4], (*v)[5], (*v)[6], same != 0);
+    auto calculate = [&](const std::vector<double>& x) {
+        return ComputeBevelGear(static_cast<int>(x[0]), static_cast<int>(x[1]), x[2], x[3], x[4], x[5], x[6],
+                                same != 0);
+    };
+    const auto results = FiniteResults(calculate(*v));
     if (!results) {
-        acedAlert(L"数据错误.");
+        RefuseFailingItem(*v, DefaultBevelGearItems(1), calculate);
         return false;
     }
     GearPairDialogState& s = CurrentGearPairDialog();
@@ -133,17 +195,19 @@ bool BevelCalc(ads_hdlg dialog) {
 
 bool WormCalc(ads_hdlg dialog) {
     if (!ItemsAreNumbers()) return false;
-    const auto v = ReadChecked({{L"没有输入齿数.", true},
+    const auto v = ReadChecked({{L"没有输入齿数.", true, true},
                                 {L"没有输入模数.", true},
                                 {L"没有输入齿顶高系数.", true},
                                 {L"没有输入顶隙系数.", true},
                                 {L"没有输入径向变位系数.", false},
                                 {L"没有输入蜗杆分度圆直径.", true}});
     if (!v) return false;
-    const auto results =
-        ComputeWormWheel(static_cast<int>((*v)[0]), (*v)[1], (*v)[2], (*v)[3], (*v)[4], (*v)[5]);
+    auto calculate = [](const std::vector<double>& x) {
+        return ComputeWormWheel(static_cast<int>(x[0]), x[1], x[2], x[3], x[4], x[5]);
+    };
+    const auto results = FiniteResults(calculate(*v));
     if (!results) {
-        acedAlert(L"数据错误.");
+        RefuseFailingItem(*v, kWormGearItems, calculate);
         return false;
     }
     ShowResults(dialog, *results);
@@ -206,11 +270,7 @@ void ClearGearPairDialog() {
 
 std::wstring ItemName(const std::wstring& item) { return RowWord(item, 1); }
 
-std::optional<double> NamedValue(const std::wstring& item) {
-    const std::wstring value = RowWord(item, 2);
-    if (value.empty()) return std::nullopt;
-    return std::wcstod(value.c_str(), nullptr);
-}
+std::optional<double> NamedValue(const std::wstring& item) { return TypedNumber(ValueText(item)); }
 
 std::optional<std::vector<double>> ComputeBevelGear(int z1, int z2, double m, double shaftAngle, double clearance,
                                                     double faceWidthCoef, double shift, bool sameAngles) {

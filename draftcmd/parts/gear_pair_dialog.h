@@ -24,7 +24,8 @@ GearPairDialogState& CurrentGearPairDialog();
 // Empties the lists and flags for a new command (the last bevel heights stay).
 void ClearGearPairDialog();
 
-// The value of a named item as a real (0 when it is no number) and whether it has one.
+// The value of a named item: the text after its name, read as the host reads a number
+// typed at its prompt; nothing when the item has no value or it is no number.
 std::optional<double> NamedValue(const std::wstring& item);
 std::wstring ItemName(const std::wstring& item);
 

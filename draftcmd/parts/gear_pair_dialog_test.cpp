@@ -71,8 +71,9 @@ TEST_F(GearPairDialogTest, RefusedValuesKeepTheDialogAndCancelForgets) {
     EXPECT_EQ(CurrentGearPairDialog().addDims, 1);
 }
 
-// An item whose value reads as no finite number keeps either dialog open, named by its
-// item: the worm wheel took a module of "nan" and drew nothing.
+// An item whose value reads as no finite number, as no number the host takes as typed, or
+// as one the calculation cannot take keeps either dialog open, named by its item: the worm
+// wheel took a module of "nan" and drew nothing, "0x10" as 16 and "1,5" as 1.
 TEST_F(GearPairDialogTest, ValuesThatAreNoNumberAreRefusedByTheirName) {
     struct Case {
         bool bevel;
@@ -87,12 +88,35 @@ TEST_F(GearPairDialogTest, ValuesThatAreNoNumberAreRefusedByTheirName) {
         {true, L"2", L"2", L"inf", L"大端模数的值不是可用的数。"},
         {true, L"2", L"3", L"1e309", L"轴线交角的值不是可用的数。"},
         {true, L"1", L"4", L"nan", L"l3的值不是可用的数。"},
+        // Texts the host takes as no typed number: a structure item names itself, a gear
+        // item says it was not given.
+        {false, L"1", L"0", L"", L"d1的值不是可用的数。"},
+        {false, L"1", L"2", L"0x10", L"d3的值不是可用的数。"},
+        {true, L"1", L"1", L"1,5", L"d2的值不是可用的数。"},
+        {true, L"1", L"0", L"2 3", L"d1的值不是可用的数。"},
+        {false, L"2", L"1", L"0x10", L"没有输入模数."},
+        {true, L"2", L"2", L"", L"没有输入大端模数."},
+        {true, L"2", L"3", L"2 3", L"没有输入轴线交角."},
+        // Numbers the calculation or the drawing cannot take: a count past the whole
+        // numbers, and values whose sizes pass what the drawing's numbers hold.
+        {true, L"2", L"1", L"1e22", L"配偶齿轮齿数的值不是可用的数。"},
+        {false, L"2", L"0", L"1e22", L"蜗轮齿数的值不是可用的数。"},
+        {false, L"2", L"1", L"1e308", L"模数的值不是可用的数。"},
+        {true, L"2", L"2", L"1e308", L"大端模数的值不是可用的数。"},
+        {true, L"2", L"3", L"1e300", L"轴线交角的值不是可用的数。"},
+        {false, L"2", L"5", L"1e300", L"蜗杆分度圆直径的值不是可用的数。"},
+        {true, L"1", L"2", L"1e300", L"l1的值不是可用的数。"},
     };
     for (const Case& c : cases) {
         ClearGearPairDialog();
         const std::wstring list = std::wstring(L"list_box") + c.list, value = std::wstring(L"va") + c.list;
-        answer({dialog(L"pick", list.c_str(), c.row), dialog(L"enter", value.c_str(), c.typed), dialog(L"accept"),
-                dialog(L"cancel")});
+        // An empty text is typed over the value shown, then entered.
+        if (*c.typed)
+            answer({dialog(L"pick", list.c_str(), c.row), dialog(L"enter", value.c_str(), c.typed),
+                    dialog(L"accept"), dialog(L"cancel")});
+        else
+            answer({dialog(L"pick", list.c_str(), c.row), dialog(L"set", value.c_str(), L""),
+                    dialog(L"enter", value.c_str()), dialog(L"accept"), dialog(L"cancel")});
         EXPECT_FALSE(c.bevel ? RunBevelGearDialog(1) : RunWormWheelDialog()) << CStringA(c.said).GetString();
         EXPECT_NE(transcript().find(c.said), std::wstring::npos) << CStringA(c.said).GetString();
     }

@@ -5,6 +5,7 @@
 #include <cwchar>
 #include <vector>
 
+#include "ads/conversions.h"
 #include "ads/find_file.h"
 #include "ads/lisp_function_table.h"
 #include "ads/print.h"
@@ -67,6 +68,12 @@ std::wstring TileLabel(ads_hdlg dialog, const ACHAR* key) {
     std::wstring text = label;
     while (!text.empty() && (text.back() == L':' || text.back() == L'：' || text.back() == L' ')) text.pop_back();
     return text.empty() ? std::wstring(key) : text;
+}
+
+std::optional<double> TypedNumber(const std::wstring& text) {
+    ads_real value = 0;
+    if (acdbDisToF(text.c_str(), 2, &value) != RTNORM || !std::isfinite(value)) return std::nullopt;
+    return value;
 }
 
 std::wstring NoNumberRefusal(const std::wstring& label) { return L"\n" + label + L"的值不是可用的数。"; }

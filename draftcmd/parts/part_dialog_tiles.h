@@ -4,6 +4,7 @@
 // numbers, and the words of a data row.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,11 @@ int TileInt(ads_hdlg dialog, const ACHAR* key);
 // The tile's label without its closing colon ("齿数 z:" -> "齿数 z"); the key when the
 // tile has no label.
 std::wstring TileLabel(ads_hdlg dialog, const ACHAR* key);
+
+// The number a field's text gives read as the host reads a number typed at its prompt
+// (decimal, scientific or a fraction, blanks round it): nothing for an empty text, any
+// other characters ("0x10", "1,5", "2 3") or a number past the range of reals.
+std::optional<double> TypedNumber(const std::wstring& text);
 
 // "\n<label>的值不是可用的数。": the refusal of a field whose text gives no finite number.
 std::wstring NoNumberRefusal(const std::wstring& label);

@@ -1,6 +1,8 @@
 // The sprocket family's LISP functions: dialogs, diameters, checks, position, drawing.
 #include "draftcmd/parts/sprocket_dialogs.h"
 
+#include <cmath>
+
 #include <cwchar>
 #include <string>
 #include <vector>
@@ -214,12 +216,19 @@ void PlaceSprocket(SprocketMember member, const ACHAR* layer, int layerColor) {
 
 void ComputeSprocketDiameters(ads_hdlg dialog) {
     SprocketParams& s = Call().sprocket;
-    s.m = TileReal(dialog, L"m");
-    s.z = TileReal(dialog, L"z");
-    s.dr = TileReal(dialog, L"dr");
-    s.h1 = TileReal(dialog, L"h1");
+    // The values are read as OK reads them: one that gives no finite number ("inf",
+    // "1e999") proposes nothing, and OK refuses it by name.
+    RealTileReader read(dialog);
+    s.m = read(L"m");
+    s.z = read(L"z");
+    s.dr = read(L"dr");
+    s.h1 = read(L"h1");
+    if (!read.refusal().empty()) return;
     if (s.z == 0) return;  // no teeth: nothing to propose
     const SprocketDiameters v = ComputeSprocketDiameterValues(s.m, s.z, s.dr, s.h1);
+    // Values so large that the diameters pass the range of reals propose nothing either.
+    for (double proposed : {v.d, v.df, v.daMax, v.daMin, v.dg})
+        if (!std::isfinite(proposed)) return;
     s.d = v.d;
     s.df = v.df;
     s.dg = v.dg;

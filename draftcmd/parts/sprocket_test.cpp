@@ -61,10 +61,26 @@ TEST_F(SprocketTest, TilesShowTheProposedDiameters) {
     EXPECT_EQ(Tile(dialog, L"da1"), L"111.16--105.93");
     EXPECT_EQ(Tile(dialog, L"dg"), L"83.78");
     EXPECT_EQ(Tile(dialog, L"dg1"), L"83.78");
-    // No teeth: the tiles stay as they were.
-    ads_set_tile(dialog, L"z", L"0");
-    ComputeSprocketDiameters(dialog);
-    EXPECT_EQ(Tile(dialog, L"d"), L"101.48");
+    // No teeth, a value of no finite number, or one whose diameters pass the range of
+    // reals: the tiles stay as they were.
+    const wchar_t* proposed[] = {L"d", L"df", L"da", L"da1", L"dg", L"dg1"};
+    std::vector<std::wstring> shown;
+    for (const wchar_t* tile : proposed) shown.push_back(Tile(dialog, tile));
+    struct Case {
+        const wchar_t* key;
+        const wchar_t* typed;
+        const wchar_t* back;  // the value put back after the case
+    };
+    const Case cases[] = {{L"z", L"0", L"20"},       {L"m", L"inf", L"15.875"},   {L"dr", L"nan", L"10.16"},
+                          {L"h1", L"1e999", L"15.09"}, {L"m", L"1e308", L"15.875"}};
+    for (const Case& c : cases) {
+        ads_set_tile(dialog, c.key, c.typed);
+        ComputeSprocketDiameters(dialog);
+        for (size_t k = 0; k < std::size(proposed); ++k)
+            EXPECT_EQ(Tile(dialog, proposed[k]), shown[k]) << CStringA(c.key).GetString() << " "
+                                                            << CStringA(c.typed).GetString();
+        ads_set_tile(dialog, c.key, c.back);
+    }
     ads_term_dialog();
     ads_unload_dialog(id);
 }

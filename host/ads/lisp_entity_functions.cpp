@@ -2,6 +2,7 @@
 // object snap.
 #include "ads/lisp_entity_functions.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -111,6 +112,22 @@ resbuf* pairElement(const resbuf* open, const resbuf** next, std::wstring* error
     return item;
 }
 
+// A group (code x y) with real coordinates reaches the chain as one point item, since
+// LISP hands every list of two or three numbers with a real among them over as a point:
+// its first number is then the code. The point group it stands for, or null when the
+// first number is no point group's code.
+resbuf* pointGroupFromPointItem(const resbuf* rb) {
+    if (rb->restype != RT3DPOINT) return nullptr;
+    const double code = rb->resval.rpoint[0];
+    if (code != std::floor(code) || code < INT16_MIN || code > INT16_MAX) return nullptr;
+    if (acutValueKind(static_cast<int>(code)) != ResbufValueKind::Point) return nullptr;
+    resbuf* item = acutNewRb(static_cast<int>(code));
+    item->resval.rpoint[0] = rb->resval.rpoint[1];
+    item->resval.rpoint[1] = rb->resval.rpoint[2];
+    item->resval.rpoint[2] = 0.0;
+    return item;
+}
+
 // (-3 ("APP" (code . value) ...) ...) starting at its RTLB.
 resbuf* xdataElement(const resbuf* open, const resbuf** next, std::wstring* error) {
     Builder out;
@@ -130,6 +147,11 @@ resbuf* xdataElement(const resbuf* open, const resbuf** next, std::wstring* erro
         while (rb && rb->restype != RTLE) {
             if (rb->restype < 5000) {
                 out.add(acutCopyRb(rb));
+                rb = rb->rbnext;
+                continue;
+            }
+            if (resbuf* point = pointGroupFromPointItem(rb)) {
+                out.add(point);
                 rb = rb->rbnext;
                 continue;
             }
@@ -418,6 +440,11 @@ resbuf* hostDxfChainFromLispList(const resbuf* lispList, std::wstring* error) {
     while (rb && rb->restype != RTLE) {
         if (rb->restype < 5000) {  // a group item kept from entget
             out.add(acutCopyRb(rb));
+            rb = rb->rbnext;
+            continue;
+        }
+        if (resbuf* point = pointGroupFromPointItem(rb)) {
+            out.add(point);
             rb = rb->rbnext;
             continue;
         }

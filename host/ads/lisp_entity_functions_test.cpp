@@ -143,6 +143,31 @@ TEST_F(LispEntityFunctions, PickFirstSelectionIsSetAndRead) {
     EXPECT_NE(lispEvaluate(L"(sssetfirst \"no set\")"), RTNORM);
 }
 
+// A group of two real coordinates, (10 1.5 2.5), reads as a 2-D point of that group
+// wherever a list of groups is taken, as groups of whole numbers and of three coordinates do.
+TEST_F(LispEntityFunctions, GroupsOfTwoRealCoordinatesArePoints) {
+    struct Case {
+        const wchar_t* make;
+        const wchar_t* read;  // printed after the entity is made, as e
+        const wchar_t* shown;
+    };
+    const Case cases[] = {
+        {L"(entmake '((0 . \"LWPOLYLINE\") (90 . 2) (70 . 0) (10 1.5 2.5) (10 4.5 6.5)))",
+         L"(prin1 (list (cdr (assoc 90 (entget e))) (cdr (assoc 10 (entget e))) (cdr (assoc 10 (reverse (entget e))))))",
+         L"(2 (1.5 2.5 0.0) (4.5 6.5 0.0))"},
+        {L"(entmake '((0 . \"LWPOLYLINE\") (10 1 2) (10 4.5 6.5 0.0) (10 7.25 8)))",
+         L"(prin1 (cdr (assoc 90 (entget e))))", L"3"},
+        {L"(entmake '((0 . \"LINE\") (10 1.5 2.5) (11 4.0 6.0)))", L"(prin1 (cdr (assoc 11 (entget e))))",
+         L"(4.0 6.0 0.0)"},
+        {L"(progn (regapp \"APP\") (entmake '((0 . \"POINT\") (10 1.0 1.0 0.0) (-3 (\"APP\" (1010 3.5 4.5))))))",
+         L"(prin1 (cadr (assoc \"APP\" (cdr (assoc -3 (entget e '(\"APP\")))))))", L"(1010 3.5 4.5 0.0)"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(printed(std::wstring(L"(prin1 (if ") + c.make + L" 'made 'refused))"), L"MADE") << c.make;
+        EXPECT_EQ(printed(std::wstring(L"(setq e (entlast)) ") + c.read), c.shown) << c.make;
+    }
+}
+
 TEST_F(LispEntityFunctions, NotAnEntityListIsAnError) {
     EXPECT_NE(lispEvaluate(L"(entmake '(1 2 3))"), RTNORM);
     EXPECT_NE(lispEvaluate(L"(entmod \"LINE\")"), RTNORM);

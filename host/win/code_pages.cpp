@@ -112,6 +112,11 @@ DecodeResult decodeBytes(UINT codePage, std::string_view bytes) {
         return result;
     }
     iconv_t cd = converter.get();
+    // Every character takes at least one byte (two in UTF-16), and a bad byte gives one
+    // replacement character: room for that many at once, so that a long text is not
+    // copied as it grows and takes the memory of its characters alone.
+    const bool twoByteUnits = codePage == 1200 || codePage == 1201;
+    result.text.reserve(twoByteUnits ? bytes.size() / 2 + 1 : bytes.size());
     char* in = const_cast<char*>(bytes.data());
     size_t inLeft = bytes.size();
     wchar_t chunk[1024];

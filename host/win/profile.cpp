@@ -157,7 +157,7 @@ DWORD GetPrivateProfileStringW(LPCWSTR section, LPCWSTR key, LPCWSTR defaultValu
     if (!key) return copyList(loaded.document.keyNames(section).value_or(std::vector<std::wstring>{}), buffer, size);
     auto value = loaded.document.rawValue(section, key);
     if (!value) return copyString(defaultWithoutTrailingBlanks(defaultValue), buffer, size);
-    return copyString(profileUnquote(*value), buffer, size);
+    return copyString(profileUnquotedView(*value), buffer, size);
 }
 
 BOOL WritePrivateProfileStringW(LPCWSTR section, LPCWSTR key, LPCWSTR value, LPCWSTR fileName) {

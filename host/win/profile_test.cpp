@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -14,6 +15,22 @@
 #include "win/text_files.h"
 
 namespace {
+
+// A field of /proc/self/status in kilobytes ("VmRSS", "VmHWM"); -1 when it cannot be read.
+long statusKilobytes(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(field + ":", 0) == 0) return std::stol(line.substr(field.size() + 1));
+    return -1;
+}
+
+// Starts a new peak of the process's resident memory; false where the system cannot.
+bool resetPeakMemory() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    clear.flush();
+    return static_cast<bool>(clear);
+}
 
 const wchar_t* kSample =
     L"; settings\r\n"
@@ -46,6 +63,24 @@ protected:
     }
     TestFolder dir;
 };
+
+// A key read from a file with a 20 MB line takes memory in proportion to the file: its
+// bytes (twice while a read compares them with those kept to see whether the file
+// changed) and its text, four bytes a character; no copy of the line for each place it
+// is kept or handed on.
+TEST_F(ProfileTest, ReadingALongLineTakesMemoryInProportionToTheFile) {
+    const size_t lineLength = 20'000'000;
+    {
+        std::ofstream out(winNativePath(file()), std::ios::binary | std::ios::app);
+        out << "[Long]\r\nline=" << std::string(lineLength, 'x') << "\r\nafter=1\r\n";
+    }
+    const long before = statusKilobytes("VmRSS");
+    if (before < 0 || !resetPeakMemory()) GTEST_SKIP() << "no peak memory to read here";
+    EXPECT_EQ(get(L"Long", L"after"), L"1");
+    EXPECT_EQ(get(L"Long", L"line", L"", 8), L"xxxxxxx");
+    const double grownBytes = (statusKilobytes("VmHWM") - before) * 1024.0;
+    EXPECT_LT(grownBytes, 8.0 * lineLength) << "the peak grew by " << grownBytes / 1e6 << " MB";
+}
 
 TEST_F(ProfileTest, ValuesAsThePlatformReturnsThem) {
     struct Case {

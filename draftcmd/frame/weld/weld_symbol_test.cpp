@@ -90,6 +90,36 @@ TEST_F(WeldSymbolTest, ChosenSymbolIsEditedAndPlacedAsOneBlockAtTheArrowTip) {
     EXPECT_EQ(lines, 3) << "the two reference lines and the leader";
 }
 
+// A reference-line length that reads as no finite number keeps the dialog open with its
+// refusal by name, each in turn; the length typed next is drawn. The lines took 0 before,
+// without a word.
+TEST_F(WeldSymbolTest, ReferenceLineLengthOfNoFiniteNumberIsRefusedByName) {
+    Choose(L"\"1\"");
+    const wchar_t* refused[] = {L"inf", L"nan", L"1e999", L"-1e400"};
+    answer({InputEntry::makeEnter(), InputEntry::makeEnter(), Dialog(L"set", L"LineLength", refused[0]),
+            Dialog(L"accept"), Dialog(L"set", L"LineLength", refused[1]), Dialog(L"accept"),
+            Dialog(L"set", L"LineLength", refused[2]), Dialog(L"accept"), Dialog(L"set", L"LineLength", refused[3]),
+            Dialog(L"accept"), Dialog(L"set", L"LineLength", L"40"), Dialog(L"accept"), at(100, 50), at(130, 70),
+            InputEntry::makeEnter()});
+    Run(L"c:ZRVcyhj");
+    const std::wstring said = transcript();
+    size_t refusals = 0;
+    for (size_t at = said.find(L"基准线长度的值不是可用的数。"); at != std::wstring::npos;
+         at = said.find(L"基准线长度的值不是可用的数。", at + 1))
+        ++refusals;
+    EXPECT_EQ(refusals, std::size(refused)) << said;
+    EXPECT_NE(said.find(L"[Dialog] change_welding_txt closed with 1"), std::wstring::npos) << said;
+    const std::vector<DrawnEntity> all = Entities();
+    ASSERT_EQ(all.size(), 1u);
+    int referenceLines = 0;
+    for (const DrawnEntity& e : BlockEntities(all[0]))
+        if (Text(e, 0) == L"LINE" && !Near2d(PointOf(e, 10), 100, 50)) {
+            ++referenceLines;
+            EXPECT_NEAR(PointOf(e, 10).distanceTo(PointOf(e, 11)), 40, 1e-9);
+        }
+    EXPECT_EQ(referenceLines, 2);
+}
+
 TEST_F(WeldSymbolTest, NamesOutsideTheLibraryAndNoChoicePlaceNothing) {
     for (const wchar_t* name : {L"\"..\\\\x\"", L"\"9\"", L"\"../1\""}) {
         Choose(name);

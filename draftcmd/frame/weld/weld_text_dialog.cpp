@@ -13,6 +13,7 @@
 #include "draftcmd/frame/dimdrive/drive_entity_data.h"
 #include "draftcmd/frame/draftcmd_module.h"
 #include "draftcmd/frame/weld/weld_symbol.h"
+#include "draftcmd/parts/part_dialog_tiles.h"
 #include "draftcmd/tools/small_routines.h"
 #include "draftlib/profile_settings.h"
 #include "lispkit/entity_queries_kit.h"
@@ -29,6 +30,7 @@ struct WeldDialogState {
     std::vector<SelectedEntity> names;
     int dashedUp = 0;
     std::wstring lineLength;
+    double scale = 1.0;  // the drawing scale the length is drawn at
 };
 
 WeldDialogState& StateOf(ads_callback_packet* packet) { return *static_cast<WeldDialogState*>(packet->client_data); }
@@ -74,11 +76,21 @@ void OnWeldDashedLineSide(ads_callback_packet* packet) {
     StateOf(packet).dashedUp = static_cast<int>(std::wcstol(value, nullptr, 10));
 }
 
+// A length that reads as a number past the reals ("inf", "nan", "1e999"), or that does
+// so at the drawing scale, keeps the dialog open with its refusal by name; the reference
+// lines would get no real ends. An empty text keeps the lines' lengths.
 void OnWeldTextAccept(ads_callback_packet* packet) {
     if (packet->reason != 1) return;
     wchar_t value[10] = L"";
     ads_get_tile(packet->dialog, L"LineLength", value, 10);
-    StateOf(packet).lineLength = value;
+    WeldDialogState& state = StateOf(packet);
+    wchar_t* end = nullptr;
+    const double length = std::wcstod(value, &end);
+    if (end != value && !std::isfinite(length * state.scale)) {
+        acedAlert(NoNumberRefusal(TileLabel(packet->dialog, L"LineLength")).c_str());
+        return;
+    }
+    state.lineLength = value;
     ads_done_dialog(packet->dialog, 1);
 }
 
@@ -138,6 +150,7 @@ bool EditWeldText(const ads_name weld, double& e, double& f, const wchar_t* pict
     ACHAR name[kKitPathSize] = L"";
     GetFileNamePart(picturePath, name);
     WeldDialogState state;
+    state.scale = scale;
     SelectedEntity l1, l2;
     bool hasL1 = false, hasL2 = false;
     SelectedEntity sub;

@@ -75,6 +75,17 @@ BoxIndex::BoxIndex(const std::vector<Box>& boxes) : m_boxes(boxes), m_order(boxe
     }
 }
 
+Box pieceBox(const BoundarySegment& piece, double tolerance) {
+    if (piece.bulge == 0.0)
+        return {std::min(piece.start.x, piece.end.x) - tolerance, std::min(piece.start.y, piece.end.y) - tolerance,
+                std::max(piece.start.x, piece.end.x) + tolerance, std::max(piece.start.y, piece.end.y) + tolerance};
+    AcGePoint2d center;
+    double radius = 0;
+    circleOf(piece, center, radius);
+    radius += tolerance;
+    return {center.x - radius, center.y - radius, center.x + radius, center.y + radius};
+}
+
 std::vector<size_t> BoxIndex::meeting(const Box& window) const {
     std::vector<size_t> found;
     if (m_nodes.empty()) return found;

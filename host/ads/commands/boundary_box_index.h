@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "ads/commands/boundary_curves.h"
+
 namespace planegeom {
 
 struct Box {
@@ -19,6 +21,9 @@ struct Box {
     }
     void add(const Box& other);
 };
+
+// The box of a piece (of its whole circle for an arc), grown by the tolerance.
+Box pieceBox(const BoundarySegment& piece, double tolerance);
 
 class BoxIndex {
 public:

@@ -163,6 +163,30 @@ double curvature(const BoundarySegment& piece) {
     return (piece.bulge > 0 ? 1.0 : -1.0) / radius;
 }
 
+LeavingKey leavingKey(const BoundarySegment& piece) {
+    double direction = std::fmod(startDirection(piece), kTwoPi);
+    if (direction < 0) direction += kTwoPi;
+    if (direction > kTwoPi - kSameDirection) direction = 0;
+    return {direction, curvature(piece)};
+}
+
+namespace {
+
+// Curvatures of one circle worked out from different parts of it differ in their last bits.
+bool sameCurvature(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(std::fabs(a), std::fabs(b)); }
+
+}  // namespace
+
+bool leavesBefore(const LeavingKey& a, const LeavingKey& b) {
+    if (std::fabs(a.direction - b.direction) <= kSameDirection && !sameCurvature(a.curvature, b.curvature))
+        return a.curvature < b.curvature;
+    return a.direction < b.direction;
+}
+
+bool leaveAlike(const LeavingKey& a, const LeavingKey& b) {
+    return std::fabs(a.direction - b.direction) <= kSameDirection && sameCurvature(a.curvature, b.curvature);
+}
+
 double loopArea(const std::vector<BoundarySegment>& loop) {
     double area = 0;
     for (const BoundarySegment& piece : loop) {

@@ -39,6 +39,19 @@ AcGePoint2d midPoint(const BoundarySegment& piece);
 // (positive when it turns left): together they order pieces leaving one point.
 double startDirection(const BoundarySegment& piece);
 double curvature(const BoundarySegment& piece);
+// How a piece leaves its start, for ordering the pieces that leave one point
+// counter-clockwise: by direction in [0, 2pi), and where two leave in one direction (closer
+// than kSameDirection) by curvature, the one turning more to the left further round.
+struct LeavingKey {
+    double direction;
+    double curvature;
+};
+constexpr double kSameDirection = 1e-7;
+LeavingKey leavingKey(const BoundarySegment& piece);
+bool leavesBefore(const LeavingKey& a, const LeavingKey& b);
+// Whether the two leave alike (one direction, one curvature, each within its rounding):
+// pieces drawn over one another, or one piece's way back.
+bool leaveAlike(const LeavingKey& a, const LeavingKey& b);
 // The sweep of an arc piece, signed like its bulge (0 for a straight piece).
 double sweepOf(const BoundarySegment& piece);
 // Centre and radius of an arc piece.

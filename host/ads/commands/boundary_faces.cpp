@@ -5,6 +5,7 @@
 #include "ads/commands/boundary_faces.h"
 
 #include "ads/commands/boundary_box_index.h"
+#include "ads/commands/boundary_face_walk.h"
 #include "ads/commands/grid_cell.h"
 
 #include <algorithm>
@@ -19,29 +20,15 @@ namespace planegeom {
 namespace {
 
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
-// Directions closer than this are one direction (pieces touching there); what tells them
-// apart is their curvature.
-constexpr double kSameDirection = 1e-7;
 
 double cross(const AcGeVector2d& a, const AcGeVector2d& b) { return a.x * b.y - a.y * b.x; }
-
-Box boxOf(const BoundarySegment& piece, double tolerance) {
-    if (piece.bulge == 0.0)
-        return {std::min(piece.start.x, piece.end.x) - tolerance, std::min(piece.start.y, piece.end.y) - tolerance,
-                std::max(piece.start.x, piece.end.x) + tolerance, std::max(piece.start.y, piece.end.y) + tolerance};
-    AcGePoint2d center;
-    double radius = 0;
-    circleOf(piece, center, radius);
-    radius += tolerance;
-    return {center.x - radius, center.y - radius, center.x + radius, center.y + radius};
-}
 
 // Positions along each piece where another piece crosses it, touches it or ends on it.
 // Pieces are paired only when their boxes overlap, found by a sweep along x.
 std::vector<std::vector<double>> splitPositions(const std::vector<BoundarySegment>& pieces, double tolerance) {
     std::vector<std::vector<double>> at(pieces.size(), std::vector<double>{0.0, 1.0});
     std::vector<Box> boxes;
-    for (const BoundarySegment& piece : pieces) boxes.push_back(boxOf(piece, tolerance));
+    for (const BoundarySegment& piece : pieces) boxes.push_back(pieceBox(piece, tolerance));
     std::vector<size_t> byLeft(pieces.size());
     std::iota(byLeft.begin(), byLeft.end(), size_t{0});
     // Ties in the order of the pieces, so that a part of the pieces pairs them as the whole does.
@@ -191,22 +178,11 @@ private:
         m_position.assign(2 * m_edges.size(), -1);
         m_around.assign(m_points.size(), {});
         for (size_t v = 0; v < m_out.size(); ++v) {
-            std::vector<std::pair<std::pair<double, double>, int>> keyed;
-            for (int h : m_out[v]) {
-                if (!m_edges[h / 2].live) continue;
-                const BoundarySegment piece = halfPiece(h);
-                double direction = std::fmod(startDirection(piece), kTwoPi);
-                if (direction < 0) direction += kTwoPi;
-                if (direction > kTwoPi - kSameDirection) direction = 0;
-                keyed.push_back({{direction, curvature(piece)}, h});
-            }
-            std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
-                const auto [directionA, curvatureA] = a.first;
-                const auto [directionB, curvatureB] = b.first;
-                if (std::fabs(directionA - directionB) <= kSameDirection && curvatureA != curvatureB)
-                    return curvatureA < curvatureB;
-                return directionA < directionB;
-            });
+            std::vector<std::pair<LeavingKey, int>> keyed;
+            for (int h : m_out[v])
+                if (m_edges[h / 2].live) keyed.push_back({leavingKey(halfPiece(h)), h});
+            std::sort(keyed.begin(), keyed.end(),
+                      [](const auto& a, const auto& b) { return leavesBefore(a.first, b.first); });
             for (const auto& k : keyed) {
                 m_position[k.second] = static_cast<int>(m_around[v].size());
                 m_around[v].push_back(k.second);
@@ -320,8 +296,8 @@ std::optional<BoundaryRegion> regionAmong(const std::vector<BoundarySegment>& pi
     std::vector<const Face*> islands;
     for (const auto& [part, outline] : outlines)
         if (loopContains(region->pieces, outline->pieces.front().start)) islands.push_back(outline);
-    outerBox = boxOf(region->pieces.front(), tolerance);
-    for (const BoundarySegment& piece : region->pieces) outerBox.add(boxOf(piece, tolerance));
+    outerBox = pieceBox(region->pieces.front(), tolerance);
+    for (const BoundarySegment& piece : region->pieces) outerBox.add(pieceBox(piece, tolerance));
     BoundaryRegion found{simplified(region->pieces, tolerance), {}};
     for (const Face* island : islands) {
         const bool nested = std::any_of(islands.begin(), islands.end(), [&](const Face* other) {
@@ -364,12 +340,19 @@ bool outsideEveryFace(const BoxIndex& index, const std::vector<BoundarySegment>&
 
 }  // namespace
 
+// Pieces a window may hold before the point's face is walked instead of split whole: a
+// few dozen pieces split at once cost less than a walk along long ones.
+constexpr size_t kWindowPiecesBeforeWalk = 64;
+
 // The region is looked for among the pieces near the point first: those whose boxes meet
 // a window around it. A region found there whose outer loop keeps well inside the window
 // is the region among all pieces: a piece outside the window comes nowhere near the loop
 // or anything inside it, and the pieces that do are split and walked as among all (their
 // order kept). Otherwise the window grows, up to one holding every piece; a point that a
-// ray from it shows to lie outside every face is answered before any of that.
+// ray from it shows to lie outside every face is answered before any of that. Once a
+// window holds many pieces, the outline of the point's face is walked instead
+// (boundary_face_walk.h), so that a point in no closed face, or in a large one, is answered
+// from the outlines round it.
 std::optional<BoundaryRegion> boundaryAround(const std::vector<BoundarySegment>& segments,
                                              const AcGePoint2d& inside, double tolerance, BoundarySearchWork* work) {
     // Arcs flatter than the tolerance count as lines.
@@ -382,7 +365,7 @@ std::optional<BoundaryRegion> boundaryAround(const std::vector<BoundarySegment>&
     }
     std::vector<Box> boxes;
     boxes.reserve(pieces.size());
-    for (const BoundarySegment& piece : pieces) boxes.push_back(boxOf(piece, tolerance));
+    for (const BoundarySegment& piece : pieces) boxes.push_back(pieceBox(piece, tolerance));
     const BoxIndex index(boxes);
     Box outerBox{};
     auto among = [&](const std::vector<BoundarySegment>& these) {
@@ -391,23 +374,46 @@ std::optional<BoundaryRegion> boundaryAround(const std::vector<BoundarySegment>&
     };
     if (index.empty()) return among(pieces);
     if (outsideEveryFace(index, pieces, inside, tolerance)) return std::nullopt;
+    const double margin = 4 * tolerance;
+    // The region among the pieces meeting the window (these places of them), when its
+    // outer loop keeps inside the window.
+    auto regionWithin = [&](const Box& window, const std::vector<size_t>& meeting) -> std::optional<BoundaryRegion> {
+        std::vector<BoundarySegment> near;
+        for (size_t i : meeting) near.push_back(pieces[i]);
+        const Box within{window.minX + margin, window.minY + margin, window.maxX - margin, window.maxY - margin};
+        auto region = among(near);
+        if (region && within.holds(outerBox)) return region;
+        return std::nullopt;
+    };
     const Box all = index.bounds();
     // A small start: a window holding no region costs little, and one that holds many
     // crossings much (each doubling at most the work of the last).
     const double side = std::max(all.maxX - all.minX, all.maxY - all.minY);
     double half = std::max(side / static_cast<double>(pieces.size()), 64 * tolerance);
-    const double margin = 4 * tolerance;
+    bool walked = false;
     for (;;) {
         const Box window{inside.x - half, inside.y - half, inside.x + half, inside.y + half};
         if (window.holds(all)) return among(pieces);
         // A window past the range of reals grows no more: the box of pieces reaching past
         // that range (a far circle's) holds numbers no window holds, and gives no region.
         if (!std::isfinite(half)) return std::nullopt;
-        std::vector<BoundarySegment> near;
-        for (size_t i : index.meeting(window)) near.push_back(pieces[i]);
-        const Box within{window.minX + margin, window.minY + margin, window.maxX - margin, window.maxY - margin};
-        auto region = among(near);
-        if (region && within.holds(outerBox)) return region;
+        // Once the windows hold many pieces, the outline of the point's face is walked from
+        // a ray instead: no outline, no region; with one, the region among the pieces its
+        // box meets (its islands among them). A walk that cannot tell leaves the windows
+        // to grow.
+        const std::vector<size_t> meeting = index.meeting(window);
+        if (!walked && meeting.size() > kWindowPiecesBeforeWalk) {
+            walked = true;
+            const FaceOutline outline = outlineOfFaceAround(pieces, boxes, index, inside, tolerance);
+            if (outline.kind == FaceOutline::Kind::Open) return std::nullopt;
+            if (outline.kind == FaceOutline::Kind::Closed) {
+                const Box& box = outline.box;
+                const Box around{box.minX - 2 * margin, box.minY - 2 * margin, box.maxX + 2 * margin,
+                                 box.maxY + 2 * margin};
+                if (auto region = regionWithin(around, index.meeting(around))) return region;
+            }
+        }
+        if (auto region = regionWithin(window, meeting)) return region;
         half *= 2;
     }
 }

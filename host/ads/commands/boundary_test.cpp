@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "ads/commands/boundary_face_walk.h"
 #include "ads/commands/boundary_faces.h"
 #include "ads/commands/command_drawing.h"
 #include "ads/commands/command_test_fixture.h"
@@ -207,6 +208,43 @@ TEST(BoundaryFaces, Islands) {
     EXPECT_NEAR(area(region->islands[0]), -kPi * 100, 1e-3);
 }
 
+// Bands of circles cut by chords: the walk round the band comes along a part of an arc to
+// where a chord cuts it, and the arc's way back there is told from the pieces leaving the
+// point although its curvature, worked out from another part of the circle, differs in its
+// last bits. The walk closes round each band, and the region is the band.
+TEST(BoundaryFaces, BandsOfCirclesCutByChords) {
+    int bands = 0;
+    for (const double radius : {37.3, 101.7, 0.913})
+        for (const AcGePoint2d centre : {AcGePoint2d(12.7, -4.1), AcGePoint2d(-301.9, 77.3)}) {
+            std::vector<BoundarySegment> segments = circle(centre.x, centre.y, radius);
+            const double cuts[] = {-0.71, -0.23, 0.18, 0.64};
+            for (double cut : cuts)
+                segments.push_back({{centre.x - 2 * radius, centre.y + cut * radius},
+                                    {centre.x + 2 * radius, centre.y + cut * radius}});
+            // The band between two neighbouring chords, and the caps above and below.
+            std::vector<double> edges = {-1.0};
+            edges.insert(edges.end(), std::begin(cuts), std::end(cuts));
+            edges.push_back(1.0);
+            for (size_t k = 0; k + 1 < edges.size(); ++k) {
+                const double low = edges[k], high = edges[k + 1];
+                const AcGePoint2d inside(centre.x + 0.1 * radius, centre.y + (low + high) / 2 * radius);
+                // The area of the circle between the heights low and high (in radii).
+                auto below = [&](double h) { return radius * radius * (h * std::sqrt(1 - h * h) + std::asin(h)); };
+                const double expected = below(high) - below(low);
+                std::vector<planegeom::Box> boxes;
+                for (const BoundarySegment& piece : segments) boxes.push_back(planegeom::pieceBox(piece, 1e-6));
+                const planegeom::FaceOutline outline =
+                    planegeom::outlineOfFaceAround(segments, boxes, planegeom::BoxIndex(boxes), inside, 1e-6);
+                EXPECT_EQ(outline.kind, planegeom::FaceOutline::Kind::Closed) << radius << " band " << k;
+                const auto region = boundaryAround(segments, inside);
+                ASSERT_TRUE(region) << radius << " band " << k;
+                EXPECT_NEAR(area(region->outer), expected, expected * 1e-6) << radius << " band " << k;
+                ++bands;
+            }
+        }
+    EXPECT_EQ(bands, 30);
+}
+
 // The region is looked for near the point first: a region far larger than the pieces
 // around the point, with many islands, a long line crossing the region's neighbours, and
 // cells of a dense grid beside it come out as among all pieces.
@@ -242,9 +280,9 @@ TEST(BoundaryFaces, NearPiecesAndFarOnesAlike) {
 }
 
 // A point in no closed face is answered without splitting the drawing: one outside the
-// box of all pieces, and one in a bay cut into a large grid (inside that box, but a ray
-// from it runs out without meeting a piece). A cell of the grid is still found from the
-// pieces near it alone.
+// box of all pieces, one in a bay cut into a large grid (inside that box, but a ray from
+// it runs out without meeting a piece), and one in that bay ringed by pieces that close
+// no loop. A cell of the grid is still found from the pieces near it alone.
 TEST(BoundaryFaces, PointsInNoFaceAnsweredAtOnce) {
     // 1000 x 1000 crossing lines one unit apart, the lower right quarter cut away.
     constexpr int n = 1000;
@@ -266,15 +304,28 @@ TEST(BoundaryFaces, PointsInNoFaceAnsweredAtOnce) {
         {"in the bay just under the grid", {600.5, 499.5}, false, 0},
         {"in a cell", {250.5, 750.5}, true, 100},
     };
-    for (const Case& c : cases) {
-        planegeom::BoundarySearchWork work;
-        const auto region = boundaryAround(segments, c.point, 1e-6, &work);
-        EXPECT_EQ(region.has_value(), c.region) << c.where;
-        EXPECT_LE(work.piecesSplit, c.mostPiecesSplit) << c.where;
-        if (region) {
-            EXPECT_NEAR(area(corners(region->outer)), 1, 1e-9) << c.where;
+    // The bay again, ringed by an L of two lines that stands apart from the grid: every
+    // ray from a point in the bay meets a piece, yet the pieces close no loop round it.
+    // Small windows are split before the outline is walked, never the whole grid.
+    std::vector<BoundarySegment> ringed = segments;
+    ringed.push_back({{495, -5}, {1005, -5}});
+    ringed.push_back({{1005, -5}, {1005, 495}});
+    const Case ringedCases[] = {
+        {"in the bay ringed by pieces that close no loop", {750.5, 250.5}, false, 1000},
+        {"in the bay, with the grid nearer than the L", {600.5, 450.5}, false, 1000},
+        {"in a cell beside the ringed bay", {498.5, 250.5}, true, 100},
+    };
+    for (const auto& [drawing, table] : {std::pair(&segments, std::vector<Case>(std::begin(cases), std::end(cases))),
+                                         std::pair(&ringed, std::vector<Case>(std::begin(ringedCases), std::end(ringedCases)))})
+        for (const Case& c : table) {
+            planegeom::BoundarySearchWork work;
+            const auto region = boundaryAround(*drawing, c.point, 1e-6, &work);
+            EXPECT_EQ(region.has_value(), c.region) << c.where;
+            EXPECT_LE(work.piecesSplit, c.mostPiecesSplit) << c.where;
+            if (region) {
+                EXPECT_NEAR(area(corners(region->outer)), 1, 1e-9) << c.where;
+            }
         }
-    }
 }
 
 class BoundaryCommand : public CommandTest {

@@ -3,6 +3,7 @@
 // the symbol table records that entities refer to.
 #pragma once
 
+#include <cmath>
 #include <string>
 
 #include "ads/resbuf.h"
@@ -44,8 +45,15 @@ inline Acad::ErrorStatus readDwgBytes(AcDbDwgFiler* filer, std::string& bytes) {
 // entities). These write and read an angle kept in radians accordingly.
 Acad::ErrorStatus writeAngleGroup(AcDbDxfFiler* filer, short code, double radians);
 double readAngleGroup(AcDbDxfFiler* filer, double value);
-// Hatch angles are degrees in both lists and files.
-inline double toDegrees(double radians) { return radians * 57.295779513082320876798; }
+// Hatch angles are degrees in both lists and files. An angle so large that its degrees
+// pass the range of reals (1e308 radians) is reduced to its turn first, to the direction
+// its sine and cosine give (the direction it is drawn in), so that every finite angle
+// gives a finite number of degrees, which the file can hold and give back.
+inline double toDegrees(double radians) {
+    const double degrees = radians * 57.295779513082320876798;
+    if (std::isfinite(degrees) || !std::isfinite(radians)) return degrees;
+    return std::atan2(std::sin(radians), std::cos(radians)) * 57.295779513082320876798;
+}
 inline double toRadians(double degrees) { return degrees / 57.295779513082320876798; }
 
 enum class Symbol;
