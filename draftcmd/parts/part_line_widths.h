@@ -16,5 +16,10 @@ AcDb::LineWeight ThinLineWeightBeside(AcDb::LineWeight thick);
 
 // Gives each entity of the set drawn with a thin pen (a hatch, a linetype other than
 // continuous, or a colour other than that of "粗实线层") whose lineweight is by layer the
-// thin lineweight beside its layer's; the thick ones keep the layer's.
+// thin lineweight beside its layer's; the thick ones keep the layer's. An entity on the
+// layer of a thin line's base-layer key ("细实线层", "虚线层", "点划线层", "双点划线层",
+// "尺寸层") keeps that layer's width: the layer is thin already.
 void GiveThinLinesTheirWidth(const ads_name drawn);
+// The same for every entity made after the mark (MarkLastEntity): the loose entities of
+// a part that stays unblocked, or those about to become its block.
+void GiveThinLinesMadeAfterTheirWidth(const ads_name mark);
