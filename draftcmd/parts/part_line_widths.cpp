@@ -88,11 +88,12 @@ AcDb::LineWeight ThinLineWeightBeside(AcDb::LineWeight thick) {
 }
 
 void GiveThinLinesTheirWidth(const ads_name drawn) {
+    int32_t length = 0;
+    acedSSLength(drawn, &length);
+    if (length <= 0) return;
     int thickColor = -1;
     if (!GetBaseLayerColor(L"粗实线层", thickColor)) thickColor = -1;
     const std::vector<std::wstring> thinLayers = ThinLineLayers();
-    int32_t length = 0;
-    acedSSLength(drawn, &length);
     for (int32_t i = 0; i < length; ++i) {
         ads_name member;
         AcDbObjectId id;
@@ -101,7 +102,8 @@ void GiveThinLinesTheirWidth(const ads_name drawn) {
         if (acdbOpenObject(e, id, AcDb::kForWrite) != Acad::eOk) continue;
         if (e->lineWeight() == AcDb::kLnWtByLayer) {
             const LayerPen layer = PenOfLayer(e->layerId());
-            if (!OnThinLineLayer(layer, thinLayers) && DrawnThin(e, layer, thickColor)) e->setLineWeight(ThinLineWeightBeside(layer.weight));
+            if (!OnThinLineLayer(layer, thinLayers) && DrawnThin(e, layer, thickColor))
+                e->setLineWeight(ThinLineWeightBeside(layer.weight));
         }
         e->close();
     }

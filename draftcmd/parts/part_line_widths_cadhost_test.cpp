@@ -41,16 +41,21 @@ PageWidths StrokeWidths(const std::string& pdf) {
     return widths;
 }
 
-// Draws the part of the script on a 0.5 mm layer "轮廓线" (and "粗实线", the outlines'
-// layer of player.dat), plots it, and checks the printed widths and the pens (what
-// part_line_widths_check.py prints).
-void ExpectThinAtHalfTheOutlinesWidth(const std::filesystem::path& install, const std::string& part,
-                                      const std::string& pens) {
+struct PartCase {
+    const char* generator;
+    std::string script;  // draws the part
+    std::string pens;    // what part_line_widths_check.py prints
+};
+
+// Draws the case's part on a 0.5 mm layer "轮廓线" (and "粗实线", the outlines' layer of
+// player.dat), plots it, and checks the printed widths and the pens.
+void ExpectThinAtHalfTheOutlinesWidth(const std::filesystem::path& install, const PartCase& c) {
+    SCOPED_TRACE(c.generator);
     const std::string dxf = (install / "part.dxf").string(), pdf = (install / "part.pdf").string();
     const std::string script =
         "setvar insunits 4\n(setvar \"LIMMAX\" (list 420 297))\n"
         "-layer m 粗实线 c 7 \"\" lw 0.5 \"\" \"\"\n-layer m 轮廓线 c 7 \"\" lw 0.5 \"\" \"\"\n" +
-        part +
+        c.script +
         "-PLOT Y \"\" \"DWG To PDF.pc3\" \"ISO 全页 A3 (420.00 x 297.00 毫米)\" M L N L 1:1 C Y monochrome.ctb Y A \"" +
         pdf + "\" N Y\n";
     const CadhostOutcome run = runCadhostWith(install, script, {"--save", dxf});
@@ -64,15 +69,11 @@ void ExpectThinAtHalfTheOutlinesWidth(const std::filesystem::path& install, cons
     const PythonCheckRun read = runPythonCheck(SourceFile("draftcmd/parts/testdata/part_line_widths_check.py"), {dxf});
     if (read.ezdxfMissing()) return;
     EXPECT_EQ(read.code, 0) << read.output;
-    EXPECT_EQ(read.output, pens);
+    EXPECT_EQ(read.output, c.pens);
 }
 
 TEST_F(GearLineWidths, ThinLinesOfEachGeneratorPrintAtHalfTheOutlinesWidth) {
-    const struct Case {
-        const char* generator;
-        std::string script;
-        std::string pens;  // what part_line_widths_check.py prints
-    } cases[] = {
+    const PartCase cases[] = {
         {"qdngear7, section and side view",
          ">> click structure\n>> set edit_box1 20\n>> set edit_box2 1\n>> set edit_box3 2.8\n>> set edit_box4 6\n"
          ">> accept\n>> set edit_box1 2\n>> set edit_box2 30\n>> set edit_box6 7\n>> set edit_box8 20\n"
@@ -84,21 +85,14 @@ TEST_F(GearLineWidths, ThinLinesOfEachGeneratorPrintAtHalfTheOutlinesWidth) {
         {"arx_yzcl, bevel gear", SourceText("draftcmd/parts/testdata/bevel_gear.scr"),
          "25: HATCH/3/Continuous LINE/1/CENTER\nbylayer: ARC/7/Continuous LINE/7/Continuous\n"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.generator);
-        ExpectThinAtHalfTheOutlinesWidth(install, c.script, c.pens);
-    }
+    for (const PartCase& c : cases) ExpectThinAtHalfTheOutlinesWidth(install, c);
 }
 
 // The loose parts (sprockets, splines, the shaft's end view) and the blocks of steel
 // sections and shafts. The shaft draws on the layers of the base-layer keys: its thin lines
 // lie on the default-width layers of "细实线层" and "点划线层" and keep their width.
 TEST_F(PartLineWidthsInPrints, ThinLinesOfEachGeneratorPrintAtHalfTheOutlinesWidth) {
-    const struct Case {
-        const char* generator;
-        std::string script;
-        std::string pens;  // what part_line_widths_check.py prints
-    } cases[] = {
+    const PartCase cases[] = {
         {"qdnsprocket3, sprocket",
          "-layer m chain c 7 \"\" lw 0.5 \"\" \"\"\n" + SourceText("draftcmd/parts/testdata/sprocket.scr"),
          "25: HATCH/3/Continuous LINE/1/CENTER\nbylayer: ARC/7/Continuous LINE/7/Continuous\n"},
@@ -112,15 +106,18 @@ TEST_F(PartLineWidthsInPrints, ThinLinesOfEachGeneratorPrintAtHalfTheOutlinesWid
          "(setq zidur_scale 1.0)\nZRVctz\n0,10\n30,10\n30,15\n60,15\n60,12.5\n90,12.5\n\n-50,0\n"
          "ZRVJLW\n87,12.5\n15 \"\"\n",
          "bylayer: LINE/256/BYLAYER\n"},
+        {"ZRVJJXHJ, the section of a shaft's spline",
+         "(defun ZRVDlg_JieXing_JXHJ () (list 1 \"HuaJian_N=6|HuaJian_d=%%c26|HuaJian_DD=%%c32|HuaJian_B=6|"
+         "Length=15|DaoJiao=0.5\"))\n(setq zidur_scale 1.0)\n(setvar \"DIMTXT\" 2.5)\n"
+         "ZRVctz\n0,116\n40,116\n\n-50,100\n> click:38,116\n>> answer IDYES\n> 200,100 click:50,150\nZRVJJXHJ\n",
+         "25: LINE/1/CENTER\n"
+         "bylayer: ARC/7/Continuous LINE/256/BYLAYER LINE/256/Continuous LINE/7/Continuous TEXT/256/BYLAYER\n"},
         {"ZRVzcst, shaft end view",
          "line 0,0 100,0 \"\"\nline 0,10 50,10 \"\"\nline 50,15 100,15 \"\"\n(setq zidur_scale 1.0)\n"
          "ZRVzcst\n50,0\n20,10\n70,15\n\"\"\n150,0\n\"\"\n",
          "25: LINE/1/CENTER\nbylayer: CIRCLE/7/Continuous LINE/256/BYLAYER\n"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.generator);
-        ExpectThinAtHalfTheOutlinesWidth(install, c.script, c.pens);
-    }
+    for (const PartCase& c : cases) ExpectThinAtHalfTheOutlinesWidth(install, c);
 }
 
 }  // namespace
