@@ -102,6 +102,10 @@ TEST_F(PartLineWidthsInPrints, ThinLinesOfEachGeneratorPrintAtHalfTheOutlinesWid
          ">> pick list_box 9\n>> set list_box1 2\n>> set length 300\n>> accept\n> 50,100 0\n"
          "(qdn_angle_steel 0 \"1\" 1 1 \"0\" 7 7 7)\n",
          "25: LINE/2/DASHED\nbylayer: LINE/7/Continuous\n"},
+        {"qdn_channel_steel, hatched section with holes",
+         "(setq zidur_scale 1.0)\n>> pick list_box 4\n>> set a 28\n>> set a1 30\n>> set d1 11\n>> accept\n"
+         "> 100,100 \"\" \"\" 0\n(qdn_channel_steel 0 \"29\" 1 1 \"0\" 7 7 7)\n",
+         "25: HATCH/3/Continuous LINE/1/CENTER\nbylayer: ARC/7/Continuous LINE/7/Continuous\n"},
         {"ZRVctz, shaft with a thread",
          "(setq zidur_scale 1.0)\nZRVctz\n0,10\n30,10\n30,15\n60,15\n60,12.5\n90,12.5\n\n-50,0\n"
          "ZRVJLW\n87,12.5\n15 \"\"\n",
