@@ -102,6 +102,10 @@ TEST_F(PartLineWidthsInPrints, ThinLinesOfEachGeneratorPrintAtHalfTheOutlinesWid
          ">> pick list_box 9\n>> set list_box1 2\n>> set length 300\n>> accept\n> 50,100 0\n"
          "(qdn_angle_steel 0 \"1\" 1 1 \"0\" 7 7 7)\n",
          "25: LINE/2/DASHED\nbylayer: LINE/7/Continuous\n"},
+        {"qdn_angle_steel, a frame of four members",
+         "(setq zidur_scale 1.0)\n>> pick list_box 9\n>> set list_box1 2\n>> accept\n> 50,100 200 100 0\n"
+         "(qdn_angle_steel 2 \"1\" 1 1 \"0\" 7 7 7)\n",
+         "25: LINE/2/DASHED\nbylayer: LINE/7/Continuous\n"},
         {"qdn_channel_steel, hatched section with holes",
          "(setq zidur_scale 1.0)\n>> pick list_box 4\n>> set a 28\n>> set a1 30\n>> set d1 11\n>> accept\n"
          "> 100,100 \"\" \"\" 0\n(qdn_channel_steel 0 \"29\" 1 1 \"0\" 7 7 7)\n",
