@@ -1,10 +1,11 @@
 // The widths of a part's lines. GB drafting draws visible outlines thick and every other
 // line thin, at half the width: hatching, centre and pitch lines, hidden outlines, root
-// circles and thread roots. The generators draw all of a part on the part's layer and
+// circles and thread roots. Most generators draw all of a part on the part's layer and
 // tell its lines apart by the pens of the base-layer list (the colour of "粗实线层" with a
 // continuous linetype for visible outlines); the thin ones get the thin width as their own
 // lineweight, so that every picture and plot of the part, and of its exploded lines,
-// prints them thin.
+// prints them thin. Lines drawn on the layers of the thin keys themselves (the shafts'
+// axis and thread lines) print at those layers' widths.
 #pragma once
 
 #include "ads/resbuf.h"
