@@ -88,6 +88,13 @@ TEST_F(GearLineWidths, ThinLinesOfEachGeneratorPrintAtHalfTheOutlinesWidth) {
     for (const PartCase& c : cases) ExpectThinAtHalfTheOutlinesWidth(install, c);
 }
 
+// The text with its first `from` replaced by `to`.
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
 // The loose parts (sprockets, splines, the shaft's end view) and the blocks of steel
 // sections and shafts. The shaft draws on the layers of the base-layer keys: its thin lines
 // lie on the default-width layers of "细实线层" and "点划线层" and keep their width.
@@ -95,6 +102,12 @@ TEST_F(PartLineWidthsInPrints, ThinLinesOfEachGeneratorPrintAtHalfTheOutlinesWid
     const PartCase cases[] = {
         {"qdnsprocket3, sprocket",
          "-layer m chain c 7 \"\" lw 0.5 \"\" \"\"\n" + SourceText("draftcmd/parts/testdata/sprocket.scr"),
+         "25: HATCH/3/Continuous LINE/1/CENTER\nbylayer: ARC/7/Continuous LINE/7/Continuous\n"},
+        {"qdnsprocket3, tooth detail at 4:1",
+         "-layer m chain c 7 \"\" lw 0.5 \"\" \"\"\n" +
+             Replaced(Replaced(SourceText("draftcmd/parts/testdata/sprocket.scr"), ">> set h1 15.09\n",
+                               ">> set h1 15.09\n>> set main_detail 1\n"),
+                      "> 100,0 \"\" \"\" \"\" \"\" 0\n", "> 150,150 4 \"\" \"\"\n"),
          "25: HATCH/3/Continuous LINE/1/CENTER\nbylayer: ARC/7/Continuous LINE/7/Continuous\n"},
         {"c:ZRVhj, spline section", SourceText("draftcmd/parts/testdata/spline_section.scr"),
          "25: LINE/1/CENTER\nbylayer: ARC/7/Continuous LINE/7/Continuous\n"},
