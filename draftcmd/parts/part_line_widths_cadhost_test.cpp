@@ -88,10 +88,11 @@ TEST_F(GearLineWidths, ThinLinesOfEachGeneratorPrintAtHalfTheOutlinesWidth) {
     for (const PartCase& c : cases) ExpectThinAtHalfTheOutlinesWidth(install, c);
 }
 
-// The text with its first `from` replaced by `to`.
+// The text with its first `from` replaced by `to` (a failure when it has none).
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
     const size_t at = text.find(from);
-    if (at != std::string::npos) text.replace(at, from.size(), to);
+    if (at == std::string::npos) ADD_FAILURE() << "no \"" << from << "\" to replace";
+    else text.replace(at, from.size(), to);
     return text;
 }
 
