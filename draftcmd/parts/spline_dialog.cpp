@@ -10,6 +10,7 @@
 #include "ads/selection/selection_sets.h"
 #include "draftcmd/parts/part_dialog_rows.h"
 #include "draftcmd/parts/part_dialog_tiles.h"
+#include "draftcmd/parts/part_line_widths.h"
 #include "draftcmd/parts/spline_drawings.h"
 #include "draftcmd/parts/spline_geometry.h"
 #include "draftlib/sysvar_access.h"
@@ -61,6 +62,7 @@ void DrawChosenSpline() {
     }
     ads_name made;
     SelectEntitiesAfter(mark, made);
+    GiveThinLinesTheirWidth(made);
     ResumeOsnap();
     acutPrintf(L"\n输入花键旋转角度:");
     acedCommandS(RTSTR, L"._rotate", RTPICKS, made, RTSTR, L"", RTSTR, L"non", RT3DPOINT, at, RTSTR, L"\\", RTNONE);

@@ -15,6 +15,7 @@
 #include "ads/selection/selection_sets.h"
 #include "draftcmd/parts/hub_key_dialog.h"
 #include "draftcmd/parts/part_dialog_tiles.h"
+#include "draftcmd/parts/part_line_widths.h"
 #include "draftcmd/parts/sprocket_drawings.h"
 #include "draftcmd/parts/sprocket_records.h"
 #include "draftcmd/parts/sprocket_rim.h"
@@ -194,17 +195,19 @@ void PlaceSprocket(SprocketMember member, const ACHAR* layer, int layerColor) {
     if (status != RTNORM) return;
     // The drawing and its turn: one undo group.
     UndoGroupScope undo;
-    if (s.view == 3) {
-        DrawSprocketToothDetail(picked, s.d, s.da, s.df, s.dg, s.bf1, s.ba, s.width, s.rx, s.ra, s.noHidden);
-        return;
-    }
     ads_name mark;
     MarkLastEntity(mark);
+    if (s.view == 3) {
+        DrawSprocketToothDetail(picked, s.d, s.da, s.df, s.dg, s.bf1, s.ba, s.width, s.rx, s.ra, s.noHidden);
+        GiveThinLinesMadeAfterTheirWidth(mark);
+        return;
+    }
     const ads_point at = {picked[0] - ShiftToLeftEnd(member, s, call.hub), picked[1], picked[2]};
     Draw(member, at, layer, layerColor, call);
     ads_name drawn;
     ResumeOsnap();
     SelectEntitiesAfter(mark, drawn);
+    GiveThinLinesTheirWidth(drawn);
     acutPrintf(L"\n输入链轮旋转角度:");
     acedCommandS(RTSTR, L"._rotate", RTPICKS, drawn, RTSTR, L"", RTSTR, L"non", RT3DPOINT, picked, RTSTR, L"\\",
                  RTNONE);

@@ -11,6 +11,7 @@
 #include "db/entlist/entity_lists.h"
 #include "base/tchar_runtime.h"
 #include "draftcmd/frame/insert_jig.h"
+#include "draftcmd/parts/part_line_widths.h"
 #include "ed/temp_graphics.h"
 #include "draftcmd/parts/shaft/shaft_drawing_state.h"
 #include "draftcmd/parts/shaft/shaft_pens.h"
@@ -109,6 +110,7 @@ int DrawShaftFromRecord(const resbuf* record, const ads_name alsoTurn, int opCod
     GatherShaftEntities(mark, gathered);
     int32_t count = 0;
     acedSSLength(gathered, &count);
+    if (count > 0) GiveThinLinesTheirWidth(gathered);
     if (count > 0 && MakeAnonymousBlock(gathered) == 1) {
         ads_name block;
         acdbEntLast(block);

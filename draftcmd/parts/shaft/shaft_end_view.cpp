@@ -11,6 +11,7 @@
 #include "ads/selection/selection_sets.h"
 #include "base/tchar_runtime.h"
 #include "db/entlist/entity_lists.h"
+#include "draftcmd/parts/part_line_widths.h"
 #include "draftcmd/parts/shaft/shaft_corners.h"
 #include "draftcmd/parts/shaft/shaft_segment_outline.h"
 #include "ed/temp_graphics.h"
@@ -179,7 +180,10 @@ std::vector<bool> VisibleCircles(const std::vector<double>& radii) {
 
 int ZRVzcst() {
     BeginLispCommand();
+    ads_name mark;
+    MarkLastEntity(mark);
     EndView();
+    GiveThinLinesMadeAfterTheirWidth(mark);
     EndLispCommand();
     return RTNORM;
 }

@@ -15,6 +15,7 @@
 #include "base/tchar_runtime.h"
 #include "db/entlist/entity_lists.h"
 #include "draftcmd/frame/insert_jig.h"
+#include "draftcmd/parts/part_line_widths.h"
 #include "draftcmd/parts/shaft/driven_drawing.h"
 #include "draftcmd/parts/shaft/end_feature_text.h"
 #include "draftcmd/parts/shaft/outside_modules.h"
@@ -359,6 +360,7 @@ void SplineSection(const ShaftRun& run, const SplineAnswer& a) {
         const std::wstring keptLayer = lispkit::SysVarText(L"CLAYER").value_or(L"");
         const std::wstring keptColor = lispkit::SysVarText(L"CECOLOR").value_or(L"");
         DrawSplineSection(run.lineStart, d, n, D, b, layer, color, 1, 1, 0, minorDim, majorDim, widthDim);
+        GiveThinLinesMadeAfterTheirWidth(mark);
         if (!keptLayer.empty()) lispkit::SetSysVarText(L"CLAYER", keptLayer);
         if (!keptColor.empty()) lispkit::SetSysVarText(L"CECOLOR", keptColor);
     }

@@ -3,6 +3,7 @@
 #include "ads/commands/command_processor.h"
 #include "ads/selection/selection_sets.h"
 #include "db/entlist/entity_lists.h"
+#include "draftcmd/parts/part_line_widths.h"
 #include "draftcmd/parts/part_styles.h"
 #include "draftcmd/parts/steel/steel_part_record.h"
 #include "lispkit/anonymous_block_kit.h"
@@ -52,6 +53,7 @@ void MakeMemberPair(const Frame& f, const ads_name mark, const ads_point end, co
     SelectEntitiesAfter(mark, drawn);
     int32_t count = 0;
     acedSSLength(drawn, &count);
+    if (count > 0) GiveThinLinesTheirWidth(drawn);
     if (count > 0 && MakeAnonymousBlock(drawn) == 1) {
         ads_name reference;
         acdbEntLast(reference);

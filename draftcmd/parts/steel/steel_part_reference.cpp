@@ -2,6 +2,7 @@
 
 #include "ads/selection/selection_sets.h"
 #include "db/entlist/entity_lists.h"
+#include "draftcmd/parts/part_line_widths.h"
 #include "draftcmd/parts/steel/steel_part_record.h"
 #include "lispkit/anonymous_block_kit.h"
 #include "lispkit/selection_sets_kit.h"
@@ -12,6 +13,7 @@ bool MakeSteelPart(const ads_name mark, const ads_point at, const ads_point seco
     SelectEntitiesAfter(mark, drawn);
     int32_t count = 0;
     acedSSLength(drawn, &count);
+    if (count > 0) GiveThinLinesTheirWidth(drawn);
     const bool made = count > 0 && MakeAnonymousBlock(drawn) == 1;
     if (made) {
         acdbEntLast(reference);
