@@ -14,6 +14,7 @@
 #include "partlist/model/balloon_lookups.h"
 #include "partlist/model/balloon_rows.h"
 #include "partlist/layout/class_rows.h"
+#include "partlist/layout/list_rows_beyond_frame.h"
 #include "partlist/model/table_define.h"
 #include "partlist/model/table_layout_readers.h"
 
@@ -73,14 +74,18 @@ void RowsWithNewBalloons::BeforeLoop(const AcGePoint3d& windowMin, const AcGePoi
     rowNumbers.RemoveAll();
     rowPositions.setLogicalLength(0);
     displayOrders.RemoveAll();
-    CollectRowsInBox(rowIds, rowNumbers, rowPositions, windowMin, windowMax, className);
-    rowsExist = rowIds.length() > 0;
-    for (int i = 0; i < rowIds.length(); ++i) {
+    // The frame's whole list, the rows beyond its edge too: a number goes in among all of them.
+    const AcDbObjectIdArray list = CollectClassListRows(className, windowMin, windowMax);
+    for (int i = 0; i < list.length(); ++i) {
         TableRowParam block;
         AcGePoint3d position;
-        if (!ReadRowBlock(rowIds[i], block, position)) continue;
+        if (!ReadRowBlock(list[i], block, position)) continue;
+        rowIds.append(list[i]);
+        rowNumbers.Add(static_cast<unsigned>(block.iDoRev));
+        rowPositions.append(position);
         displayOrders.Add(static_cast<unsigned>(block.iShow != 0 ? block.iShow : block.iDoRev));
     }
+    rowsExist = rowIds.length() > 0;
 }
 
 int RowsWithNewBalloons::AskTableCorner(AcDbObjectId balloon, RowPlacementContext& run) {
