@@ -130,3 +130,26 @@ AcDbObjectIdArray CollectClassListRows(const CString& className, const AcGePoint
     for (const Entry& e : entries) sorted.append(e.id);
     return sorted;
 }
+
+void CollectClassListColumns(const CString& className, const AcGePoint3d& windowMin, const AcGePoint3d& windowMax,
+                             AcGePoint3dArray& bottoms, AcGePoint3dArray& tops, AcDbObjectIdArray& ids) {
+    CollectTableRowsInWindow(className, windowMin, windowMax, bottoms, tops, ids);
+    const CString wanted = className.IsEmpty() || className == L"NULL" ? CString(L"<标准>") : className;
+    const AcDbObjectIdArray list = CollectClassListRows(wanted, windowMin, windowMax);
+    if (list.length() <= ids.length()) return;  // no row of the class beyond the frame
+    std::vector<RowCorners> corners;
+    AcDbObjectIdArray kept;
+    for (int i = 0; i < list.length(); ++i) {
+        CZRVDimEntity* row = nullptr;
+        if (acdbOpenObject(row, list[i], AcDb::kForRead) != Acad::eOk) continue;
+        if (IsAnnotationKind(row, kTableRowKind)) {
+            const TableRowParam& block = row->TableRowBlock();
+            const int order = block.iShow != 0 ? block.iShow : block.iDoRev;
+            corners.push_back({static_cast<unsigned>(order), block.ptBase1, block.ptBase2});
+            kept.append(list[i]);
+        }
+        row->close();
+    }
+    ids = kept;
+    GroupRowsIntoColumns(std::move(corners), bottoms, tops);
+}

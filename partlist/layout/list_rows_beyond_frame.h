@@ -35,3 +35,9 @@ int AddListRowsBeyondFrame(const AcGePoint3d& windowMin, const AcGePoint3d& wind
 // (the number where it is 0), as CollectRowsInBox sorts them.
 AcDbObjectIdArray CollectClassListRows(const CString& className, const AcGePoint3d& windowMin,
                                        const AcGePoint3d& windowMax);
+// CollectTableRowsInWindow for the window's whole list: the rows of the class in the
+// window and beyond the frame (CollectClassListRows), sorted by display order, and per
+// table column its lowest lower-right and highest upper-right corner (GroupRowsIntoColumns),
+// so that a column beyond the frame's edge is closed up with the others.
+void CollectClassListColumns(const CString& className, const AcGePoint3d& windowMin, const AcGePoint3d& windowMax,
+                             AcGePoint3dArray& bottoms, AcGePoint3dArray& tops, AcDbObjectIdArray& ids);
