@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <map>
 #include <set>
 #include <sstream>
@@ -22,7 +21,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace long_list_test;
 
 struct BalloonCommandCase {
@@ -57,9 +55,7 @@ std::string Script(const BalloonCommandCase& c) {
     std::ostringstream out;
     out << "(setq zidur_scale 1.0)\n"
         << BalloonLines(60) << ">> click 260\nZrvVHMXB\n(princ \"\\n<made>\")\n"
-        << c.script() << "(princ \"\\n<done>\")\n"
-        << "(setq all (ssget \"X\" '((-4 . \"<OR\") (1 . \"_ZRV_REG_DOREV\") (1 . \"_ZRV_REG_TABLEROW\") (-4 . \"OR>\"))))\n"
-        << "(princ \"\\n<list>\")\n(command \"_.LIST\" all \"\")\n(princ \"\\n<listed>\")\n";
+        << c.script() << "(princ \"\\n<done>\")\n";
     return out.str();
 }
 
@@ -75,23 +71,14 @@ class LongListBalloonsCadhost : public ::testing::TestWithParam<BalloonCommandCa
 
 TEST_P(LongListBalloonsCadhost, KeepsEveryRowOnceInOrderLinkedWithItsValues) {
     const BalloonCommandCase& c = GetParam();
-    const fs::path install = copyInstallFolder();
-    const std::string frame = (install / "frame.dxf").string();
-    const PythonCheckRun made = runPythonCheck(SourceFile("partlist/layout/testdata/make_layout_frame.py"), {frame});
-    if (made.ezdxfMissing()) GTEST_SKIP() << "ezdxf is missing";
-    ASSERT_EQ(made.code, 0) << made.output;
-    const std::string saved = (install / "after.dxf").string();
-    const CadhostOutcome run = runCadhostWith(install, Script(c), {"--open", frame, "--save", saved});
-    ASSERT_EQ(run.status, 0) << run.output;
-    ASSERT_NE(run.output.find("<listed>"), std::string::npos) << run.output;
-    const PythonCheckRun read = runPythonCheck(SourceFile("partlist/tables/testdata/editor_dxf_check.py"), {saved});
-    fs::remove_all(install);
-    ASSERT_EQ(read.code, 0) << read.output;
+    const LayoutFrameRun run = RunOnLayoutFrame(Script(c));
+    if (run.ezdxfMissing) GTEST_SKIP() << "ezdxf is missing";
+    ASSERT_EQ(run.failure, "");
     const std::string step = transcriptBetween(run.output, "<made>", "<done>");
 
     // One row per number, and the rows follow their numbers along the layout: up a
     // column, then on in the next column to the left.
-    const std::multimap<int, RowPlace> rows = SavedRows(read.output);
+    const std::multimap<int, RowPlace> rows = SavedRows(run.rows);
     EXPECT_EQ(rows.size(), static_cast<size_t>(c.rows)) << step.substr(0, 3000);
     for (int n = 1; n <= c.rows; ++n) ASSERT_EQ(rows.count(n), 1u) << "row " << n << "\n" << step.substr(0, 3000);
     int outOfOrder = 0;

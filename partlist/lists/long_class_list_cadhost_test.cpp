@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <map>
 #include <set>
 #include <sstream>
@@ -21,7 +20,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace long_list_test;
 
 std::string ClassListScript() {
@@ -34,29 +32,18 @@ std::string ClassListScript() {
         << ">> select 241 甲\n>> click 260\n> 400,20 15 \"\" \"\" \"\"\nZrvVHMXB\n(princ \"\\n<made>\")\n"
         << "> S\n>> check 224\n>> select 241 甲\n>> click 240\n> 290,120 290,160 \"\"\n(C:ZrvVHXH1)\n"
         << "(princ \"\\n<placed>\")\n"
-        << ">> select 241 甲\n>> click 260\nZrvVHMXB\n(princ \"\\n<generated again>\")\n"
-        << "(setq all (ssget \"X\" '((-4 . \"<OR\") (1 . \"_ZRV_REG_DOREV\") (1 . \"_ZRV_REG_TABLEROW\") (-4 . \"OR>\"))))\n"
-        << "(princ \"\\n<list>\")\n(command \"_.LIST\" all \"\")\n(princ \"\\n<listed>\")\n";
+        << ">> select 241 甲\n>> click 260\nZrvVHMXB\n(princ \"\\n<generated again>\")\n";
     return out.str();
 }
 
 TEST(LongClassListCadhost, GeneratedAgainKeepsEveryRowOnceInItsPlace) {
-    const fs::path install = copyInstallFolder();
-    const std::string frame = (install / "frame.dxf").string();
-    const PythonCheckRun made = runPythonCheck(SourceFile("partlist/layout/testdata/make_layout_frame.py"), {frame});
-    if (made.ezdxfMissing()) GTEST_SKIP() << "ezdxf is missing";
-    ASSERT_EQ(made.code, 0) << made.output;
-    const std::string saved = (install / "after.dxf").string();
-    const CadhostOutcome run = runCadhostWith(install, ClassListScript(), {"--open", frame, "--save", saved});
-    ASSERT_EQ(run.status, 0) << run.output;
-    ASSERT_NE(run.output.find("<listed>"), std::string::npos) << run.output;
-    const PythonCheckRun read = runPythonCheck(SourceFile("partlist/tables/testdata/editor_dxf_check.py"), {saved});
-    fs::remove_all(install);
-    ASSERT_EQ(read.code, 0) << read.output;
+    const LayoutFrameRun run = RunOnLayoutFrame(ClassListScript());
+    if (run.ezdxfMissing) GTEST_SKIP() << "ezdxf is missing";
+    ASSERT_EQ(run.failure, "");
     const std::string steps = transcriptBetween(run.output, "<made>", "<placed>");
 
-    const std::multimap<int, RowPlace> rows = SavedRows(read.output);
-    ASSERT_EQ(rows.size(), 61u) << steps.substr(0, 3000) << read.output.substr(0, 3000);
+    const std::multimap<int, RowPlace> rows = SavedRows(run.rows);
+    ASSERT_EQ(rows.size(), 61u) << steps.substr(0, 3000) << run.rows.substr(0, 3000);
     bool beyond = false;
     for (int n = 1; n <= 61; ++n) {
         ASSERT_EQ(rows.count(n), 1u) << "row " << n;

@@ -1,15 +1,20 @@
 // Test support for lists longer than their frame, read through cadhost: the balloons of
-// a long list as the parts-list bench places them, the rows of a saved drawing by number
+// a long list as the parts-list bench places them, a script run on the layout fixture's
+// A3 frame with the saved drawing's rows read back, the rows by number
 // (editor_dxf_check.py's ROW lines) and the balloons and rows LIST prints.
 #pragma once
 
 #include <cctype>
+#include <filesystem>
 #include <map>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "annocore/frame/annocore_module_fixture.h"
+#include "db/testing/python_check.h"
 
 namespace long_list_test {
 
@@ -84,6 +89,42 @@ inline std::multimap<int, RowPlace> SavedRows(const std::string& output) {
         rows.insert({std::stoi(number), {std::stod(x), std::stod(y)}});
     }
     return rows;
+}
+
+// A script run by cadhost on the layout fixture's A3 frame, then every balloon and row
+// LISTed between "<list>" and "<listed>"; the saved drawing's rows as editor_dxf_check.py
+// prints them. `failure` tells the first step that failed (empty: all went well).
+struct LayoutFrameRun {
+    bool ezdxfMissing = false;
+    std::string failure, output, rows;
+};
+
+inline LayoutFrameRun RunOnLayoutFrame(const std::string& script) {
+    namespace fs = std::filesystem;
+    LayoutFrameRun result;
+    const fs::path install = copyInstallFolder();
+    const std::string frame = (install / "frame.dxf").string(), saved = (install / "after.dxf").string();
+    const PythonCheckRun made = runPythonCheck(SourceFile("partlist/layout/testdata/make_layout_frame.py"), {frame});
+    result.ezdxfMissing = made.ezdxfMissing();
+    if (made.code != 0) {
+        result.failure = "the frame: " + made.output;
+        fs::remove_all(install);
+        return result;
+    }
+    const std::string listing =
+        "(setq all (ssget \"X\" '((-4 . \"<OR\") (1 . \"_ZRV_REG_DOREV\") (1 . \"_ZRV_REG_TABLEROW\") (-4 . \"OR>\"))))\n"
+        "(princ \"\\n<list>\")\n(command \"_.LIST\" all \"\")\n(princ \"\\n<listed>\")\n";
+    const CadhostOutcome run = runCadhostWith(install, script + listing, {"--open", frame, "--save", saved});
+    result.output = run.output;
+    if (run.status != 0 || run.output.find("<listed>") == std::string::npos) {
+        result.failure = "cadhost status " + std::to_string(run.status) + ": " + run.output;
+    } else {
+        const PythonCheckRun read = runPythonCheck(SourceFile("partlist/tables/testdata/editor_dxf_check.py"), {saved});
+        result.rows = read.output;
+        if (read.code != 0) result.failure = "the saved drawing: " + read.output;
+    }
+    fs::remove_all(install);
+    return result;
 }
 
 }  // namespace long_list_test
