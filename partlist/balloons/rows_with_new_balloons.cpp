@@ -27,15 +27,6 @@ void RedrawEntity(AcDbObjectId id) {
     if (acdbGetAdsName(name, id) == Acad::eOk) acedRedraw(name, 1);
 }
 
-bool ReadRowBlock(AcDbObjectId id, TableRowParam& block, AcGePoint3d& position) {
-    CZRVDimEntity* row = nullptr;
-    if (acdbOpenObject(row, id, AcDb::kForRead) != Acad::eOk) return false;
-    row->GetTableRowParam(block);
-    position = row->GetPosition();
-    row->close();
-    return true;
-}
-
 // Asks for a point with object snap on endpoints, set back afterwards.
 int AskCorner(const wchar_t* prompt, AcGePoint3d& corner) {
     int osmode = 0;
@@ -70,21 +61,12 @@ int RowPlaceForNumber(const CUIntArray& orders, int first) {
 
 void RowsWithNewBalloons::BeforeLoop(const AcGePoint3d& windowMin, const AcGePoint3d& windowMax,
                                      const CString& className) {
-    rowIds.setLogicalLength(0);
-    rowNumbers.RemoveAll();
-    rowPositions.setLogicalLength(0);
-    displayOrders.RemoveAll();
     // The frame's whole list, the rows beyond its edge too: a number goes in among all of them.
-    const AcDbObjectIdArray list = CollectClassListRows(className, windowMin, windowMax);
-    for (int i = 0; i < list.length(); ++i) {
-        TableRowParam block;
-        AcGePoint3d position;
-        if (!ReadRowBlock(list[i], block, position)) continue;
-        rowIds.append(list[i]);
-        rowNumbers.Add(static_cast<unsigned>(block.iDoRev));
-        rowPositions.append(position);
-        displayOrders.Add(static_cast<unsigned>(block.iShow != 0 ? block.iShow : block.iDoRev));
-    }
+    const ClassListRows list = CollectClassList(className, windowMin, windowMax);
+    rowIds = list.ids;
+    rowNumbers.Copy(list.numbers);
+    rowPositions = list.positions;
+    displayOrders.Copy(list.orders);
     rowsExist = rowIds.length() > 0;
 }
 
