@@ -6,7 +6,10 @@ the frame (button 260), most of it standing beyond the frame's edge, then:
 - open: the editor opened on the list and left at once (it reads every row of the list,
   those beyond the frame by their balloon links); it must hold R lines (its grid exported
   as text once and the lines counted);
-- again: the list generated again (button 260), which must leave R rows, each number once.
+- again: the list generated again (button 260), which must leave R rows, each number once;
+- placed: a new balloon placed at the next number (C:ZrvVHXH1), its row put in among every
+  row of the list, those beyond the frame too, and the list laid out again; after the
+  repeats the drawing must hold R + repeats rows, each number once.
 
 Each step is repeated and printed as median and range (min-max) in ms with the growth
 exponent between the sizes (1.0 is linear) and the load average before and after.
@@ -51,6 +54,9 @@ def script(r, repeats, exported):
     out += [">> click 264", ">> click 312", ">> click IDOK", '> "%s"' % exported, ">> click IDCANCEL", "ZrvVHMXB"]
     for _ in range(repeats):
         out += timed("again", [">> click 260", "ZrvVHMXB"])
+    for k in range(repeats):
+        x = 300.0 + 4.0 * k
+        out += timed("placed", ['> "" %g,200 %g,230 ""' % (x, x), "(C:ZrvVHXH1)"])
     out += ['(setq s (ssget "X" %s))' % ROWS_FILTER,
             '(princ (strcat "\\n<rows " (itoa (if s (sslength s) 0)) ">"))']
     return out
@@ -77,14 +83,14 @@ def run_size(build, r, repeats, work):
     if len(lines) != r + 1:
         raise RuntimeError("%d rows: the editor holds %d lines" % (r, len(lines) - 1))
     rows = re.findall(r"<rows (\d+)>", out)
-    if rows != [str(r)]:
-        raise RuntimeError("%d rows: the drawing holds %s rows after generating again" % (r, rows))
+    if rows != [str(r + repeats)]:
+        raise RuntimeError("%d rows: the drawing holds %s rows after the new balloons" % (r, rows))
     check = subprocess.run(["/usr/bin/python3", os.path.join(ROOT, "partlist", "tables", "testdata",
                                                              "editor_dxf_check.py"), saved],
                            capture_output=True, text=True, check=True)
     numbers = sorted(int(line.split("|")[1]) for line in check.stdout.splitlines() if line.startswith("ROW|"))
-    if numbers != list(range(1, r + 1)):
-        raise RuntimeError("%d rows: the numbers are not 1 .. %d, each once" % (r, r))
+    if numbers != list(range(1, r + repeats + 1)):
+        raise RuntimeError("%d rows: the numbers are not 1 .. %d, each once" % (r, r + repeats))
     found = {}
     for name, ms in re.findall(r"<T (\S+) ([-0-9.eE+]+)>", out):
         found.setdefault(name, []).append(float(ms))
@@ -107,7 +113,7 @@ def main():
     after = open("/proc/loadavg").read().split()[:3]
     print("| step | " + " | ".join("%d rows" % r for r in sizes) + " | growth |")
     print("|---|" + "---|" * (len(sizes) + 1))
-    for step in ("open", "again"):
+    for step in ("open", "again", "placed"):
         cells, medians = [], []
         for r in sizes:
             values = results[r][step]

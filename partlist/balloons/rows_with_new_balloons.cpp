@@ -14,6 +14,7 @@
 #include "partlist/model/balloon_lookups.h"
 #include "partlist/model/balloon_rows.h"
 #include "partlist/layout/class_rows.h"
+#include "partlist/layout/list_rows_beyond_frame.h"
 #include "partlist/model/table_define.h"
 #include "partlist/model/table_layout_readers.h"
 
@@ -24,15 +25,6 @@ constexpr const wchar_t* kStandard = L"<标准>";
 void RedrawEntity(AcDbObjectId id) {
     ads_name name;
     if (acdbGetAdsName(name, id) == Acad::eOk) acedRedraw(name, 1);
-}
-
-bool ReadRowBlock(AcDbObjectId id, TableRowParam& block, AcGePoint3d& position) {
-    CZRVDimEntity* row = nullptr;
-    if (acdbOpenObject(row, id, AcDb::kForRead) != Acad::eOk) return false;
-    row->GetTableRowParam(block);
-    position = row->GetPosition();
-    row->close();
-    return true;
 }
 
 // Asks for a point with object snap on endpoints, set back afterwards.
@@ -69,18 +61,13 @@ int RowPlaceForNumber(const CUIntArray& orders, int first) {
 
 void RowsWithNewBalloons::BeforeLoop(const AcGePoint3d& windowMin, const AcGePoint3d& windowMax,
                                      const CString& className) {
-    rowIds.setLogicalLength(0);
-    rowNumbers.RemoveAll();
-    rowPositions.setLogicalLength(0);
-    displayOrders.RemoveAll();
-    CollectRowsInBox(rowIds, rowNumbers, rowPositions, windowMin, windowMax, className);
+    // The frame's whole list, the rows beyond its edge too: a number goes in among all of them.
+    const ClassListRows list = CollectClassList(className, windowMin, windowMax);
+    rowIds = list.ids;
+    rowNumbers.Copy(list.numbers);
+    rowPositions = list.positions;
+    displayOrders.Copy(list.orders);
     rowsExist = rowIds.length() > 0;
-    for (int i = 0; i < rowIds.length(); ++i) {
-        TableRowParam block;
-        AcGePoint3d position;
-        if (!ReadRowBlock(rowIds[i], block, position)) continue;
-        displayOrders.Add(static_cast<unsigned>(block.iShow != 0 ? block.iShow : block.iDoRev));
-    }
 }
 
 int RowsWithNewBalloons::AskTableCorner(AcDbObjectId balloon, RowPlacementContext& run) {

@@ -43,20 +43,6 @@ RowBalloons MutualBalloons(const CZRVDimEntity* row, const AcGePoint3d& low, con
     return found;
 }
 
-// The row's class as a list gathers it and its display order; false for no row.
-bool ReadClassAndOrder(AcDbObjectId id, CString& className, unsigned& order) {
-    CZRVDimEntity* row = nullptr;
-    if (acdbOpenObject(row, id, AcDb::kForRead) != Acad::eOk) return false;
-    PropertyValueRecord stored, number, show;
-    const bool isRow = IsAnnotationKind(row, kTableRowKind) && row->FindProperty(L"sClassName", stored);
-    row->FindProperty(L"iDoRev", number);
-    row->FindProperty(L"iShow", show);
-    row->close();
-    className = stored.textValue.IsEmpty() || stored.textValue == L"NULL" ? CString(L"<标准>") : stored.textValue;
-    order = static_cast<unsigned>(show.shortValue != 0 ? show.shortValue : number.shortValue);
-    return isRow;
-}
-
 }  // namespace
 
 BeyondFrameScope::BeyondFrameScope(const AcGePoint3d& windowMin, const AcGePoint3d& windowMax)
@@ -106,27 +92,69 @@ int AddListRowsBeyondFrame(const AcGePoint3d& windowMin, const AcGePoint3d& wind
     return added;
 }
 
-AcDbObjectIdArray CollectClassListRows(const CString& className, const AcGePoint3d& windowMin,
-                                       const AcGePoint3d& windowMax) {
-    AcDbObjectIdArray rows;
-    CUIntArray numbers;
-    AcGePoint3dArray positions;
-    CollectRowsInBox(rows, numbers, positions, windowMin, windowMax, className);
-    AcDbObjectIdArray all = rows;
-    if (AddListRowsBeyondFrame(windowMin, windowMax, all) == 0) return rows;
+ClassListRows CollectClassList(const CString& className, const AcGePoint3d& windowMin, const AcGePoint3d& windowMax) {
+    ClassListRows list;
+    CollectRowsInBox(list.ids, list.numbers, list.positions, windowMin, windowMax, className, &list.orders);
+    AcDbObjectIdArray all = list.ids;
+    if (AddListRowsBeyondFrame(windowMin, windowMax, all) == 0) return list;
     struct Entry {
         AcDbObjectId id;
-        unsigned order;
+        unsigned number, order;
+        AcGePoint3d position;
     };
     std::vector<Entry> entries;
-    for (int i = 0; i < all.length(); ++i) {
-        CString rowClass;
-        unsigned order = 0;
-        if (ReadClassAndOrder(all[i], rowClass, order) && (i < rows.length() || rowClass.CompareNoCase(className) == 0))
-            entries.push_back({all[i], order});
+    for (int i = 0; i < list.ids.length(); ++i)
+        entries.push_back({list.ids[i], list.numbers[i], list.orders[i], list.positions[i]});
+    // The window's rows were read by the search; those beyond the frame are read here once.
+    for (int i = list.ids.length(); i < all.length(); ++i) {
+        CZRVDimEntity* row = nullptr;
+        if (acdbOpenObject(row, all[i], AcDb::kForRead) != Acad::eOk) continue;
+        if (IsAnnotationKind(row, kTableRowKind)) {
+            const TableRowParam& block = row->TableRowBlock();
+            const CString stored = block.sClassName;
+            const CString rowClass = stored.IsEmpty() || stored == L"NULL" ? CString(L"<标准>") : stored;
+            if (rowClass.CompareNoCase(className) == 0)
+                entries.push_back({all[i], static_cast<unsigned>(block.iDoRev),
+                                   static_cast<unsigned>(block.iShow != 0 ? block.iShow : block.iDoRev),
+                                   row->GetPosition()});
+        }
+        row->close();
     }
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
-    AcDbObjectIdArray sorted;
-    for (const Entry& e : entries) sorted.append(e.id);
+    ClassListRows sorted;
+    for (const Entry& e : entries) {
+        sorted.ids.append(e.id);
+        sorted.numbers.Add(e.number);
+        sorted.orders.Add(e.order);
+        sorted.positions.append(e.position);
+    }
     return sorted;
+}
+
+AcDbObjectIdArray CollectClassListRows(const CString& className, const AcGePoint3d& windowMin,
+                                       const AcGePoint3d& windowMax) {
+    return CollectClassList(className, windowMin, windowMax).ids;
+}
+
+void CollectClassListColumns(const CString& className, const AcGePoint3d& windowMin, const AcGePoint3d& windowMax,
+                             AcGePoint3dArray& bottoms, AcGePoint3dArray& tops, AcDbObjectIdArray& ids) {
+    CollectTableRowsInWindow(className, windowMin, windowMax, bottoms, tops, ids);
+    const CString wanted = className.IsEmpty() || className == L"NULL" ? CString(L"<标准>") : className;
+    const AcDbObjectIdArray list = CollectClassListRows(wanted, windowMin, windowMax);
+    if (list.length() <= ids.length()) return;  // no row of the class beyond the frame
+    std::vector<RowCorners> corners;
+    AcDbObjectIdArray kept;
+    for (int i = 0; i < list.length(); ++i) {
+        CZRVDimEntity* row = nullptr;
+        if (acdbOpenObject(row, list[i], AcDb::kForRead) != Acad::eOk) continue;
+        if (IsAnnotationKind(row, kTableRowKind)) {
+            const TableRowParam& block = row->TableRowBlock();
+            const int order = block.iShow != 0 ? block.iShow : block.iDoRev;
+            corners.push_back({static_cast<unsigned>(order), block.ptBase1, block.ptBase2});
+            kept.append(list[i]);
+        }
+        row->close();
+    }
+    ids = kept;
+    GroupRowsIntoColumns(std::move(corners), bottoms, tops);
 }

@@ -8,6 +8,7 @@
 #include "db/db_arrays.h"
 #include "ge/ge_arrays.h"
 #include "ge/point3d.h"
+#include "mfc/collections.h"
 #include "mfc/cstring.h"
 
 // The drawing's frames (read once) as seen from the window of one of them: whether a point
@@ -32,6 +33,20 @@ private:
 int AddListRowsBeyondFrame(const AcGePoint3d& windowMin, const AcGePoint3d& windowMax, AcDbObjectIdArray& rows);
 // The rows of the class (empty or "NULL" stored: "<标准>") of the window's list: those in
 // the window and those beyond the frame (AddListRowsBeyondFrame), sorted by display order
-// (the number where it is 0), as CollectRowsInBox sorts them.
+// (the number where it is 0), as CollectRowsInBox sorts them; with each row's number,
+// display order and position.
+struct ClassListRows {
+    AcDbObjectIdArray ids;
+    CUIntArray numbers, orders;
+    AcGePoint3dArray positions;
+};
+ClassListRows CollectClassList(const CString& className, const AcGePoint3d& windowMin, const AcGePoint3d& windowMax);
+// The ids of CollectClassList.
 AcDbObjectIdArray CollectClassListRows(const CString& className, const AcGePoint3d& windowMin,
                                        const AcGePoint3d& windowMax);
+// CollectTableRowsInWindow for the window's whole list: the rows of the class in the
+// window and beyond the frame (CollectClassListRows), sorted by display order, and per
+// table column its lowest lower-right and highest upper-right corner (GroupRowsIntoColumns),
+// so that a column beyond the frame's edge is closed up with the others.
+void CollectClassListColumns(const CString& className, const AcGePoint3d& windowMin, const AcGePoint3d& windowMax,
+                             AcGePoint3dArray& bottoms, AcGePoint3dArray& tops, AcDbObjectIdArray& ids);

@@ -20,11 +20,13 @@
 #include "annocore/frame/annocore_module_fixture.h"
 #include "annocore/frame/cadhost_transcript.h"
 #include "db/testing/python_check.h"
+#include "partlist/model/long_list_test_support.h"
 #include "win/code_pages.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using namespace long_list_test;
 
 enum class Route { Generate, AutoLayout, Segments };
 
@@ -40,19 +42,6 @@ std::string RouteName(Route route) {
         case Route::Segments: return "LaidOutInSegments";
     }
     return "";
-}
-
-// Balloon i of r as the parts-list bench places them: lines of 100 across the frame above
-// the title block, each leader 40 long, named and counted.
-std::string BalloonLines(int r) {
-    std::ostringstream out;
-    const int lines = (r + 99) / 100;
-    for (int i = 1; i <= r; ++i) {
-        const double x = 30.0 + 3.8 * ((i - 1) % 100), y = 120.0 + 60.0 * ((i - 1) / 100) / lines;
-        out << "(zrv_CreateDoRev '(" << x << " " << y << ") '(" << x << " " << y + 40 << ") \"序号=" << i
-            << "|名称=零件" << i << "|数量=1\")\n";
-    }
-    return out.str();
 }
 
 void PrintTo(const LongListCase& c, std::ostream* os) { *os << c.balloons << " balloons, " << RouteName(c.route); }
@@ -81,64 +70,6 @@ void WriteWorkbook(const fs::path& path, int r) {
     std::ofstream rows(path, std::ios::binary);
     rows << winWideToAnsi(L"序号\t名称\t材料\r\n");
     for (int n = 1; n <= r; ++n) rows << n << "\t" << winWideToAnsi(L"零件") << n << "\tQ235\r\n";
-}
-
-std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
-struct Listed {
-    std::string handle, detail;
-    int number = 0;
-    std::set<std::string> links;
-};
-
-// The balloons and rows LIST printed, by kind: each entity's fields (its links as
-// Handle[i]), then the host's lines with its handle.
-std::map<std::string, std::vector<Listed>> ListedEntities(const std::string& listing) {
-    std::map<std::string, std::vector<Listed>> found;
-    const std::regex handle(R"(\n\s*Handle = (\w+))"), link(R"(Handle\[\d+\] = (\w+))");
-    const std::regex rowNumber(R"(Entity\(iDoRev\)=(\d+))"), detail(R"(Entity\(sDoRevDetail\)='([^']*)')");
-    size_t at = listing.find("EntityName=");
-    while (at != std::string::npos) {
-        const size_t next = listing.find("\nEntityName=", at + 1);
-        const std::string chunk = listing.substr(at, next == std::string::npos ? std::string::npos : next - at);
-        at = next == std::string::npos ? next : next + 1;
-        const std::string kind = chunk.substr(11, chunk.find('\n') - 11);
-        Listed entity;
-        std::smatch m;
-        if (std::regex_search(chunk, m, handle)) entity.handle = Upper(m[1]);
-        for (auto it = std::sregex_iterator(chunk.begin(), chunk.end(), link); it != std::sregex_iterator(); ++it)
-            entity.links.insert(Upper((*it)[1]));
-        if (std::regex_search(chunk, m, rowNumber)) entity.number = std::stoi(m[1]);
-        if (std::regex_search(chunk, m, detail)) {
-            entity.detail = m[1];
-            entity.number = std::atoi(entity.detail.c_str() + 1);
-        }
-        found[kind].push_back(entity);
-    }
-    return found;
-}
-
-struct RowPlace {
-    double x = 0, y = 0;
-};
-
-// The ROW lines of the editor check by number; a number twice is kept twice.
-std::multimap<int, RowPlace> SavedRows(const std::string& output) {
-    std::multimap<int, RowPlace> rows;
-    std::istringstream in(output);
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind("ROW|", 0) != 0) continue;
-        std::istringstream fields(line.substr(4));
-        std::string number, x, y;
-        std::getline(fields, number, '|');
-        std::getline(fields, x, '|');
-        std::getline(fields, y, '|');
-        rows.insert({std::stoi(number), {std::stod(x), std::stod(y)}});
-    }
-    return rows;
 }
 
 size_t Occurrences(const std::string& text, const std::string& what) {

@@ -27,6 +27,7 @@
 #include "partlist/layout/frame_row_layout.h"
 #include "partlist/layout/layout_in_preparation.h"
 #include "partlist/layout/layout_rows.h"
+#include "partlist/layout/list_rows_beyond_frame.h"
 #include "partlist/layout/page_layout.h"
 #include "partlist/layout/segment_application.h"
 #include "partlist/model/row_entities.h"
@@ -103,7 +104,7 @@ void GenerateOrUpdate(const PartsListEditorRun& result, const ListFrame& frame, 
     if (result.listExisted && !standardInFrame) {
         AcGePoint3dArray bottoms, tops;
         AcDbObjectIdArray ids;
-        CollectTableRowsInWindow(result.className, frame.minimum, frame.maximum, bottoms, tops, ids);
+        CollectClassListColumns(result.className, frame.minimum, frame.maximum, bottoms, tops, ids);
         CloseTableRowGap(ids, bottoms, tops);
     } else if (result.listExisted || standardInFrame) {
         if (!LayOutInFrame(result.rows, frame) && !result.listExisted) {

@@ -126,10 +126,12 @@ int CollectAllBalloonsAndRows(AcDbObjectIdArray& balloons, AcDbObjectIdArray& ro
 }
 
 int CollectRowsInBox(AcDbObjectIdArray& rows, CUIntArray& numbers, AcGePoint3dArray& positions,
-                     const AcGePoint3d& first, const AcGePoint3d& second, const CString& className) {
+                     const AcGePoint3d& first, const AcGePoint3d& second, const CString& className,
+                     CUIntArray* orders) {
     rows.setLogicalLength(0);
     numbers.RemoveAll();
     positions.setLogicalLength(0);
+    if (orders) orders->RemoveAll();
     struct Entry {
         AcDbObjectId id;
         int number;
@@ -160,6 +162,7 @@ int CollectRowsInBox(AcDbObjectIdArray& rows, CUIntArray& numbers, AcGePoint3dAr
         rows.append(e.id);
         numbers.Add(static_cast<UINT>(e.number));
         positions.append(e.position);
+        if (orders) orders->Add(e.key);
     }
     return rows.length();
 }

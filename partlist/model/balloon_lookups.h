@@ -25,9 +25,11 @@ int CollectBalloonNumbersInBox(AcDbObjectIdArray& balloons, CUIntArray& items, c
 // Every balloon and row of model space; the larger count.
 int CollectAllBalloonsAndRows(AcDbObjectIdArray& balloons, AcDbObjectIdArray& rows);
 // The rows of the class (empty or "NULL" stored: "<标准>") in the box (all for an empty
-// box), with numbers and positions, sorted by display order (0: the number); the count.
+// box), with numbers and positions (and, given `orders`, the display orders), sorted by
+// display order (0: the number); the count.
 int CollectRowsInBox(AcDbObjectIdArray& rows, CUIntArray& numbers, AcGePoint3dArray& positions,
-                     const AcGePoint3d& first, const AcGePoint3d& second, const CString& className);
+                     const AcGePoint3d& first, const AcGePoint3d& second, const CString& className,
+                     CUIntArray* orders = nullptr);
 // The distinct stored class names of the rows in the box (all for an empty box).
 int CollectRowClassesInBox(CStringArray& classes, const AcGePoint3d& first, const AcGePoint3d& second);
 
