@@ -7,6 +7,7 @@
 #include "ads/selection/selection_sets.h"
 #include "annocore/frame/block_walk.h"
 #include "annocore/frame/drawing_databases.h"
+#include "annocore/frame/frame_extents.h"
 #include "annocore/frame/model_space_index.h"
 #include "annocore/frame/selection_ids.h"
 #include "annocore/frame/support_folders.h"
@@ -28,6 +29,12 @@ struct FrameLists {
     AcGePoint3dArray& minimums;
     AcGePoint3dArray& maximums;
 
+    void add(AcDbObjectId frame, const AcDbExtents& extents) {
+        handles.Add(GetHandleString(frame));
+        minimums.append(extents.minPoint());
+        maximums.append(extents.maxPoint());
+    }
+
     void clear() {
         handles.RemoveAll();
         minimums.setLogicalLength(0);
@@ -46,9 +53,7 @@ bool takeFrame(AcDbEntity* entity, FrameLists& lists) {
     if (!AcDbBlockReference::cast(entity) || !hasXData(entity, kFrameApp)) return false;
     AcDbExtents extents;
     entity->getGeomExtents(extents);
-    lists.handles.Add(GetHandleString(entity->objectId()));
-    lists.minimums.append(extents.minPoint());
-    lists.maximums.append(extents.maxPoint());
+    lists.add(entity->objectId(), extents);
     return true;
 }
 
@@ -121,9 +126,16 @@ int CollectModelSpaceFrames(CStringArray& handles, AcGePoint3dArray& minimums, A
     struct NoFacts {};
     static ModelSpaceIndex<NoFacts> frameReferences(
         [](AcDbEntity* entity, NoFacts&) { return AcDbBlockReference::cast(entity) && hasXData(entity, kFrameApp); });
+    // Their extents are kept between calls, as long as the frames and what they draw
+    // stay as they were.
+    static FrameExtentsCache extents;
     AcDbObjectIdArray ids;
     if (!frameReferences.Candidates([](const NoFacts&) { return true; }, ids)) return 0;
-    VisitEach<AcDbEntity>(ids, [&](AcDbEntity* entity) { takeFrame(entity, lists); });
+    extents.Follow(frameReferences.ChangedOutside(), frameReferences.WholeReads());
+    VisitEach<AcDbBlockReference>(ids, [&](AcDbBlockReference* frame) {
+        if (!hasXData(frame, kFrameApp)) return;
+        lists.add(frame->objectId(), extents.ExtentsOf(frame));
+    });
     return static_cast<int>(handles.GetSize());
 }
 

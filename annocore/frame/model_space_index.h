@@ -68,6 +68,13 @@ public:
     // hold, nor when anything was logged after its close.
     void Tell(AcDbObjectId id, uint64_t before, unsigned changed);
 
+    // The objects logged since the Sync before the last one that are not entities of
+    // model space (entities of block definitions, attributes, table records ...), for a
+    // caller whose answers depend on them too; and how many times the index has read
+    // model space whole, after which what changed elsewhere is not known.
+    const std::vector<AcDbObjectId>& ChangedOutside() const { return m_changedOutside; }
+    uint64_t WholeReads() const { return m_wholeReads; }
+
 private:
     AcDbDatabase* m_database = nullptr;
     AcDbObjectId m_space;
@@ -79,6 +86,8 @@ private:
     std::vector<std::pair<size_t, Told>> m_told;
     std::vector<uint32_t> m_toldAt;
     std::vector<AcDbObjectId> m_lastLogged;
+    std::vector<AcDbObjectId> m_changedOutside;
+    uint64_t m_wholeReads = 0;
 };
 
 template <class Facts>

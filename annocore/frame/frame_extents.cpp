@@ -1,0 +1,109 @@
+// Frame extents kept while the frames and what they draw stay as they were.
+#include "annocore/frame/frame_extents.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "db/entities/block_reference.h"
+#include "db/tables/block_table_record.h"
+#include "db/tables/other_table_records.h"
+#include "db/tables/style_table_records.h"
+
+namespace {
+
+// Owners walked up from a changed entity before it is taken as reaching every frame
+// (attributes of nested polylines' vertices stand a few levels deep, no more).
+constexpr int kOwnerLevels = 16;
+
+}  // namespace
+
+void FrameExtentsCache::Clear() {
+    m_taken.clear();
+    m_blocksDrawn.clear();
+}
+
+void FrameExtentsCache::Follow(const std::vector<AcDbObjectId>& changed, uint64_t wholeReads) {
+    if (wholeReads != m_wholeReads) {
+        Clear();
+        m_wholeReads = wholeReads;
+        return;
+    }
+    for (const AcDbObjectId& id : changed) {
+        if (m_taken.empty()) return;
+        ObjectChanged(id);
+    }
+}
+
+void FrameExtentsCache::ObjectChanged(AcDbObjectId id) {
+    AcDbObjectId at = id;
+    for (int level = 0; level < kOwnerLevels; ++level) {
+        // A kept frame's attribute (or the frame, erased and put back by an undo).
+        if (const auto found = m_taken.find(at); found != m_taken.end()) {
+            m_taken.erase(found);
+            return;
+        }
+        AcDbObject* object = nullptr;
+        if (acdbOpenObject(object, at, AcDb::kForRead, true) != Acad::eOk) return Clear();
+        const AcDbBlockTableRecord* record = AcDbBlockTableRecord::cast(object);
+        // No block draws a layout: a change in model or paper space reaches no frame but
+        // one of its own, and those are kept by their own stamps.
+        const bool block = record && !record->isLayout();
+        const bool layout = record && record->isLayout();
+        const bool style = AcDbTextStyleTableRecord::cast(object) || AcDbDimStyleTableRecord::cast(object);
+        const bool entity = AcDbEntity::cast(object) != nullptr;
+        const AcDbObjectId owner = object->ownerId();
+        object->close();
+        if (layout) return;
+        if (block) return BlockChanged(at);
+        // Texts and dimensions are measured in their styles.
+        if (style) return Clear();
+        // Other table records, dictionaries and the like do not reach geometry.
+        if (!entity) return;
+        at = owner;
+    }
+    Clear();
+}
+
+void FrameExtentsCache::BlockChanged(AcDbObjectId block) {
+    std::erase_if(m_taken, [&](const auto& entry) {
+        const std::vector<AcDbObjectId>& drawn = BlocksDrawnBy(entry.second.block);
+        return std::find(drawn.begin(), drawn.end(), block) != drawn.end();
+    });
+    // What a definition holding the changed one draws is found again when it is asked.
+    std::erase_if(m_blocksDrawn, [&](const auto& entry) {
+        return std::find(entry.second.begin(), entry.second.end(), block) != entry.second.end();
+    });
+}
+
+const std::vector<AcDbObjectId>& FrameExtentsCache::BlocksDrawnBy(AcDbObjectId block) {
+    if (const auto found = m_blocksDrawn.find(block); found != m_blocksDrawn.end()) return found->second;
+    std::vector<AcDbObjectId> drawn{block};
+    std::unordered_set<AcDbObjectId> seen{block};
+    for (size_t next = 0; next < drawn.size(); ++next) {
+        AcDbBlockTableRecord* record = nullptr;
+        if (acdbOpenObject(record, drawn[next], AcDb::kForRead) != Acad::eOk) continue;
+        const std::vector<AcDbObjectId> ids = record->hostEntityIds();
+        record->close();
+        for (const AcDbObjectId& id : ids) {
+            AcDbBlockReference* nested = nullptr;
+            if (acdbOpenObject(nested, id, AcDb::kForRead) != Acad::eOk) continue;
+            const AcDbObjectId inner = nested->blockTableRecord();
+            nested->close();
+            if (seen.insert(inner).second) drawn.push_back(inner);
+        }
+    }
+    return m_blocksDrawn.emplace(block, std::move(drawn)).first->second;
+}
+
+AcDbExtents FrameExtentsCache::ExtentsOf(const AcDbBlockReference* frame) {
+    const uint64_t stamp = frame->hostStateStamp();
+    Taken& taken = m_taken[frame->objectId()];
+    if (taken.stamp != stamp || stamp == 0) {
+        taken.extents = AcDbExtents();
+        frame->getGeomExtents(taken.extents);
+        taken.stamp = stamp;
+        taken.block = frame->blockTableRecord();
+        BlocksDrawnBy(taken.block);
+    }
+    return taken.extents;
+}

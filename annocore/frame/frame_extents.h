@@ -1,0 +1,42 @@
+// The geometric extents of the drawing frames of model space, kept between questions: a
+// frame's extents are taken again only when the frame itself, an attribute of it, the
+// definition of its block or of a block nested in it, or a text or dimension style has
+// changed since they were taken. Taking them walks the whole block definition, which a
+// drawing of some hundreds of page frames cannot afford on every erase.
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "db/db.h"
+#include "db/entities/block_reference.h"
+
+class FrameExtentsCache {
+public:
+    // Drops what the objects changed outside model space make stale (`changed`, as the
+    // model-space index of the frames logged them), or everything when that index has
+    // read model space whole since (`wholeReads` differs from the last one seen).
+    void Follow(const std::vector<AcDbObjectId>& changed, uint64_t wholeReads);
+    // The extents of the frame reference (open for read): kept ones while they hold,
+    // else taken now and kept.
+    AcDbExtents ExtentsOf(const AcDbBlockReference* frame);
+
+private:
+    struct Taken {
+        uint64_t stamp = 0;  // the reference's state stamp when they were taken
+        AcDbExtents extents;
+        AcDbObjectId block;
+    };
+    void Clear();
+    void BlockChanged(AcDbObjectId block);
+    // Whether the object changed affects extents of frames kept; the owner walk of an
+    // entity reaches a block definition or a frame.
+    void ObjectChanged(AcDbObjectId id);
+    // The block definitions a reference of `block` draws: itself and those nested in it.
+    const std::vector<AcDbObjectId>& BlocksDrawnBy(AcDbObjectId block);
+
+    std::unordered_map<AcDbObjectId, Taken> m_taken;
+    std::unordered_map<AcDbObjectId, std::vector<AcDbObjectId>> m_blocksDrawn;
+    uint64_t m_wholeReads = UINT64_MAX;
+};
