@@ -4,6 +4,7 @@
 #include "annocore/commands/double_click_extensions.h"
 #include "annocore/entity/dim_entity.h"
 #include "annocore/entity/erase_upkeep_batch.h"
+#include "annocore/entity/index_catch_up.h"
 #include "annocore/frame/annocore_resources.h"
 #include "annocore/legacy/module_classes.h"
 #include "rx/rx_class.h"
@@ -24,6 +25,9 @@ void InitAnnotationModule() {
     AttachDoubleClickExtensions();
     state.reactor = new CEditorReactor(true);
     state.reactor->LoadCommandStartSettings();
+    // Before the erase batch: at the end of an ERASE the indexes read the erase itself,
+    // as the batch's first search would, and leave what the batch changes to the next.
+    AttachIndexCatchUp();
     AttachEraseUpkeepBatch();
 }
 
@@ -31,6 +35,7 @@ void ShutdownAnnotationModule() {
     AnnotationModuleState& state = AnnotationModule();
     DetachDoubleClickExtensions();
     DetachEraseUpkeepBatch();
+    DetachIndexCatchUp();
     delete state.reactor;
     state.reactor = nullptr;
     UnregisterAnnotationModuleClasses();

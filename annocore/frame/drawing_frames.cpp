@@ -2,6 +2,7 @@
 // drawing numbers.
 #include "annocore/frame/drawing_frames.h"
 
+#include <functional>
 #include <memory>
 
 #include "ads/selection/selection_sets.h"
@@ -117,26 +118,39 @@ int CollectFrames(CStringArray& handles, AcGePoint3dArray& minimums, AcGePoint3d
     return static_cast<int>(handles.GetSize());
 }
 
-int CollectModelSpaceFrames(CStringArray& handles, AcGePoint3dArray& minimums, AcGePoint3dArray& maximums) {
-    FrameLists lists{handles, minimums, maximums};
-    lists.clear();
-    if (framesIgnored()) return 0;
+namespace {
+
+// Each frame reference of model space, in drawing order, open for read, with its extents
+// (kept between calls as long as the frame and what it draws stay as they were). False
+// when model space cannot be read.
+bool EachModelSpaceFrame(const std::function<void(AcDbBlockReference*, const AcDbExtents&)>& visit) {
     // Block references carrying frame data, from the index of model space; each is
     // tested again as it is taken.
     struct NoFacts {};
     static ModelSpaceIndex<NoFacts> frameReferences(
         [](AcDbEntity* entity, NoFacts&) { return AcDbBlockReference::cast(entity) && hasXData(entity, kFrameApp); });
-    // Their extents are kept between calls, as long as the frames and what they draw
-    // stay as they were.
     static FrameExtentsCache extents;
     AcDbObjectIdArray ids;
-    if (!frameReferences.Candidates([](const NoFacts&) { return true; }, ids)) return 0;
+    if (!frameReferences.Candidates([](const NoFacts&) { return true; }, ids)) return false;
     extents.Follow(frameReferences.ChangedOutside(), frameReferences.WholeReads());
     VisitEach<AcDbBlockReference>(ids, [&](AcDbBlockReference* frame) {
-        if (!hasXData(frame, kFrameApp)) return;
-        lists.add(frame->objectId(), extents.ExtentsOf(frame));
+        if (hasXData(frame, kFrameApp)) visit(frame, extents.ExtentsOf(frame));
     });
+    return true;
+}
+
+}  // namespace
+
+int CollectModelSpaceFrames(CStringArray& handles, AcGePoint3dArray& minimums, AcGePoint3dArray& maximums) {
+    FrameLists lists{handles, minimums, maximums};
+    lists.clear();
+    if (framesIgnored()) return 0;
+    EachModelSpaceFrame([&](AcDbBlockReference* frame, const AcDbExtents& box) { lists.add(frame->objectId(), box); });
     return static_cast<int>(handles.GetSize());
+}
+
+void CatchUpModelSpaceFrames() {
+    EachModelSpaceFrame([](AcDbBlockReference*, const AcDbExtents&) {});
 }
 
 int CollectFramesWithNumbers(CStringArray& handles, AcGePoint3dArray& minimums, AcGePoint3dArray& maximums,

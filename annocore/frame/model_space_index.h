@@ -67,6 +67,8 @@ public:
     // only the facts `changed` names. Nothing is done for an entity the index does not
     // hold, nor when anything was logged after its close.
     void Tell(AcDbObjectId id, uint64_t before, unsigned changed);
+    // Brings the index up to date now, so that the next question finds it so (Sync).
+    bool CatchUp() { return Sync(); }
 
     // The objects logged since the Sync before the last one that are not entities of
     // model space (entities of block definitions, attributes, table records ...), for a
