@@ -28,51 +28,52 @@ void FrameExtentsCache::Follow(const std::vector<AcDbObjectId>& changed, uint64_
         m_wholeReads = wholeReads;
         return;
     }
+    std::unordered_set<AcDbObjectId> blocks;
     for (const AcDbObjectId& id : changed) {
         if (m_taken.empty()) return;
-        ObjectChanged(id);
+        if (!ObjectChanged(id, blocks)) return Clear();
     }
+    if (!blocks.empty()) BlocksChanged(blocks);
 }
 
-void FrameExtentsCache::ObjectChanged(AcDbObjectId id) {
+bool FrameExtentsCache::ObjectChanged(AcDbObjectId id, std::unordered_set<AcDbObjectId>& blocks) {
     AcDbObjectId at = id;
     for (int level = 0; level < kOwnerLevels; ++level) {
         // A kept frame's attribute (or the frame, erased and put back by an undo).
         if (const auto found = m_taken.find(at); found != m_taken.end()) {
             m_taken.erase(found);
-            return;
+            return true;
         }
         AcDbObject* object = nullptr;
-        if (acdbOpenObject(object, at, AcDb::kForRead, true) != Acad::eOk) return Clear();
+        if (acdbOpenObject(object, at, AcDb::kForRead, true) != Acad::eOk) return false;
         const AcDbBlockTableRecord* record = AcDbBlockTableRecord::cast(object);
         // No block draws a layout: a change in model or paper space reaches no frame but
         // one of its own, and those are kept by their own stamps.
-        const bool block = record && !record->isLayout();
         const bool layout = record && record->isLayout();
         const bool style = AcDbTextStyleTableRecord::cast(object) || AcDbDimStyleTableRecord::cast(object);
         const bool entity = AcDbEntity::cast(object) != nullptr;
         const AcDbObjectId owner = object->ownerId();
         object->close();
-        if (layout) return;
-        if (block) return BlockChanged(at);
+        if (record) {
+            if (!layout) blocks.insert(at);
+            return true;
+        }
         // Texts and dimensions are measured in their styles.
-        if (style) return Clear();
+        if (style) return false;
         // Other table records, dictionaries and the like do not reach geometry.
-        if (!entity) return;
+        if (!entity) return true;
         at = owner;
     }
-    Clear();
+    return false;
 }
 
-void FrameExtentsCache::BlockChanged(AcDbObjectId block) {
-    std::erase_if(m_taken, [&](const auto& entry) {
-        const std::vector<AcDbObjectId>& drawn = BlocksDrawnBy(entry.second.block);
-        return std::find(drawn.begin(), drawn.end(), block) != drawn.end();
-    });
-    // What a definition holding the changed one draws is found again when it is asked.
-    std::erase_if(m_blocksDrawn, [&](const auto& entry) {
-        return std::find(entry.second.begin(), entry.second.end(), block) != entry.second.end();
-    });
+void FrameExtentsCache::BlocksChanged(const std::unordered_set<AcDbObjectId>& blocks) {
+    auto drawsOne = [&](const std::vector<AcDbObjectId>& drawn) {
+        return std::any_of(drawn.begin(), drawn.end(), [&](const AcDbObjectId& block) { return blocks.count(block); });
+    };
+    std::erase_if(m_taken, [&](const auto& entry) { return drawsOne(BlocksDrawnBy(entry.second.block)); });
+    // What a definition holding a changed one draws is found again when it is asked.
+    std::erase_if(m_blocksDrawn, [&](const auto& entry) { return drawsOne(entry.second); });
 }
 
 const std::vector<AcDbObjectId>& FrameExtentsCache::BlocksDrawnBy(AcDbObjectId block) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "db/db.h"
@@ -29,10 +30,13 @@ private:
         AcDbObjectId block;
     };
     void Clear();
-    void BlockChanged(AcDbObjectId block);
-    // Whether the object changed affects extents of frames kept; the owner walk of an
-    // entity reaches a block definition or a frame.
-    void ObjectChanged(AcDbObjectId id);
+    // Drops the kept extents of the frames that draw one of the blocks.
+    void BlocksChanged(const std::unordered_set<AcDbObjectId>& blocks);
+    // Drops the kept extents of a frame whose attribute changed, or adds the block whose
+    // definition the changed object belongs to (walking up an entity's owners) to
+    // `blocks`; false when the change may reach every frame (a style, an object that
+    // cannot be opened).
+    bool ObjectChanged(AcDbObjectId id, std::unordered_set<AcDbObjectId>& blocks);
     // The block definitions a reference of `block` draws: itself and those nested in it.
     const std::vector<AcDbObjectId>& BlocksDrawnBy(AcDbObjectId block);
 
