@@ -25,8 +25,6 @@ void InitAnnotationModule() {
     AttachDoubleClickExtensions();
     state.reactor = new CEditorReactor(true);
     state.reactor->LoadCommandStartSettings();
-    // Before the erase batch: at the end of an ERASE the indexes read the erase itself,
-    // as the batch's first search would, and leave what the batch changes to the next.
     AttachIndexCatchUp();
     AttachEraseUpkeepBatch();
 }
