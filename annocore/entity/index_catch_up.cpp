@@ -6,6 +6,8 @@
 
 #include "annocore/entity/annotation_index.h"
 #include "annocore/frame/drawing_frames.h"
+#include "db/db.h"
+#include "db/tables/block_table_record.h"
 #include "ed/editor_reactor.h"
 
 namespace {
@@ -16,15 +18,19 @@ public:
     // expression is not (it is part of whatever the user does next).
     void lispWillStart(const ACHAR* firstLine) override {
         m_lisp.push_back(IsLispCommand(firstLine));
-        if (m_lisp.back()) ++m_depth;
+        if (m_lisp.back() && m_depth++ == 0) m_entitiesBefore = ModelSpaceEntityCount();
     }
     void lispEnded() override { LispEnd(); }
     void lispCancelled() override { LispEnd(); }
 
 private:
     // A LISP command run inside another leaves the catching up to the outermost one.
+    // Only a command that added entities to model space (a generation, an import) is
+    // caught up: one that changed some leaves them to the next search, which reads them
+    // once however many commands changed them.
     void End() {
         if (m_depth > 0 && --m_depth > 0) return;
+        if (ModelSpaceEntityCount() <= m_entitiesBefore) return;
         CatchUpAnnotationIndex();
         CatchUpModelSpaceFrames();
     }
@@ -39,7 +45,17 @@ private:
         if (command) End();
     }
 
+    static size_t ModelSpaceEntityCount() {
+        AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+        AcDbBlockTableRecord* space = nullptr;
+        if (!db || acdbOpenObject(space, db->modelSpaceId(), AcDb::kForRead) != Acad::eOk) return 0;
+        const size_t count = space->hostEntityIds().size();
+        space->close();
+        return count;
+    }
+
     int m_depth = 0;
+    size_t m_entitiesBefore = 0;
     std::vector<bool> m_lisp;  // per LISP input running, whether it is a LISP command
 };
 
