@@ -11,8 +11,8 @@
 
 namespace {
 
-// Owners walked up from a changed entity before it is taken as reaching every frame
-// (attributes of nested polylines' vertices stand a few levels deep, no more).
+// Owners walked up from a changed entity before it is taken as reaching every frame (an
+// attribute or a polyline's vertex stands a level or two below its block or frame).
 constexpr int kOwnerLevels = 16;
 
 }  // namespace
