@@ -238,6 +238,8 @@ bool FindIndexedAnnotations(const std::function<bool(const AnnotationFacts&)>& m
     return Index().Candidates(mayMatch, ids);
 }
 
+void CatchUpAnnotationIndex() { Index().CatchUp(); }
+
 bool EachIndexedAnnotation(const std::function<void(const AnnotationFacts&)>& known,
                            const std::function<void(CZRVDimEntity*)>& unread) {
     return Index().EachWithFacts([&](const AnnotationFacts* facts, AcDbObjectId id) {

@@ -42,6 +42,10 @@ struct AnnotationFacts {
 // told of.
 void TellAnnotationIndex(AcDbObjectId id, uint64_t before, bool numbersChanged);
 
+// Reads what changed in model space since the index last looked, so that the next search
+// finds it read (the end of a command that changed much calls it).
+void CatchUpAnnotationIndex();
+
 // The facts the index keeps of the entity, as it reads them (false: neither a balloon
 // nor a row), for checks that compare the index with a fresh reading.
 bool ReadAnnotationFacts(AcDbEntity* entity, AnnotationFacts& facts);

@@ -4,6 +4,7 @@
 #include "annocore/commands/double_click_extensions.h"
 #include "annocore/entity/dim_entity.h"
 #include "annocore/entity/erase_upkeep_batch.h"
+#include "annocore/entity/index_catch_up.h"
 #include "annocore/frame/annocore_resources.h"
 #include "annocore/legacy/module_classes.h"
 #include "rx/rx_class.h"
@@ -24,6 +25,7 @@ void InitAnnotationModule() {
     AttachDoubleClickExtensions();
     state.reactor = new CEditorReactor(true);
     state.reactor->LoadCommandStartSettings();
+    AttachIndexCatchUp();
     AttachEraseUpkeepBatch();
 }
 
@@ -31,6 +33,7 @@ void ShutdownAnnotationModule() {
     AnnotationModuleState& state = AnnotationModule();
     DetachDoubleClickExtensions();
     DetachEraseUpkeepBatch();
+    DetachIndexCatchUp();
     delete state.reactor;
     state.reactor = nullptr;
     UnregisterAnnotationModuleClasses();

@@ -2,11 +2,13 @@
 // drawing numbers.
 #include "annocore/frame/drawing_frames.h"
 
+#include <functional>
 #include <memory>
 
 #include "ads/selection/selection_sets.h"
 #include "annocore/frame/block_walk.h"
 #include "annocore/frame/drawing_databases.h"
+#include "annocore/frame/frame_extents.h"
 #include "annocore/frame/model_space_index.h"
 #include "annocore/frame/selection_ids.h"
 #include "annocore/frame/support_folders.h"
@@ -28,6 +30,12 @@ struct FrameLists {
     AcGePoint3dArray& minimums;
     AcGePoint3dArray& maximums;
 
+    void add(AcDbObjectId frame, const AcDbExtents& extents) {
+        handles.Add(GetHandleString(frame));
+        minimums.append(extents.minPoint());
+        maximums.append(extents.maxPoint());
+    }
+
     void clear() {
         handles.RemoveAll();
         minimums.setLogicalLength(0);
@@ -46,9 +54,7 @@ bool takeFrame(AcDbEntity* entity, FrameLists& lists) {
     if (!AcDbBlockReference::cast(entity) || !hasXData(entity, kFrameApp)) return false;
     AcDbExtents extents;
     entity->getGeomExtents(extents);
-    lists.handles.Add(GetHandleString(entity->objectId()));
-    lists.minimums.append(extents.minPoint());
-    lists.maximums.append(extents.maxPoint());
+    lists.add(entity->objectId(), extents);
     return true;
 }
 
@@ -112,19 +118,39 @@ int CollectFrames(CStringArray& handles, AcGePoint3dArray& minimums, AcGePoint3d
     return static_cast<int>(handles.GetSize());
 }
 
-int CollectModelSpaceFrames(CStringArray& handles, AcGePoint3dArray& minimums, AcGePoint3dArray& maximums) {
-    FrameLists lists{handles, minimums, maximums};
-    lists.clear();
-    if (framesIgnored()) return 0;
+namespace {
+
+// Each frame reference of model space, in drawing order, open for read, with its extents
+// (kept between calls as long as the frame and what it draws stay as they were). False
+// when model space cannot be read.
+bool EachModelSpaceFrame(const std::function<void(AcDbBlockReference*, const AcDbExtents&)>& visit) {
     // Block references carrying frame data, from the index of model space; each is
     // tested again as it is taken.
     struct NoFacts {};
     static ModelSpaceIndex<NoFacts> frameReferences(
         [](AcDbEntity* entity, NoFacts&) { return AcDbBlockReference::cast(entity) && hasXData(entity, kFrameApp); });
+    static FrameExtentsCache extents;
     AcDbObjectIdArray ids;
-    if (!frameReferences.Candidates([](const NoFacts&) { return true; }, ids)) return 0;
-    VisitEach<AcDbEntity>(ids, [&](AcDbEntity* entity) { takeFrame(entity, lists); });
+    if (!frameReferences.Candidates([](const NoFacts&) { return true; }, ids)) return false;
+    extents.Follow(frameReferences.ChangedOutside(), frameReferences.WholeReads());
+    VisitEach<AcDbBlockReference>(ids, [&](AcDbBlockReference* frame) {
+        if (hasXData(frame, kFrameApp)) visit(frame, extents.ExtentsOf(frame));
+    });
+    return true;
+}
+
+}  // namespace
+
+int CollectModelSpaceFrames(CStringArray& handles, AcGePoint3dArray& minimums, AcGePoint3dArray& maximums) {
+    FrameLists lists{handles, minimums, maximums};
+    lists.clear();
+    if (framesIgnored()) return 0;
+    EachModelSpaceFrame([&](AcDbBlockReference* frame, const AcDbExtents& box) { lists.add(frame->objectId(), box); });
     return static_cast<int>(handles.GetSize());
+}
+
+void CatchUpModelSpaceFrames() {
+    EachModelSpaceFrame([](AcDbBlockReference*, const AcDbExtents&) {});
 }
 
 int CollectFramesWithNumbers(CStringArray& handles, AcGePoint3dArray& minimums, AcGePoint3dArray& maximums,

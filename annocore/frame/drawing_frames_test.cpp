@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "ads/selection/selection_sets.h"
 #include "annocore/frame/drawing_databases.h"
 #include "annocore/frame/library_test_fixture.h"
+#include "db/entities/attribute.h"
+#include "db/undo/undo_controller.h"
 
 namespace {
 
@@ -56,6 +59,109 @@ TEST_F(DrawingFramesTest, FramesAreInsertsWithFrameData) {
     ASSERT_EQ(collect(CollectModelSpaceFrames), 1);
     EXPECT_EQ(handles[0], GetHandleString(frame));
     EXPECT_EQ(maximums.length(), 1);
+}
+
+// The model-space collector keeps frames' extents between calls: each change that moves
+// what a frame draws must show in the next call, and one that does not reach it must not
+// disturb the others. The steps run in order on one drawing; each names the extents then
+// expected of the frame at 1000 (its block TK_A4) and of the one at 5000 (block TK_B).
+TEST_F(DrawingFramesTest, ModelSpaceFrameExtentsFollowWhatTheFramesDraw) {
+    const AcDbObjectId first = addFrame(AcGePoint3d(1000, 0, 0));
+    const AcDbObjectId tk = defineRectangleBlock(L"TK_A4", 210, 297);
+    const AcDbObjectId second = addFrame(AcGePoint3d(5000, 0, 0));
+    const AcDbObjectId tkB = defineRectangleBlock(L"TK_B", 100, 100);
+    const AcDbObjectId nested = defineRectangleBlock(L"TK_NESTED", 10, 10);
+    {
+        AcDbBlockReference* frame = nullptr;
+        ASSERT_EQ(acdbOpenObject(frame, second, AcDb::kForWrite), Acad::eOk);
+        frame->setBlockTableRecord(tkB);
+        frame->close();
+    }
+    auto appendTo = [](AcDbObjectId block, AcDbEntity* entity) {
+        AcDbBlockTableRecord* record = nullptr;
+        acdbOpenObject(record, block, AcDb::kForWrite);
+        AcDbObjectId id;
+        record->appendAcDbEntity(id, entity);
+        record->close();
+        entity->close();
+        return id;
+    };
+    AcDbObjectId nestedLine, nestedReference, attribute;
+    auto moveBy = [](AcDbObjectId id, AcGeVector3d by) {
+        AcDbEntity* entity = nullptr;
+        acdbOpenObject(entity, id, AcDb::kForWrite);
+        entity->transformBy(AcGeMatrix3d::translation(by));
+        entity->close();
+    };
+    AcDbUndoController& undo = db()->undoController();
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        AcGePoint3d firstMaximum;
+        AcGePoint3d secondMaximum;
+    } steps[] = {
+        {"as made", [] {}, {1210, 297, 0}, {5100, 100, 0}},
+        {"a line added to the frame's block",
+         [&] { appendTo(tk, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(300, 400, 0))); },
+         {1300, 400, 0}, {5100, 100, 0}},
+        {"a block nested in the other frame's block",
+         [&] { nestedReference = appendTo(tkB, new AcDbBlockReference(AcGePoint3d(100, 100, 0), nested)); },
+         {1300, 400, 0}, {5110, 110, 0}},
+        {"a line of the nested block moved",
+         [&] {
+             nestedLine = appendTo(nested, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(20, 30, 0)));
+         },
+         {1300, 400, 0}, {5120, 130, 0}},
+        {"the nested line moved again", [&] { moveBy(nestedLine, AcGeVector3d(5, 5, 0)); }, {1300, 400, 0},
+         {5125, 135, 0}},
+        {"the nested reference erased",
+         [&] {
+             AcDbEntity* entity = nullptr;
+             acdbOpenObject(entity, nestedReference, AcDb::kForWrite);
+             entity->erase();
+             entity->close();
+         },
+         {1300, 400, 0}, {5100, 100, 0}},
+        {"an attribute given to the first frame",
+         [&] {
+             AcDbBlockReference* frame = nullptr;
+             acdbOpenObject(frame, first, AcDb::kForWrite);
+             auto* text = new AcDbAttribute(AcGePoint3d(1000, 500, 0), L"A", L"T");
+             text->setHeight(10);
+             frame->appendAttribute(attribute, text);
+             text->close();
+             frame->close();
+         },
+         {1300, 510, 0}, {5100, 100, 0}},
+        {"the attribute moved", [&] { moveBy(attribute, AcGeVector3d(0, 100, 0)); }, {1300, 610, 0},
+         {5100, 100, 0}},
+        {"the second frame moved", [&] { moveBy(second, AcGeVector3d(0, 50, 0)); }, {1300, 610, 0},
+         {5100, 150, 0}},
+        {"the line added to the first block taken back by an undo",
+         [&] {
+             undo.beginStep();
+             appendTo(tk, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(900, 10, 0)));
+             undo.endStep();
+             ASSERT_EQ(collect(CollectModelSpaceFrames), 2);
+             EXPECT_EQ(maximums[0].x, 1900);
+             undo.undo(1);
+         },
+         {1300, 610, 0}, {5100, 150, 0}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        ASSERT_EQ(collect(CollectModelSpaceFrames), 2);
+        EXPECT_EQ(handles[0], GetHandleString(first));
+        EXPECT_EQ(maximums[0], step.firstMaximum);
+        EXPECT_EQ(maximums[1], step.secondMaximum);
+        // As the selection of every frame, which takes them all anew, finds them (in its
+        // own order).
+        ASSERT_EQ(collect(CollectFrames), 2);
+        const int at = handles[0] == GetHandleString(first) ? 0 : 1;
+        EXPECT_EQ(maximums[at], step.firstMaximum);
+        EXPECT_EQ(maximums[1 - at], step.secondMaximum);
+    }
 }
 
 TEST_F(DrawingFramesTest, AFrameInALayoutIsNotAModelSpaceFrame) {

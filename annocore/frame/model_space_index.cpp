@@ -22,6 +22,7 @@ bool ModelSpaceTracker::Sync() {
         Resize(0);
         m_database = db;
         m_space = space->objectId();
+        ++m_wholeReads;
     }
     // Model space grows at its end and undo cuts it back; whatever differs from the ids
     // the index holds is taken as new from the first difference on.
@@ -68,6 +69,9 @@ bool ModelSpaceTracker::Sync() {
         m_ordinals[m_ids[i]] = i;
         Reread(i);
     }
+    m_changedOutside.clear();
+    for (const AcDbObjectId& id : changed)
+        if (!m_ordinals.count(id)) m_changedOutside.push_back(id);
     m_position = db->hostChangeLogEnd();
     return true;
 }

@@ -67,6 +67,15 @@ public:
     // only the facts `changed` names. Nothing is done for an entity the index does not
     // hold, nor when anything was logged after its close.
     void Tell(AcDbObjectId id, uint64_t before, unsigned changed);
+    // Brings the index up to date now, so that the next question finds it so (Sync).
+    bool CatchUp() { return Sync(); }
+
+    // The objects logged since the Sync before the last one that are not entities of
+    // model space (entities of block definitions, attributes, table records ...), for a
+    // caller whose answers depend on them too; and how many times the index has read
+    // model space whole, after which what changed elsewhere is not known.
+    const std::vector<AcDbObjectId>& ChangedOutside() const { return m_changedOutside; }
+    uint64_t WholeReads() const { return m_wholeReads; }
 
 private:
     AcDbDatabase* m_database = nullptr;
@@ -79,6 +88,8 @@ private:
     std::vector<std::pair<size_t, Told>> m_told;
     std::vector<uint32_t> m_toldAt;
     std::vector<AcDbObjectId> m_lastLogged;
+    std::vector<AcDbObjectId> m_changedOutside;
+    uint64_t m_wholeReads = 0;
 };
 
 template <class Facts>

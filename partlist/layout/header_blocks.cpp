@@ -2,20 +2,65 @@
 // step only.
 #include "partlist/layout/header_blocks.h"
 
+#include <memory>
+#include <string>
+
 #include "annocore/frame/space_append.h"
 #include "db/db.h"
 #include "db/entities/attribute.h"
 #include "db/entities/attribute_definition.h"
 #include "db/entities/block_reference.h"
 #include "db/tables/layer_table_record.h"
+#include "mfc/binary_file.h"
+
+namespace {
+
+// The bytes of the file, false when it cannot be read whole.
+bool ReadFileBytes(const CString& path, std::string& bytes) {
+    CFile file;
+    if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite | CFile::typeBinary)) return false;
+    bytes.resize(static_cast<size_t>(file.GetLength()));
+    const bool whole = bytes.empty() || file.Read(bytes.data(), static_cast<UINT>(bytes.size())) == bytes.size();
+    file.Close();
+    return whole;
+}
+
+// The drawing last read in as a block, kept with the bytes it was read from: the page
+// layout inserts the same page drawing once per page, and a file whose bytes are the
+// same is not read into a database again (the insert leaves its source as it was).
+struct ReadDrawing {
+    CString path;
+    std::string bytes;
+    std::unique_ptr<AcDbDatabase> database;
+};
+
+// The side database of the file's drawing: the one kept when the file still holds the
+// same bytes, else the file read anew into `fresh` and kept (when its bytes could be
+// read); null with the host's status in `read` when it cannot be read.
+AcDbDatabase* DrawingOfFile(const CString& path, std::unique_ptr<AcDbDatabase>& fresh, Acad::ErrorStatus& read) {
+    static ReadDrawing kept;
+    std::string bytes;
+    const bool readable = ReadFileBytes(path, bytes);
+    read = Acad::eOk;
+    if (readable && kept.database && kept.path == path && kept.bytes == bytes) return kept.database.get();
+    fresh = std::make_unique<AcDbDatabase>(false, true);
+    read = fresh->readDwgFile(path.GetString(), _SH_DENYWR, false, nullptr);
+    if (read != Acad::eOk) return nullptr;
+    if (!readable) return fresh.get();
+    kept = {path, std::move(bytes), std::move(fresh)};
+    return kept.database.get();
+}
+
+}  // namespace
 
 int InsertDrawingAsBlock(const CString& path, const CString& blockName, AcDbObjectId& blockId) {
-    AcDbDatabase side(false, true);
-    const Acad::ErrorStatus read = side.readDwgFile(path.GetString(), _SH_DENYWR, false, nullptr);
-    if (read != Acad::eOk) return read;
+    Acad::ErrorStatus read = Acad::eOk;
+    std::unique_ptr<AcDbDatabase> fresh;
+    AcDbDatabase* side = DrawingOfFile(path, fresh, read);
+    if (!side) return read;
     AcDbObjectId made;
     const Acad::ErrorStatus es =
-        acdbHostApplicationServices()->workingDatabase()->insert(made, blockName.GetString(), &side, true);
+        acdbHostApplicationServices()->workingDatabase()->insert(made, blockName.GetString(), side, true);
     if (es == Acad::eOk) blockId = made;
     return es;
 }

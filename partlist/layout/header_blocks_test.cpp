@@ -23,6 +23,26 @@ protected:
     }
 };
 
+// A drawing inserted again is read again when its file changed, whatever the two reads
+// have in common: the block of each insert is the drawing the file held at that moment.
+TEST_F(HeaderBlocksTest, EachInsertTakesTheDrawingTheFileHoldsThen) {
+    struct Insert {
+        double width;
+        bool attributes;
+        int entities;  // of the block, hidden ones included
+    } inserts[] = {{180, true, 8}, {180, true, 8}, {180, false, 5}, {90, false, 5}, {180, true, 8}};
+    for (const Insert& insert : inserts) {
+        SCOPED_TRACE(insert.width);
+        const CString drawing = writeHeaderDrawing(L"head_again", insert.width, 10, insert.attributes);
+        AcDbObjectId block;
+        ASSERT_EQ(InsertDrawingAsBlock(drawing, L"*U", block), Acad::eOk);
+        EXPECT_EQ(entityCount(block), insert.entities);
+        double size[2] = {0, 0};
+        ASSERT_EQ(InsertScaledBlockReference(1, AcGePoint3d::kOrigin, 1.0, block, size), 1);
+        EXPECT_NEAR(size[0], insert.width, 1e-9);
+    }
+}
+
 TEST_F(HeaderBlocksTest, ADrawingBecomesANewBlockWithoutItsHiddenEntities) {
     const CString drawing = writeHeaderDrawing(L"head_blocks", 180, 10);
     AcDbObjectId first, second;
