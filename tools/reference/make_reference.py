@@ -14,6 +14,9 @@ function returns, settings read past the run's first question, a better example.
   make_reference.py --build build             writes docs/reference/ anew
   make_reference.py --build build --check     fails when the pages differ from what it
                                               would write, or an entry or example is wrong
+  make_reference.py --build build --only draftcmd:c:YM,annocore:DragCCD
+                                              prints those rows' entries only (to try an
+                                              example or a note without writing the pages)
 """
 
 import argparse
@@ -83,7 +86,7 @@ def is_command(name):
 
 # ---- notes -------------------------------------------------------------------------
 
-NOTE_KEYS = ("arguments", "returns", "settings", "open", "does")
+NOTE_KEYS = ("arguments", "returns", "settings", "open", "does", "needs")
 
 
 def read_notes(path):
@@ -266,6 +269,8 @@ def entry(module, code, name, note, run, reads, twins):
             opened.append(d)
     if opened:
         out.append("- Dialogs opened in this run: " + ", ".join('"%s"' % d for d in opened))
+    if note.get("needs"):
+        out.append("- Needs what is not shipped: " + note["needs"])
     on = " on the drawing `%s` (`--open`)" % note["open"] if note.get("open") else ""
     out.append("- Example%s%s; its run ends with %s:" % ("" if "example" in note else ", the row without answers",
                                                           on, outcome(run)))
@@ -468,7 +473,9 @@ def pristine_install(build, install, cmake):
                    check=True, capture_output=True)
 
 
-def generate(build, cmake="cmake"):
+def generate(build, cmake="cmake", only=None):
+    """The pages by file name and the problems found; with only (a set of "module:name"),
+    the entries of those rows alone, as one text under the key "only"."""
     pages = {}
     problems = []
     with tempfile.TemporaryDirectory(prefix="reference-") as work:
@@ -481,6 +488,8 @@ def generate(build, cmake="cmake"):
             modules_rows.append((module, rows))
             notes_by_module[module.key] = notes
             for code, name in rows:
+                if only is not None and "%s:%s" % (module.key, name) not in only:
+                    continue
                 note = notes.get(name, {})
                 jobs.append((module.key, code, note.get("example") or default_example(module, name), note.get("open", "")))
         opens = sorted({j[3] for j in jobs})
@@ -497,6 +506,19 @@ def generate(build, cmake="cmake"):
             why = example_fails(run)
             if why:
                 problems.append("%s %s: the example does not run: %s" % (key[0], names[key], why))
+        if only is not None:
+            text = []
+            for module, rows in modules_rows:
+                for code, name in rows:
+                    if (module.key, code) in runs:
+                        note = notes_by_module[module.key].get(name, {})
+                        run = runs[(module.key, code)]
+                        twins = [c for c, n in rows if n == name and c != code]
+                        text += entry(module, code, name, note, run,
+                                      settings_read(run, baseline[note.get("open", "")]), twins)
+            missing = only - {"%s:%s" % (m.key, n) for m, rows in modules_rows for _, n in rows}
+            problems += ["%s is no row of the tables" % m for m in sorted(missing)]
+            return {"only": "\n".join(text)}, problems
         for module, rows in modules_rows:
             pages[module.key + ".md"] = module_page(module, rows, notes_by_module[module.key], runs, baseline)
         dialogs = read_catalogue(build, install)
@@ -535,11 +557,16 @@ def main():
     parser.add_argument("--check", action="store_true", help="compare with docs/reference/ instead of writing")
     parser.add_argument("--out", default=OUT, help="the folder to write (default docs/reference)")
     parser.add_argument("--cmake", default="cmake", help="the cmake program that lays out the install folder")
+    parser.add_argument("--only", help="module:name,... rows whose entries to print, nothing written")
     args = parser.parse_args()
     build = os.path.abspath(args.build)
-    pages, problems = generate(build, args.cmake)
+    only = set(n.strip() for n in args.only.split(",")) if args.only else None
+    pages, problems = generate(build, args.cmake, only)
     for p in problems:
         print(p, file=sys.stderr)
+    if only is not None:
+        print(pages["only"])
+        return 1 if problems else 0
     if args.check:
         stale = []
         for name, text in sorted(pages.items()):
