@@ -92,10 +92,12 @@ def headline(outputs):
         header = next(r for r in table(annotations) if r[0].startswith("step"))
         for n in [int(m.group(1)) for m in (re.match(r"N = (\d+) opened", c) for c in header) if m]:
             goal = {10000: "< 50 ms", 50000: "< 250 ms"}.get(n, "")
-            value, name = slowest_annotation_step(annotations, "N = %d opened" % n)
-            out.append("| slowest annotation or parts-list step on a drawing of %dk annotations, the whole line,"
-                       " the drawing opened from its file | %s | %.1f ms (%s) | `bench/annotation_bench.py` |"
-                       % (n // 1000, goal, value, name))
+            opened = "%.1f ms (%s)" % slowest_annotation_step(annotations, "N = %d opened" % n)
+            built = ("; built in the same run: %.1f ms (%s)" % slowest_annotation_step(annotations, "N = %d built" % n)
+                     if "N = %d built" % n in header else "")
+            out.append("| slowest annotation or parts-list step on a drawing of %dk annotations, the whole line"
+                       " | %s | opened from its file: %s%s | `bench/annotation_bench.py` |"
+                       % (n // 1000, goal, opened, built))
     parts = outputs.get("Parts lists")
     if parts:
         rows = table(parts)

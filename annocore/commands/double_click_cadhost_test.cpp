@@ -17,8 +17,9 @@ namespace {
 class DoubleClickCadhost : public InstallCopyTest {};
 
 TEST_F(DoubleClickCadhost, AnnotationsAndLinesReachTheirEditors) {
-    // The parts-list module defines ZRV_DimEntity_TableRow_Edit itself (its handler is not
-    // built yet) and would take the call before the script's stand-in.
+    // The parts-list module defines ZRV_DimEntity_TableRow_Edit itself (the row's editor
+    // dialog) and would take the call before the script's stand-in, which records what the
+    // double-click handed over.
     std::filesystem::remove(install / "support" / "partlist.arx");
     const CadhostOutcome run = runCadhostWith(install, SourceText("annocore/commands/testdata/double_click.scr"));
     const std::string& out = run.output;

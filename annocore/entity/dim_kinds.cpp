@@ -1,6 +1,6 @@
-// The kind table of the annotation entity: names, kind words, end-point snaps and the
-// routines built so far (balloon, parts-list row, leader and roughness symbol; the other
-// kinds come with their own subsystems and fill their row here).
+// The kind table of the annotation entity: for each of its kinds the name, the kind word,
+// the end-point snaps, whether it files links, and its routines (parameter list read and
+// written, drawing, DXF out and in, base points).
 #include "annocore/entity/dim_kinds.h"
 
 #include <string_view>
