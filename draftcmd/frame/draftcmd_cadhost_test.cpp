@@ -4,7 +4,8 @@
 // cell reaches the DXF file as four frame lines and a centred text (read by ezdxf), and
 // neither a shell command nor a climbing path gets anywhere; the dimension tools (drives,
 // the symmetric drive, format clearing of dimensions and a multileader) and a weld symbol
-// from the library as a user runs them, read back by ezdxf.
+// from the library as a user runs them, read back by ezdxf; the weight written into the
+// delivered A3 border's title block.
 #include <gtest/gtest.h>
 
 #include <filesystem>
