@@ -4,7 +4,8 @@
 // cell reaches the DXF file as four frame lines and a centred text (read by ezdxf), and
 // neither a shell command nor a climbing path gets anywhere; the dimension tools (drives,
 // the symmetric drive, format clearing of dimensions and a multileader) and a weld symbol
-// from the library as a user runs them, read back by ezdxf.
+// from the library as a user runs them, read back by ezdxf; the weight written into the
+// delivered A3 border's title block.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -95,3 +96,18 @@ TEST_F(DraftcmdCadhost, CommonWeldSymbolFromTheLibrary) {
 }
 
 }  // namespace
+
+// The weight written into the delivered A3 border's title block: the value is nil, also
+// after the title fill has evaluated lists of its own, and a wrong call names its argument.
+TEST_F(DraftcmdCadhost, WeightIntoTheTitleBlockGivesNil) {
+    const std::string script =
+        "(setq border (ssname (ssget \"X\" '((0 . \"INSERT\"))) 0))\n"
+        "(princ (list \"written\" (SetTKTextByTitle_Lsp border \"重量\" \"12.5\")))\n"
+        "(princ (list \"wrong\" (SetTKTextByTitle_Lsp border \"重量\")))\n";
+    const CadhostOutcome run = runCadhostWith(install, script, {"--open", (install / "support" / "A3.dwg").string()});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("更新标题栏数据。"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("(written nil)"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("3.没有输入重量。"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("(wrong nil)"), std::string::npos) << run.output;
+}

@@ -156,20 +156,22 @@ int arx_xgtk() {
     return RTNORM;
 }
 
-int SetTKTextByTitle_Lsp() {
+namespace {
+
+void WriteWeightIntoTitle() {
     const resbuf* args = acedGetArgs();
     // Each argument is checked and the first wrong one named.
     if (!IsName(args)) {
         acutPrintf(L"\n1.没有输入图框。");
-        return RTNORM;
+        return;
     }
     if (!IsText(args->rbnext)) {
         acutPrintf(L"\n2.第二个参数不是字符串。");
-        return RTNORM;
+        return;
     }
     if (!IsText(args->rbnext->rbnext)) {
         acutPrintf(L"\n3.没有输入重量。");
-        return RTNORM;
+        return;
     }
     ads_name border;
     ads_name_set(args->resval.rlname, border);
@@ -183,7 +185,7 @@ int SetTKTextByTitle_Lsp() {
     acdbEntLast(after);
     if (before[0] == after[0] && before[1] == after[1]) {
         acutPrintf(L"\n没有更新标题栏数据.");
-        return RTNORM;
+        return;
     }
     acutPrintf(L"\n更新标题栏数据。");
     acdbEntDel(after);
@@ -194,12 +196,12 @@ int SetTKTextByTitle_Lsp() {
     const std::vector<CellField> layout = BorderLayout(border, kTitleBlockTable.tableApp);
     if (layout.empty()) {
         acutPrintf(L"%ls", kNotABorder);
-        return RTNORM;
+        return;
     }
     std::vector<std::wstring> lines = ReadTitleLines(border, layout, blockMode, true);
     const bool noWeight = std::fabs(LeadingNumber(weight)) < 1e-4;
     if (lines.empty()) {
-        if (noWeight) return RTNORM;
+        if (noWeight) return;
         lines = {kFieldDataHeader, field + L"  " + weight};
     }
     if (!noWeight) {
@@ -211,7 +213,7 @@ int SetTKTextByTitle_Lsp() {
     }
     if (!blockMode) {
         TransferTitleData(border, border, kTitleBlockTable.tableApp, kTitleBlockTable.dataApp, false, lines);
-        return RTNORM;
+        return;
     }
     ads_name mark;
     MarkLastEntity(mark);
@@ -219,5 +221,13 @@ int SetTKTextByTitle_Lsp() {
     ads_name texts;
     if (NewEntitiesAfter(mark, texts)) PlaceTableTextsInBorder(texts, border, kTitleBlockDataApp);
     acedCommandS(RTSTR, L"regen", RTNONE);
+}
+
+}  // namespace
+
+// The value is nil whatever the title fill last evaluated.
+int SetTKTextByTitle_Lsp() {
+    WriteWeightIntoTitle();
+    acedRetNil();
     return RTNORM;
 }
