@@ -142,6 +142,20 @@ TEST_F(BalloonCommandsTest, WritingANumberRenumbersTheOthers) {
     EXPECT_NE(transcript().find(L"序号指引线不完整, 重新画指引线."), std::wstring::npos);
 }
 
+TEST_F(BalloonCommandsTest, ALeaderWhoseNumberWasErasedTakesANewOne) {
+    const Balloon balloon = MakeBalloon(0, 0, 40, 10, L"6");
+    ASSERT_EQ(acdbEntDel(balloon.text.name), RTNORM);
+    answer({pick(balloon.leader, 20, 5), InputEntry::makeNumber(2), InputEntry::makeEnter(), InputEntry::makeText(L"N")});
+    Run(L"c:ZRVcrxh");
+    EXPECT_EQ(transcript().find(L"已标注序号."), std::wstring::npos);
+    SelectedEntity written;
+    ASSERT_TRUE(FirstPartner(balloon.shelf.name, L"EP_DIM2", written));
+    DrawnEntity text;
+    text.name[0] = written.value[0];
+    text.name[1] = written.value[1];
+    EXPECT_EQ(ValueOf(text), L"2");
+}
+
 TEST_F(BalloonCommandsTest, TwoNumbersSwap) {
     const Balloon a = MakeBalloon(0, 0, 10, 10, L"12"), b = MakeBalloon(0, 0, 10, 30, L"7");
     const DrawnEntity bare = Line(50, 0, 60, 0);
