@@ -218,6 +218,15 @@ class ThroughCadhost(unittest.TestCase):
         self.assertEqual(run.status, 0, run.errors)
         self.assertEqual(ref.settings_read(run), [])
 
+    def test_only_prints_the_chosen_rows_entries_and_names_a_row_that_is_none(self):
+        pages, problems, _ = ref.generate(BUILD, os.environ.get("REFERENCE_CMAKE", "cmake"),
+                                          {"annocore:zrv_GetDblClickSet", "annocore:no_such_row"}, 2)
+        self.assertEqual(list(pages), ["only"])
+        self.assertTrue(pages["only"].startswith("## `zrv_GetDblClickSet`"), pages["only"][:200])
+        self.assertEqual(pages["only"].count("\n## "), 0)
+        self.assertIn("`DblClickEnable=`", pages["only"])
+        self.assertEqual(problems, ["annocore:no_such_row is no row of the tables"])
+
     def test_a_run_that_does_not_end_is_stopped_and_fails_its_example(self):
         timeout = ref.RUN_TIMEOUT
         ref.RUN_TIMEOUT = 0.001
