@@ -23,8 +23,9 @@ import argparse
 import concurrent.futures
 import contextlib
 import hashlib
-import queue
+import multiprocessing
 import os
+import queue
 import re
 import shutil
 import subprocess
@@ -213,6 +214,22 @@ class InstallCopies:
         return sorted(rel for rel, was in self.files.items() if was[0] == "file" and now.get(rel) != was)
 
 
+# The install copy of a worker process of the pool (the runs go in processes, not
+# threads: the Python work between runs, in threads, made them queue for Python's lock).
+worker_copies = None
+
+
+def start_worker(master, work):
+    global worker_copies
+    folder = os.path.join(work, "worker-%d" % os.getpid())
+    os.makedirs(folder)
+    worker_copies = InstallCopies(master, folder, 1)
+
+
+def run_in_worker(build, script, open_file, work, tag):
+    return run_cadhost(build, worker_copies, script, open_file, work, tag)
+
+
 def run_cadhost(build, copies, script, open_file, work, tag):
     """One run on an install folder that no other run uses meanwhile (lent by copies, an
     InstallCopies), in a working folder of its own that holds the script and the trace."""
@@ -227,11 +244,17 @@ def run_cadhost(build, copies, script, open_file, work, tag):
         if open_file:
             args += ["--open", os.path.join(install, open_file)]
         env = dict(os.environ, CADHOST_TRACE_READS=trace)
-        try:
-            p = subprocess.run(args, capture_output=True, env=env, timeout=RUN_TIMEOUT, cwd=work)
-            status, out, err = p.returncode, p.stdout, p.stderr
-        except subprocess.TimeoutExpired as e:
-            status, out, err = TIMED_OUT, e.stdout or b"", e.stderr or b""
+        out_path, err_path = os.path.join(work, "out"), os.path.join(work, "err")
+        with open(out_path, "wb") as out_file, open(err_path, "wb") as err_file:
+            try:
+                status = subprocess.run(args, stdout=out_file, stderr=err_file, env=env, timeout=RUN_TIMEOUT,
+                                        cwd=work).returncode
+            except subprocess.TimeoutExpired:
+                status = TIMED_OUT
+        with open(out_path, "rb") as f:
+            out = f.read()
+        with open(err_path, "rb") as f:
+            err = f.read()
         reads = read(trace).splitlines() if os.path.exists(trace) else []
         clean = lambda b: tidy(b.decode("utf-8", "replace"), install, work)
         run = Run(status, clean(out), clean(err), [tidy(r, install, work) for r in reads])
@@ -637,9 +660,10 @@ def generate(build, cmake="cmake", only=None, workers=None):
                 note = notes.get(name, {})
                 jobs.append((module.key, code, note.get("example") or default_example(module, name), note.get("open", "")))
         workers = min(workers or os.cpu_count() or 1, max(1, len(jobs)))
-        copies = InstallCopies(install, work, workers)
-        with concurrent.futures.ThreadPoolExecutor(max_workers=workers) as pool:
-            row_jobs = {(k, n): pool.submit(run_cadhost, build, copies, s, o, work, "%s-%d" % (k, i))
+        copies = InstallCopies(install, work, 0)
+        with concurrent.futures.ProcessPoolExecutor(max_workers=workers, mp_context=multiprocessing.get_context("fork"),
+                                                    initializer=start_worker, initargs=(install, work)) as pool:
+            row_jobs = {(k, n): pool.submit(run_in_worker, build, s, o, work, "%s-%d" % (k, i))
                         for i, (k, n, s, o) in enumerate(jobs)}
             runs = {key: f.result() for key, f in row_jobs.items()}
         problems += ["a run wrote the install folder's %s in place (through its link to the master copy)" % rel
