@@ -17,6 +17,8 @@ function returns, settings read past the run's first question, a better example.
   make_reference.py --build build --only draftcmd:c:YM,annocore:DragCCD
                                               prints those rows' entries only (to try an
                                               example or a note without writing the pages)
+  --jobs N                                     cadhost runs at once (default: the machine's
+                                              processors)
 """
 
 import argparse
