@@ -21,6 +21,7 @@
 #include "win/code_pages.h"
 #include "win/file_system.h"
 #include "win/modules.h"
+#include "win/read_trace.h"
 
 namespace {
 
@@ -109,6 +110,7 @@ int cadhostRun(int argc, const char* const* argv, std::FILE* out, std::FILE* err
     }
     if (!problem.empty()) print(err, L"cadhost: " + problem + L"\n");
 
+    hostTraceMark(L"script");
     ScriptRunResult result = runScript(script, [&](const std::wstring& text) { print(out, text); },
                                        options->keepGoing ? ScriptFailureAction::KeepGoing : ScriptFailureAction::Stop);
     print(out, currentTranscript().takeNew());

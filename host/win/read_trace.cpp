@@ -38,3 +38,7 @@ void hostTraceProfileRead(const wchar_t* file, const wchar_t* section, const wch
 void hostTraceSymbolRead(const std::wstring& name) {
     if (traceFile()) writeLine(L"symbol\t" + name);
 }
+
+void hostTraceMark(const wchar_t* what) {
+    if (traceFile()) writeLine(std::wstring(L"mark\t") + (what ? what : L""));
+}

@@ -1,7 +1,9 @@
 // A note of each setting a program reads, for the users' reference: with the environment
 // variable CADHOST_TRACE_READS naming a file, every profile key and LISP symbol read is
 // appended to it as one tab-separated line ("profile<TAB>file<TAB>section<TAB>key",
-// "symbol<TAB>NAME"). Without the variable nothing is written.
+// "symbol<TAB>NAME"). cadhost writes "mark<TAB>script" when the modules are loaded and the
+// drawing is open, just before the script's first line, so that a reader can tell the
+// reads of the script from those of the start. Without the variable nothing is written.
 #pragma once
 
 #include <string>
@@ -10,3 +12,5 @@
 
 HOST_API void hostTraceProfileRead(const wchar_t* file, const wchar_t* section, const wchar_t* key);
 HOST_API void hostTraceSymbolRead(const std::wstring& name);
+// A "mark<TAB>what" line: where in the program's course the reads after it fall.
+HOST_API void hostTraceMark(const wchar_t* what);

@@ -17,11 +17,17 @@ function returns, settings read past the run's first question, a better example.
   make_reference.py --build build --only draftcmd:c:YM,annocore:DragCCD
                                               prints those rows' entries only (to try an
                                               example or a note without writing the pages)
+  --jobs N                                     cadhost runs at once (default: the machine's
+                                              processors)
 """
 
 import argparse
 import concurrent.futures
+import contextlib
+import hashlib
+import multiprocessing
 import os
+import queue
 import re
 import shutil
 import subprocess
@@ -134,24 +140,126 @@ class Run:
         self.status, self.transcript, self.errors, self.reads = status, transcript, errors, reads
 
 
-def run_cadhost(build, master, script, open_file, work, tag):
-    """One run on an install folder of its own (hard links to the master copy: the host
-    and the modules replace a file they write, so no run sees what another wrote)."""
+# A run still going after this long is stopped and its example fails (an example waits
+# for nothing: every question is answered from the script or cancels it).
+RUN_TIMEOUT = 60
+TIMED_OUT = "timed out"
+
+
+def folder_entries(root):
+    """What a folder holds, by path from it: ("dir",) or ("file", inode, size, mtime)."""
+    entries, folders = {}, [""]
+    while folders:
+        folder = folders.pop()
+        with os.scandir(os.path.join(root, folder)) as it:
+            for e in it:
+                rel = os.path.join(folder, e.name)
+                if e.is_dir(follow_symlinks=False):
+                    entries[rel] = ("dir",)
+                    folders.append(rel)
+                else:
+                    st = e.stat(follow_symlinks=False)
+                    entries[rel] = ("file", st.st_ino, st.st_size, st.st_mtime_ns)
+    return entries
+
+
+class InstallCopies:
+    """One install folder for each worker, hard links to the master copy, lent to one run
+    at a time and laid back to the master's files after it: what the run added goes, a
+    file it replaced (the host and the modules write a file anew, never in place) is
+    linked again. Linking a whole copy for each run costs more than the run itself, and
+    many runs linking the same files at once wait on one another in the kernel."""
+
+    def __init__(self, master, work, count):
+        self.master = master
+        self.files = folder_entries(master)
+        self.free = queue.Queue()
+        for i in range(count):
+            path = os.path.join(work, "install-%d" % i)
+            shutil.copytree(master, path, symlinks=True, copy_function=os.link)
+            self.free.put(path)
+
+    @contextlib.contextmanager
+    def lend(self):
+        path = self.free.get()
+        try:
+            yield path
+        finally:
+            self.restore(path)
+            self.free.put(path)
+
+    def restore(self, path):
+        now = folder_entries(path)
+        for rel in sorted(now, key=lambda r: -r.count(os.sep)):
+            was, kind = self.files.get(rel), now[rel]
+            if was is not None and was[0] == kind[0] and (kind[0] == "dir" or was[1] == kind[1]):
+                continue
+            target = os.path.join(path, rel)
+            if kind[0] == "dir":
+                shutil.rmtree(target)
+            else:
+                os.unlink(target)
+            if was is not None:
+                del now[rel]
+        for rel in sorted(self.files):
+            if rel not in now or now[rel][0] != self.files[rel][0]:
+                target = os.path.join(path, rel)
+                if self.files[rel][0] == "dir":
+                    os.makedirs(target, exist_ok=True)
+                else:
+                    os.link(os.path.join(self.master, rel), target)
+
+    def written_in_place(self):
+        """The master's files whose size or time changed: a run wrote one through its
+        link, so later runs may have read what it wrote."""
+        now = folder_entries(self.master)
+        return sorted(rel for rel, was in self.files.items() if was[0] == "file" and now.get(rel) != was)
+
+
+# The install copy of a worker process of the pool (the runs go in processes, not
+# threads: the Python work between runs, in threads, made them queue for Python's lock).
+worker_copies = None
+
+
+def start_worker(master, work):
+    global worker_copies
+    folder = os.path.join(work, "worker-%d" % os.getpid())
+    os.makedirs(folder)
+    worker_copies = InstallCopies(master, folder, 1)
+
+
+def run_in_worker(build, script, open_file, work, tag):
+    return run_cadhost(build, worker_copies, script, open_file, work, tag)
+
+
+def run_cadhost(build, copies, script, open_file, work, tag):
+    """One run on an install folder that no other run uses meanwhile (lent by copies, an
+    InstallCopies), in a working folder of its own that holds the script and the trace."""
     work = os.path.join(work, tag)
-    install = os.path.join(work, "install")
-    shutil.copytree(master, install, symlinks=True, copy_function=os.link)
+    os.makedirs(work)
     script_path = os.path.join(work, "example.scr")
     trace = os.path.join(work, "reads")
     with open(script_path, "w", encoding="utf-8") as f:
         f.write(script)
-    args = [os.path.join(build, "bin", "cadhost"), "--install", install, "--script", script_path]
-    if open_file:
-        args += ["--open", os.path.join(install, open_file)]
-    env = dict(os.environ, CADHOST_TRACE_READS=trace)
-    p = subprocess.run(args, capture_output=True, env=env, timeout=120, cwd=work)
-    reads = read(trace).splitlines() if os.path.exists(trace) else []
-    clean = lambda b: tidy(b.decode("utf-8", "replace"), install, work)
-    run = Run(p.returncode, clean(p.stdout), clean(p.stderr), [tidy(r, install, work) for r in reads])
+    with copies.lend() as install:
+        args = [os.path.join(build, "bin", "cadhost"), "--install", install, "--script", script_path]
+        if open_file:
+            args += ["--open", os.path.join(install, open_file)]
+        env = dict(os.environ, CADHOST_TRACE_READS=trace)
+        out_path, err_path = os.path.join(work, "out"), os.path.join(work, "err")
+        with open(out_path, "wb") as out_file, open(err_path, "wb") as err_file:
+            try:
+                status = subprocess.run(args, stdout=out_file, stderr=err_file, env=env, timeout=RUN_TIMEOUT,
+                                        cwd=work).returncode
+            except subprocess.TimeoutExpired:
+                status = TIMED_OUT
+        with open(out_path, "rb") as f:
+            out = f.read()
+        with open(err_path, "rb") as f:
+            err = f.read()
+        reads = read(trace).splitlines() if os.path.exists(trace) else []
+        clean = lambda b: tidy(b.decode("utf-8", "replace"), install, work)
+        run = Run(status, clean(out), clean(err), [tidy(r, install, work) for r in reads])
     shutil.rmtree(work, ignore_errors=True)
     return run
 
@@ -169,12 +277,19 @@ def tidy(text, install, work):
     return SELECTION.sub("<Selection set>", text)
 
 
-def settings_read(run, baseline):
-    """'symbol NAME' and 'profile FILE SECTION KEY' reads of the run that the run of
-    nothing does not make, in the order first read."""
-    seen, out = set(baseline), []
-    for r in run.reads:
-        if r not in seen:
+SCRIPT_MARK = "mark\tscript"
+
+
+def settings_read(run):
+    """'symbol NAME' and 'profile FILE SECTION KEY' reads of the script, in the order
+    first read: those after the trace's mark of the script's start (what the modules'
+    loading and the drawing's opening read comes before it). The setup lines of an
+    example (`(setq zidur_scale 1.0)`) read nothing: LISP's own reads of a symbol are not
+    traced, only those of the host's calls."""
+    reads = run.reads[run.reads.index(SCRIPT_MARK) + 1:] if SCRIPT_MARK in run.reads else run.reads
+    seen, out = set(), []
+    for r in reads:
+        if r not in seen and not r.startswith("mark\t"):
             seen.add(r)
             out.append(r.split("\t"))
     return out
@@ -199,33 +314,82 @@ def describe_reads(reads):
     return parts
 
 
-def shown_lines(run, limit=40):
+SHOWN_LINES = 40
+
+
+def shown_lines(run, limit=SHOWN_LINES):
+    """The transcript's first lines; past the limit, the count of the lines left out and a
+    digest of the whole transcript, so that the page changes with any line of the run."""
     lines = [l.rstrip() for l in run.transcript.splitlines()]
     while lines and not lines[0]:
         lines.pop(0)
     while lines and not lines[-1]:
         lines.pop()
     if len(lines) > limit:
-        lines = lines[:limit] + ["... (%d more lines)" % (len(lines) - limit)]
+        digest = hashlib.sha256("\n".join(lines).encode("utf-8")).hexdigest()[:16]
+        lines = lines[:limit] + ["... (%d more lines; the whole run's digest %s)" % (len(lines) - limit, digest)]
     return lines
 
 
 def outcome(run):
+    if run.status == TIMED_OUT:
+        return "a time-out after %d s" % RUN_TIMEOUT
     if run.status == 0:
         return "exit status 0"
     failures = [l for l in run.errors.splitlines() if ": " in l and not l.startswith("cadhost: ")]
     return "exit status %d (%s)" % (run.status, "; ".join(f.split(": ", 1)[1] for f in failures) or run.errors.strip())
 
 
-def example_fails(run):
-    """Why an example does not run, or None: a LISP error, an unknown function or command,
-    a crash. A question the script leaves unanswered is no fault of the example."""
+# Off while the examples are being completed: a row without a does: note and an example
+# that stops before its end (exit status 3 without a needs: note) are then warnings on
+# stderr; on, they fail the check.
+REQUIRE_COMPLETE = False
+
+
+def example_fails(run, note=None):
+    """Why an example does not run, or None: a crash or an exit status other than 0 and 3,
+    an unknown function or command, or a LISP error ("; error:" in the transcript or the
+    failures) in a row whose note does not say it needs what is not shipped. A question
+    the script leaves unanswered is told by example_incomplete."""
+    if run.status == TIMED_OUT:
+        return "the run %s after %d s" % (TIMED_OUT, RUN_TIMEOUT)
     if run.status not in (0, 3):
         return "exit status %d" % run.status
-    for line in run.errors.splitlines():
+    lines = run.errors.splitlines() + run.transcript.splitlines()
+    for line in lines:
         if "no function definition" in line or "Unknown command" in line:
-            return line
+            return line.strip()
+    if not (note or {}).get("needs"):
+        for line in lines:
+            if "; error:" in line:
+                return line.strip()
     return None
+
+
+def example_incomplete(run, note=None):
+    """Why an example stops before its end, or None: an exit status other than 0 in a row
+    whose note does not say it needs what is not shipped."""
+    if run.status == 0 or (note or {}).get("needs"):
+        return None
+    return outcome(run)
+
+
+def completeness(modules_rows, notes_by_module, runs):
+    """The rows not yet complete: an entry without a does: note, an example that does not
+    end with exit status 0 and has no needs: note."""
+    problems = []
+    for module, rows in modules_rows:
+        for code, name in rows:
+            if (module.key, code) not in runs:
+                continue
+            note = notes_by_module[module.key].get(name, {})
+            if not note.get("does"):
+                problems.append("notes/%s.md: %s has no does: line" % (module.key, name))
+            why = example_incomplete(runs[(module.key, code)], note)
+            if why:
+                problems.append("%s %s: the example ends with %s and its note has no needs: line" %
+                                (module.key, name, why))
+    return problems
 
 
 # ---- pages -------------------------------------------------------------------------
@@ -280,7 +444,7 @@ def entry(module, code, name, note, run, reads, twins):
     return out
 
 
-def module_page(module, rows, notes, runs, baseline):
+def module_page(module, rows, notes, runs):
     commands = sum(1 for _, n in rows if is_command(n))
     out = ["# %s (`%s`): LISP functions and commands" % (module.title, module.arx), "",
            "Every row of the module's LISP table (`%s`), %d rows: %d commands and %d functions, in the "
@@ -288,13 +452,16 @@ def module_page(module, rows, notes, runs, baseline):
            "of each row's example through cadhost and from the notes in "
            "`tools/reference/notes/%s.md`; do not edit it by hand." % (module.table, len(rows), commands,
                                                                        len(rows) - commands, module.key), "",
-           "Each entry gives the row's arguments and what it returns, what the run of its example "
-           "read (LISP symbols such as `zidur_scale`, and the keys of settings files, by section), the "
-           "dialogs it opened, and what cadhost printed: the prompts in order, each followed by the "
-           "answer the script gave (`[no answer in the script] *Cancel*` where it gave none: the script stops there, exit status 3), dialog lines and messages. "
-           "An example without answers shows the first question only; how a script answers each kind "
-           "of question is told in [cadhost.md](../cadhost.md#answering-prompts-and-dialogs). "
-           "Paths are from the install folder.", "",
+           "Each entry gives the row's arguments and what it returns, what the script of its example "
+           "read (LISP symbols such as `zidur_scale`, and the keys of settings files, by section; what "
+           "the modules read while loading is left out), the dialogs it opened, and what cadhost "
+           "printed: the prompts in order, each followed by the answer the script gave "
+           "(`[no answer in the script] *Cancel*` where it gave none: the script stops there, exit "
+           "status 3), dialog lines and messages. An example without answers stops at its first "
+           "question; how a script answers each kind of question is told in "
+           "[cadhost.md](../cadhost.md#answering-prompts-and-dialogs). A run of more than %d lines "
+           "shows its first %d, then the count of the others and a digest of the whole run (it "
+           "changes with any line of the run). Paths are from the install folder." % (SHOWN_LINES, SHOWN_LINES), "",
            "| row | name | kind |", "|---|---|---|"]
     used = {}
     for code, name in rows:
@@ -308,7 +475,7 @@ def module_page(module, rows, notes, runs, baseline):
         run = runs[(module.key, code)]
         note = notes.get(name, {})
         twins = [c for c, n in rows if n == name and c != code]
-        out += entry(module, code, name, note, run, settings_read(run, baseline[note.get("open", "")]), twins)
+        out += entry(module, code, name, note, run, settings_read(run), twins)
     return "\n".join(out).rstrip("\n") + "\n"
 
 
@@ -473,9 +640,11 @@ def pristine_install(build, install, cmake):
                    check=True, capture_output=True)
 
 
-def generate(build, cmake="cmake", only=None):
-    """The pages by file name and the problems found; with only (a set of "module:name"),
-    the entries of those rows alone, as one text under the key "only"."""
+def generate(build, cmake="cmake", only=None, workers=None):
+    """The pages by file name, the problems found and the warnings (what the completeness
+    checks find while REQUIRE_COMPLETE is off); with only (a set of "module:name"), the
+    entries of those rows alone, as one text under the key "only". workers: how many cadhost
+    runs go at once (default the machine's processors)."""
     pages = {}
     problems = []
     with tempfile.TemporaryDirectory(prefix="reference-") as work:
@@ -492,20 +661,24 @@ def generate(build, cmake="cmake", only=None):
                     continue
                 note = notes.get(name, {})
                 jobs.append((module.key, code, note.get("example") or default_example(module, name), note.get("open", "")))
-        opens = sorted({j[3] for j in jobs})
-        runs, baseline = {}, {}
-        with concurrent.futures.ThreadPoolExecutor(max_workers=min(12, os.cpu_count() or 1)) as pool:
-            base_jobs = {o: pool.submit(run_cadhost, build, install, "", o, work, "baseline%d" % i)
-                         for i, o in enumerate(opens)}
-            row_jobs = {(k, n): pool.submit(run_cadhost, build, install, s, o, work, "%s-%d" % (k, i))
+        workers = min(workers or os.cpu_count() or 1, max(1, len(jobs)))
+        copies = InstallCopies(install, work, 0)
+        with concurrent.futures.ProcessPoolExecutor(max_workers=workers, mp_context=multiprocessing.get_context("fork"),
+                                                    initializer=start_worker, initargs=(install, work)) as pool:
+            row_jobs = {(k, n): pool.submit(run_in_worker, build, s, o, work, "%s-%d" % (k, i))
                         for i, (k, n, s, o) in enumerate(jobs)}
-            baseline = {o: set(f.result().reads) for o, f in base_jobs.items()}
             runs = {key: f.result() for key, f in row_jobs.items()}
+        problems += ["a run wrote the install folder's %s in place (through its link to the master copy)" % rel
+                     for rel in copies.written_in_place()]
         names = {(m.key, code): name for m, rows in modules_rows for code, name in rows}
         for key, run in sorted(runs.items()):
-            why = example_fails(run)
+            why = example_fails(run, notes_by_module[key[0]].get(names[key], {}))
             if why:
                 problems.append("%s %s: the example does not run: %s" % (key[0], names[key], why))
+        incomplete = completeness(modules_rows, notes_by_module, runs)
+        warnings = [] if REQUIRE_COMPLETE else incomplete
+        if REQUIRE_COMPLETE:
+            problems += incomplete
         if only is not None:
             text = []
             for module, rows in modules_rows:
@@ -514,13 +687,12 @@ def generate(build, cmake="cmake", only=None):
                         note = notes_by_module[module.key].get(name, {})
                         run = runs[(module.key, code)]
                         twins = [c for c, n in rows if n == name and c != code]
-                        text += entry(module, code, name, note, run,
-                                      settings_read(run, baseline[note.get("open", "")]), twins)
+                        text += entry(module, code, name, note, run, settings_read(run), twins)
             missing = only - {"%s:%s" % (m.key, n) for m, rows in modules_rows for _, n in rows}
             problems += ["%s is no row of the tables" % m for m in sorted(missing)]
-            return {"only": "\n".join(text)}, problems
+            return {"only": "\n".join(text)}, problems, warnings
         for module, rows in modules_rows:
-            pages[module.key + ".md"] = module_page(module, rows, notes_by_module[module.key], runs, baseline)
+            pages[module.key + ".md"] = module_page(module, rows, notes_by_module[module.key], runs)
         dialogs = read_catalogue(build, install)
         dialog_notes = read_dialog_notes(os.path.join(NOTES, "dialogs.md"))
         openers = {}
@@ -534,7 +706,7 @@ def generate(build, cmake="cmake", only=None):
         pages["dialogs.md"] = dialogs_page(dialogs, dialog_notes, openers)
         problems += check_notes(modules_rows, notes_by_module, dialogs, dialog_notes)
         pages["README.md"] = index_page(modules_rows, dialogs)
-    return pages, problems
+    return pages, problems, warnings
 
 
 def index_page(modules_rows, dialogs):
@@ -558,10 +730,17 @@ def main():
     parser.add_argument("--out", default=OUT, help="the folder to write (default docs/reference)")
     parser.add_argument("--cmake", default="cmake", help="the cmake program that lays out the install folder")
     parser.add_argument("--only", help="module:name,... rows whose entries to print, nothing written")
+    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1,
+                        help="how many cadhost runs go at once (default the machine's processors)")
     args = parser.parse_args()
     build = os.path.abspath(args.build)
     only = set(n.strip() for n in args.only.split(",")) if args.only else None
-    pages, problems = generate(build, args.cmake, only)
+    pages, problems, warnings = generate(build, args.cmake, only, max(1, args.jobs))
+    if warnings:
+        print("not complete yet (each a failure once REQUIRE_COMPLETE is on), %d findings:" % len(warnings),
+              file=sys.stderr)
+        for w in warnings:
+            print("  warning: " + w, file=sys.stderr)
     for p in problems:
         print(p, file=sys.stderr)
     if only is not None:

@@ -1,10 +1,15 @@
 #!/usr/bin/python3
 """The reference generator's own checks: the table reader counts rows against the
-header, the notes reader refuses lines it does not know, and the notes check names the
-function without arguments and the note of a row that is gone."""
+header, the notes reader refuses lines it does not know, the notes check names the
+function without arguments and the note of a row that is gone, an example fails on a
+LISP error and counts as incomplete when it stops before its end, the page changes with
+any line of a long run, and "Reads:" lists what the script read. The runs through cadhost
+take the build folder from REFERENCE_BUILD (and the cmake program from REFERENCE_CMAKE)."""
 
 import os
+import shutil
 import sys
+import tempfile
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -54,13 +59,189 @@ class Notes(unittest.TestCase):
         ])
 
 
+CANCELLED = "x.scr:2: ZrvVHSCXH: cancelled: the script gave no answer to 选择:\ncadhost: 1 failure in x.scr\n"
+BAD_ARGUMENT = "x.scr:2: (zrv_f 1): ; error: bad argument type: stringp 1\ncadhost: 1 failure in x.scr\n"
+UNDEFINED = "x.scr:2: (foo): ; error: no function definition: FOO\n"
+NEEDS = {"needs": "the outside program"}
+
+
 class Outcome(unittest.TestCase):
     def test_a_lisp_error_fails_an_example_and_a_cancel_does_not(self):
-        cancelled = ref.Run(3, "", "x.scr:2: ZrvVHSCXH: cancelled\ncadhost: 1 failure in x.scr\n", [])
-        undefined = ref.Run(3, "", "x.scr:2: (foo): ; error: no function definition: FOO\n", [])
+        cancelled = ref.Run(3, "", CANCELLED, [])
+        undefined = ref.Run(3, "", UNDEFINED, [])
         self.assertIsNone(ref.example_fails(cancelled))
         self.assertIn("no function definition", ref.example_fails(undefined))
         self.assertEqual(ref.example_fails(ref.Run(139, "", "", [])), "exit status 139")
+
+    def test_what_fails_an_example_and_what_a_needs_note_excuses(self):
+        # (status, transcript, failures, note, what example_fails names or None)
+        cases = [
+            (3, "", BAD_ARGUMENT, {}, "; error: bad argument type: stringp 1"),
+            (0, "命令: ZRVF\n; error: bad argument type: numberp nil\n", "", {},
+             "; error: bad argument type: numberp nil"),
+            (3, "", BAD_ARGUMENT, NEEDS, None),
+            (3, "", UNDEFINED, NEEDS, "no function definition: FOO"),
+            (3, "", "x.scr:1: FOO: Unknown command\n", NEEDS, "Unknown command"),
+            (3, "", CANCELLED, {}, None),
+            (0, "命令: ZRVF\n", "", {}, None),
+            (139, "", "", NEEDS, "exit status 139"),
+        ]
+        for status, transcript, failures, note, expected in cases:
+            with self.subTest(failures=failures or transcript, note=note):
+                why = ref.example_fails(ref.Run(status, transcript, failures, []), note)
+                if expected is None:
+                    self.assertIsNone(why)
+                else:
+                    self.assertIn(expected, why or "")
+
+    def test_an_example_that_stops_before_its_end_is_incomplete_without_needs(self):
+        self.assertIn("exit status 3", ref.example_incomplete(ref.Run(3, "", CANCELLED, []), {}))
+        self.assertIn("the script gave no answer", ref.example_incomplete(ref.Run(3, "", CANCELLED, []), {}))
+        self.assertIsNone(ref.example_incomplete(ref.Run(3, "", CANCELLED, []), NEEDS))
+        self.assertIsNone(ref.example_incomplete(ref.Run(0, "", "", []), {}))
+
+    def test_the_completeness_check_names_a_missing_does_and_an_unfinished_example(self):
+        m = module("full_table", "kFullCount")
+        rows = [(1, "C:ONE"), (3, "two_lsp"), (4, "three_lsp")]
+        notes = {m.key: {"C:ONE": {"does": "Draws one."}, "two_lsp": {"does": "Gives two.", "needs": "a program"},
+                         "three_lsp": {}}}
+        runs = {(m.key, 1): ref.Run(3, "", CANCELLED, []), (m.key, 3): ref.Run(3, "", CANCELLED, []),
+                (m.key, 4): ref.Run(0, "", "", [])}
+        problems = ref.completeness([(m, rows)], notes, runs)
+        self.assertEqual(len(problems), 2, problems)
+        self.assertIn("full_table C:ONE: the example ends with exit status 3 (ZrvVHSCXH: cancelled", problems[0])
+        self.assertEqual(problems[1], "notes/full_table.md: three_lsp has no does: line")
+        self.assertEqual(ref.completeness([(m, rows)], notes, {}), [])
+
+
+class ShownRun(unittest.TestCase):
+    def transcript(self, prompt_45):
+        lines = ["命令: YM"] + ["第%d个提示:" % n for n in range(1, 60)]
+        lines[45] = prompt_45
+        return "\n".join(lines) + "\n"
+
+    def test_a_changed_line_past_the_cut_changes_the_page(self):
+        m = module("full_table", "kFullCount")
+        page = lambda transcript: "\n".join(ref.entry(m, 1, "C:YM", {}, ref.Run(0, transcript, "", []), [], []))
+        first = page(self.transcript("输入第二点:"))
+        self.assertEqual(first, page(self.transcript("输入第二点:")))
+        self.assertNotEqual(first, page(self.transcript("输入第二点或 [放弃(U)]:")))
+        self.assertIn("... (20 more lines; the whole run's digest ", first)
+        self.assertNotIn("输入第二点:", first)
+
+    def test_a_short_run_is_shown_whole_without_a_digest(self):
+        self.assertEqual(ref.shown_lines(ref.Run(0, "\n命令: YM\n输入第二点:\n\n", "", [])), ["命令: YM", "输入第二点:"])
+
+
+class ScriptReads(unittest.TestCase):
+    def test_reads_before_the_scripts_mark_are_left_out_and_those_after_kept_though_made_before(self):
+        key = "profile\tZRVKavel.ini\tZRV_System\tDblClickEnable"
+        run = ref.Run(0, "", "", [key, "symbol\tZIDUR_SCALE", ref.SCRIPT_MARK, key, "symbol\tZIDUR_SCALE", key])
+        self.assertEqual(ref.settings_read(run), [key.split("\t"), ["symbol", "ZIDUR_SCALE"]])
+
+
+def write(path, text):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+class InstallCopies(unittest.TestCase):
+    def setUp(self):
+        self.work = tempfile.mkdtemp(prefix="reference-copies-")
+        self.addCleanup(shutil.rmtree, self.work, True)
+        self.master = os.path.join(self.work, "master")
+        for rel in ("support/a.dcl", "support/res/b.txt", "UserDef/UserData/ZRVKavel.ini"):
+            write(os.path.join(self.master, rel), rel)
+        os.makedirs(os.path.join(self.master, "empty"))
+
+    def test_what_a_run_changed_is_laid_back_to_the_masters_files(self):
+        copies = ref.InstallCopies(self.master, self.work, 2)
+        with copies.lend() as first:
+            # A run writes a setting anew, adds a file and a folder, deletes and replaces.
+            ini = os.path.join(first, "UserDef/UserData/ZRVKavel.ini")
+            write(ini + ".new", "[ZRV_System]\nDblClickEnable=0\n")
+            os.replace(ini + ".new", ini)
+            write(os.path.join(first, "support/res/out/table.xlsx"), "x")
+            write(os.path.join(first, "UserDef/UserData/new.ini"), "x")
+            os.unlink(os.path.join(first, "support/a.dcl"))
+            shutil.rmtree(os.path.join(first, "empty"))
+            write(os.path.join(first, "empty"), "a file where a folder was")
+            with copies.lend() as second:
+                self.assertNotEqual(first, second)
+                self.assertEqual(ref.folder_entries(second), ref.folder_entries(self.master))
+        with copies.lend() as again:
+            with copies.lend() as other:
+                for copy in (again, other):
+                    self.assertEqual(ref.folder_entries(copy), ref.folder_entries(self.master))
+        self.assertEqual(copies.written_in_place(), [])
+
+    def test_a_write_through_a_link_is_named(self):
+        copies = ref.InstallCopies(self.master, self.work, 1)
+        with copies.lend() as install:
+            with open(os.path.join(install, "support/res/b.txt"), "a", encoding="utf-8") as f:
+                f.write("written in place")
+        self.assertEqual(copies.written_in_place(), [os.path.join("support", "res", "b.txt")])
+
+
+BUILD = os.environ.get("REFERENCE_BUILD")
+
+
+@unittest.skipUnless(BUILD, "REFERENCE_BUILD names no build folder")
+class ThroughCadhost(unittest.TestCase):
+    """Runs through cadhost on an install folder laid out as the generator lays it out."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.work = tempfile.mkdtemp(prefix="reference-test-")
+        cls.install = os.path.join(cls.work, "install")
+        ref.pristine_install(BUILD, cls.install, os.environ.get("REFERENCE_CMAKE", "cmake"))
+        cls.copies = ref.InstallCopies(cls.install, cls.work, 1)
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.work, ignore_errors=True)
+
+    def run_script(self, script, tag):
+        return ref.run_cadhost(BUILD, self.copies, script, "", self.work, tag)
+
+    def test_a_setting_the_start_reads_too_is_listed_for_the_row_that_reads_it(self):
+        run = self.run_script("(print (zrv_GetDblClickSet))\n", "dblclick")
+        self.assertEqual(run.status, 0, run.errors)
+        self.assertIn(ref.SCRIPT_MARK, run.reads)
+        described = "; ".join(ref.describe_reads(ref.settings_read(run)))
+        self.assertIn("`[ZRV_System]`", described)
+        self.assertIn("`DblClickEnable=`", described)
+
+    def test_the_setup_line_of_an_example_reads_nothing(self):
+        run = self.run_script(ref.ANNOTATION_SETUP, "setup")
+        self.assertEqual(run.status, 0, run.errors)
+        self.assertEqual(ref.settings_read(run), [])
+
+    def test_only_prints_the_chosen_rows_entries_and_names_a_row_that_is_none(self):
+        pages, problems, _ = ref.generate(BUILD, os.environ.get("REFERENCE_CMAKE", "cmake"),
+                                          {"annocore:zrv_GetDblClickSet", "annocore:no_such_row"}, 2)
+        self.assertEqual(list(pages), ["only"])
+        self.assertTrue(pages["only"].startswith("## `zrv_GetDblClickSet`"), pages["only"][:200])
+        self.assertEqual(pages["only"].count("\n## "), 0)
+        self.assertIn("`DblClickEnable=`", pages["only"])
+        self.assertEqual(problems, ["annocore:no_such_row is no row of the tables"])
+
+    def test_a_run_that_does_not_end_is_stopped_and_fails_its_example(self):
+        timeout = ref.RUN_TIMEOUT
+        ref.RUN_TIMEOUT = 0.001
+        try:
+            run = self.run_script("(print (zrv_GetDblClickSet))\n", "slow")
+        finally:
+            ref.RUN_TIMEOUT = timeout
+        self.assertEqual(run.status, ref.TIMED_OUT)
+        self.assertIn("timed out", ref.example_fails(run, {}))
+        self.assertIn("time-out", ref.outcome(run))
+
+    def test_a_lisp_error_of_a_run_fails_its_example(self):
+        run = self.run_script('(setq zidur_scale 1.0)\n(print (+ 1 "a"))\n', "error")
+        self.assertIn("bad argument type", ref.example_fails(run, {}) or "")
+        self.assertIsNotNone(ref.example_incomplete(run, {}))
 
 
 if __name__ == "__main__":
