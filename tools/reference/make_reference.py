@@ -249,8 +249,10 @@ def run_cadhost(build, copies, script, open_file, work, tag):
         out_path, err_path = os.path.join(work, "out"), os.path.join(work, "err")
         with open(out_path, "wb") as out_file, open(err_path, "wb") as err_file:
             try:
+                # In the install folder, so that an example names its files from there
+                # ("support/pid.ini"), as the pages give paths.
                 status = subprocess.run(args, stdout=out_file, stderr=err_file, env=env, timeout=RUN_TIMEOUT,
-                                        cwd=work).returncode
+                                        cwd=install).returncode
             except subprocess.TimeoutExpired:
                 status = TIMED_OUT
         with open(out_path, "rb") as f:
