@@ -184,6 +184,25 @@ TEST_F(DimCommands, HomeAndUpdateTakeTheCurrentJustificationAndVariables) {
     });
 }
 
+TEST_F(DimCommands, TextJustifiedToAnExtensionLineStaysOnItsSideWhenItDoesNotFitInside) {
+    const double a[3] = {0, 0, 0}, b[3] = {4, 0, 0}, line[3] = {2, 10, 0};
+    struct Case {
+        int just;
+        bool onTheLeft;
+    } cases[] = {{1, true}, {2, false}};
+    for (const Case& c : cases) {
+        hostSetVarInt(L"DIMJUST", c.just);
+        ASSERT_EQ(acedCommandS(RTSTR, L"_DIM1", RTSTR, L"hor", RTSTR, L"non", RT3DPOINT, a, RTSTR, L"non", RT3DPOINT, b,
+                               RTSTR, L"non", RT3DPOINT, line, RTSTR, L"", RTNONE),
+                  RTNORM);
+        inspect<AcDbDimension>(dims().back(), [&](AcDbDimension* d) {
+            if (c.onTheLeft) EXPECT_LT(d->textPosition().x, 0.0) << c.just;
+            else EXPECT_GT(d->textPosition().x, 4.0) << c.just;
+        });
+    }
+    hostSetVarInt(L"DIMJUST", 0);
+}
+
 TEST_F(DimCommands, ExplodeGivesTheBlockEntitiesAndUndoBringsTheDimensionBack) {
     ASSERT_EQ(acedCommandS(RTSTR, L"_DIM1", RTSTR, L"hor", RTSTR, L"non", RT3DPOINT, p1, RTSTR, L"non", RT3DPOINT, p2,
                            RTSTR, L"non", RT3DPOINT, p3, RTSTR, L"", RTNONE),

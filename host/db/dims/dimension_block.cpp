@@ -127,8 +127,11 @@ Picture linear(const AcGePoint3d& ext1, const AcGePoint3d& ext2, const AcGePoint
     AcGePoint3d anchor = q1 + (q2 - q1) * 0.5;
     const int just = vars.dimjust();
     const double offset = 2 * asz + gap(vars) + width / 2.0;
-    if ((just == 1 || just == 3) && length > kTiny) anchor = q1 + along * offset;
-    if ((just == 2 || just == 4) && length > kTiny) anchor = q2 - along * offset;
+    // Text that does not fit beside its extension line inside goes outside, past that
+    // same line: a short dimension justified to the first line keeps its text on that side.
+    const double side = length >= 2 * offset ? 1.0 : -1.0;
+    if ((just == 1 || just == 3) && length > kTiny) anchor = q1 + along * offset * side;
+    if ((just == 2 || just == 4) && length > kTiny) anchor = q2 - along * offset * side;
     const bool horizontal = vars.dimtih() != 0;
     std::optional<Label> label;
     if (!shown.empty()) label = labelAlong(shown, anchor, along, horizontal, vars);
