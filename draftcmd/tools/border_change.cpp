@@ -102,11 +102,13 @@ int TransferBorderColumn(const ads_name oldBorder, const ads_name newBorder, con
     return 1;
 }
 
-int arx_xgtk() {
+namespace {
+
+void ChangeBorder() {
     EraseLastRefreshTexts();
     SetWorkingDrawingScale(GetDrawingScaleAsk());
     const resbuf* args = acedGetArgs();
-    if (!IsName(args) || !IsName(args->rbnext)) return RTNORM;
+    if (!IsName(args) || !IsName(args->rbnext)) return;
     ads_name oldBorder, newBorder;
     ads_name_set(args->resval.rlname, oldBorder);
     ads_name_set(args->rbnext->resval.rlname, newBorder);
@@ -121,7 +123,7 @@ int arx_xgtk() {
     const std::vector<CellField> titleLayout = BorderLayout(oldBorder, kTitleBlockTable.tableApp);
     if (titleLayout.empty()) {
         acutPrintf(L"%ls", kNotABorder);
-        return RTNORM;
+        return;
     }
     std::vector<std::wstring> title = ReadTitleLines(oldBorder, titleLayout, blockMode, erase);
     std::vector<std::wstring> left, topRight, markColumn;
@@ -146,13 +148,21 @@ int arx_xgtk() {
         MarkLastEntity(mark);
         TransferBorderColumn(oldBorder, newBorder, kMarkColumnTable.tableApp, kMarkColumnTable.dataApp, erase, true);
         if (turnMark) TurnNewTexts(mark, kHalfTurn);
-        return RTNORM;
+        return;
     }
     TransferInBlock(oldBorder, newBorder, kTitleBlockTable, kTitleBlockDataApp, title, false);
     TransferInBlock(oldBorder, newBorder, kBorderLeftTable, kBorderLeftDataApp, left, false);
     TransferInBlock(oldBorder, newBorder, kBorderTopRightTable, kBorderTopRightDataApp, topRight, false);
     TransferInBlock(oldBorder, newBorder, kMarkColumnTable, kMarkColumnDataApp, markColumn, turnMark);
     acedCommandS(RTSTR, L"regen", RTNONE);
+}
+
+}  // namespace
+
+// The value is nil: what the commands run inside left behind is not handed to LISP.
+int arx_xgtk() {
+    ChangeBorder();
+    acedRetNil();
     return RTNORM;
 }
 

@@ -46,11 +46,12 @@ int ZRVdhl() {
     return RTNORM;
 }
 
-int zrv_txbtl_scale_lsp() {
-    const resbuf* args = acedGetArgs();
+namespace {
+
+void RefillTitleTexts(const resbuf* args) {
     if (!args || args->restype != RTENAME) {
         acutPrintf(L"\n找不到图框，不能填写比例。");
-        return RTNORM;
+        return;
     }
     ads_name border;
     ads_name_set(args->resval.rlname, border);
@@ -59,15 +60,23 @@ int zrv_txbtl_scale_lsp() {
     MarkLastEntity(mark);
     EditBorderTableData(kTitleBlockTable.tableApp, kTitleBlockTable.dataApp, border, false, false);
     ads_name texts;
-    if (!NewEntitiesAfter(mark, texts)) return RTNORM;
+    if (!NewEntitiesAfter(mark, texts)) return;
     if (BorderTablesInBlock()) {
         PlaceTableTextsInBorder(texts, border, kTitleBlockDataApp);
-        return RTNORM;
+        return;
     }
     // The set stays alive in the symbol until the next border change erases its texts.
     resbuf* value = acutNewRb(RTPICKS);
     ads_name_set(texts, value->resval.rlname);
     lispkit::PutSymbolChain(kLastTitleTextsSymbol, value);
     acutRelRb(value);
+}
+
+}  // namespace
+
+// The value is nil: what the commands run inside left behind is not handed to LISP.
+int zrv_txbtl_scale_lsp() {
+    RefillTitleTexts(acedGetArgs());
+    acedRetNil();
     return RTNORM;
 }

@@ -77,3 +77,25 @@ TEST_F(TitleFillCadhost, DeliveredBorderDrawings) {
 }
 
 }  // namespace
+
+namespace {
+
+// A border change and a title refresh give LISP nil, as their callers read them, and not
+// a value left over from the commands they ran inside.
+TEST_F(TitleFillCadhost, BorderChangeAndTitleRefreshGiveNil) {
+    const CadhostOutcome run = runCadhostWith(
+        install,
+        "(setq zidur_scale 1.0)\n"
+        "(setq old (ssname (ssget \"X\" '((0 . \"INSERT\") (2 . \"A3_BORDER\"))) 0))\n"
+        "(entmake (subst '(10 500.0 0.0 0.0) '(10 0.0 0.0 0.0) (entget old '(\"*\"))))\n"
+        "(setq new (entlast))\n"
+        "(princ (list \"changed\" (arx_xgtk old new 0)))\n"
+        "(princ (list \"refreshed\" (zrv_txbtl_scale_lsp new)))\n"
+        "(princ (list \"missing\" (zrv_txbtl_scale_lsp)))\n",
+        {"--open", File("support/A3.dwg")});
+    ASSERT_EQ(run.status, 0) << run.output;
+    for (const char* value : {"(changed nil)", "(refreshed nil)", "(missing nil)"})
+        EXPECT_NE(run.output.find(value), std::string::npos) << value << "\n" << run.output;
+}
+
+}  // namespace

@@ -150,16 +150,17 @@ int ZrvXgBg() {
     return RTNORM;
 }
 
-int ZrvTxBg() {
-    const resbuf* args = acedGetArgs();
+namespace {
+
+void PlaceTypedTable(const resbuf* args) {
     if (!IsText(args)) {
         acutPrintf(L"\n没有输入表格的类型。");
-        return RTNORM;
+        return;
     }
     const resbuf* definitionItem = args->rbnext;
     if (!IsText(definitionItem) || !IsText(definitionItem->rbnext)) {
         acutPrintf(L"\n没有输入表格的图形文件。");
-        return RTNORM;
+        return;
     }
     const std::wstring type = args->resval.rstring;
     const std::wstring definition = FullPath(definitionItem->resval.rstring);
@@ -167,7 +168,7 @@ int ZrvTxBg() {
     if (definition.empty() || drawing.empty()) {
         acutPrintf(L"\n%ls", (definition.empty() ? definitionItem : definitionItem->rbnext)->resval.rstring);
         acutPrintf(L"\n没有找到表格的图形文件。");
-        return RTNORM;
+        return;
     }
     const std::wstring dataApp = type + L"_data";
     ads_name mark;
@@ -183,7 +184,7 @@ int ZrvTxBg() {
     acedSSFree(set);
     if (!found) {
         acutPrintf(L"\n没有找到表格的填写数据。");
-        return RTNORM;
+        return;
     }
     acedCommandS(RTSTR, L"._insert", RTSTR, (L"*" + drawing).c_str(), RT3DPOINT, at, RTREAL, 1.0, RTREAL, 0.0, RTNONE);
     SelectEntitiesAfter(mark, set);
@@ -198,12 +199,20 @@ int ZrvTxBg() {
     ads_point picked = {0, 0, 0};
     if (DragAlongCurve(table, L"\n点取表格位置, 回车退出:", picked) != RTNORM) {
         acdbEntDel(table);
-        return RTNORM;
+        return;
     }
     acedCommandS(RTSTR, L"_MOVE", RTENAME, table, RTSTR, L"", RT3DPOINT, origin, RT3DPOINT, picked, RTNONE);
     SetBaseLayer(kTextLayerKey);
     acedCommandS(RTSTR, L"._COLOR", RTSTR, L"BYLAYER", RTNONE);
     acedCommandS(RTSTR, L"._linetype", RTSTR, L"s", RTSTR, L"BYLAYER", RTSTR, L"", RTNONE);
     FillTypedTable(type, dataApp, table, true);
+}
+
+}  // namespace
+
+// The value is nil: what the commands run inside left behind is not handed to LISP.
+int ZrvTxBg() {
+    PlaceTypedTable(acedGetArgs());
+    acedRetNil();
     return RTNORM;
 }

@@ -27,3 +27,16 @@ TEST_F(TypedTableCadhost, DoubleClickingATypedTableChangesItsValues) {
 }
 
 }  // namespace
+
+namespace {
+
+// A table placed from its two drawings is filled, and the function gives LISP nil, not a
+// value left over from the commands it ran inside.
+TEST_F(TypedTableCadhost, APlacedTableIsFilledAndTheFunctionGivesNil) {
+    const CadhostOutcome run = runCadhostWith(install, SourceText("draftcmd/tools/testdata/typed_table_place.scr"));
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("(placed nil)"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("(1000 . 压力 1.6MPa)"), std::string::npos) << run.output;
+}
+
+}  // namespace
