@@ -640,6 +640,11 @@ def pristine_install(build, install, cmake):
     source = os.path.join(ROOT, "install")
     subprocess.run([cmake, "-DSRC=" + source, "-DDST=" + install, "-P", os.path.join(source, "copy_install_tree.cmake")],
                    check=True, capture_output=True)
+    # The build writes the border drawings' copies into UserDef itself (install/ has none).
+    built = os.path.join(build, "install", "UserDef")
+    for name in sorted(os.listdir(built)) if os.path.isdir(built) else []:
+        if name.lower().endswith(".dwg") and os.path.isfile(os.path.join(built, name)):
+            shutil.copy2(os.path.join(built, name), os.path.join(install, "UserDef", name))
 
 
 def generate(build, cmake="cmake", only=None, workers=None):
