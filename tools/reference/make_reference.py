@@ -164,20 +164,32 @@ def folder_entries(root):
 
 
 class InstallCopies:
-    """One install folder for each worker, hard links to the master copy, lent to one run
-    at a time and laid back to the master's files after it: what the run added goes, a
-    file it replaced (the host and the modules write a file anew, never in place) is
-    linked again. Linking a whole copy for each run costs more than the run itself, and
-    many runs linking the same files at once wait on one another in the kernel."""
+    """One install folder for each worker, lent to one run at a time and laid back to the
+    master's files after it: what the run added goes, a file it changed or replaced is
+    made again. The modules (the large files, never written) are hard links to the
+    master's; every other file is a copy, since a LISP program or a module may write a
+    settings file or a table in place (`(open f "a")`), which through a link would change
+    the master. Making a whole copy for each run costs more than the run itself, and many
+    runs linking the same files at once wait on one another in the kernel."""
+
+    LINKED_FROM = 1 << 20  # bytes: files this large are linked
 
     def __init__(self, master, work, count):
         self.master = master
         self.files = folder_entries(master)
+        self.kept = {}  # each copy's own entries as made
         self.free = queue.Queue()
         for i in range(count):
             path = os.path.join(work, "install-%d" % i)
-            shutil.copytree(master, path, symlinks=True, copy_function=os.link)
+            shutil.copytree(master, path, symlinks=True, copy_function=self.make_file)
+            self.kept[path] = folder_entries(path)
             self.free.put(path)
+
+    def make_file(self, source, target):
+        if os.path.getsize(source) >= self.LINKED_FROM:
+            os.link(source, target)
+        else:
+            shutil.copy2(source, target)
 
     @contextlib.contextmanager
     def lend(self):
@@ -189,25 +201,25 @@ class InstallCopies:
             self.free.put(path)
 
     def restore(self, path):
-        now = folder_entries(path)
+        kept, now = self.kept[path], folder_entries(path)
         for rel in sorted(now, key=lambda r: -r.count(os.sep)):
-            was, kind = self.files.get(rel), now[rel]
-            if was is not None and was[0] == kind[0] and (kind[0] == "dir" or was[1] == kind[1]):
+            if kept.get(rel) == now[rel]:
                 continue
             target = os.path.join(path, rel)
-            if kind[0] == "dir":
+            if now[rel][0] == "dir":
+                if kept.get(rel, ("",))[0] == "dir":
+                    continue
                 shutil.rmtree(target)
             else:
                 os.unlink(target)
-            if was is not None:
-                del now[rel]
-        for rel in sorted(self.files):
-            if rel not in now or now[rel][0] != self.files[rel][0]:
-                target = os.path.join(path, rel)
-                if self.files[rel][0] == "dir":
-                    os.makedirs(target, exist_ok=True)
-                else:
-                    os.link(os.path.join(self.master, rel), target)
+        for rel in sorted(kept):
+            target = os.path.join(path, rel)
+            if kept[rel][0] == "dir":
+                os.makedirs(target, exist_ok=True)
+            elif not os.path.lexists(target):
+                self.make_file(os.path.join(self.master, rel), target)
+                st = os.stat(target, follow_symlinks=False)
+                kept[rel] = ("file", st.st_ino, st.st_size, st.st_mtime_ns)
 
     def written_in_place(self):
         """The master's files whose size or time changed: a run wrote one through its
