@@ -357,7 +357,7 @@ def outcome(run):
 # Off while the examples are being completed: a row without a does: note and an example
 # that stops before its end (exit status 3 without a needs: note) are then warnings on
 # stderr; on, they fail the check.
-REQUIRE_COMPLETE = False
+REQUIRE_COMPLETE = True
 
 
 def example_fails(run, note=None):

@@ -158,10 +158,13 @@ class InstallCopies(unittest.TestCase):
     def test_what_a_run_changed_is_laid_back_to_the_masters_files(self):
         copies = ref.InstallCopies(self.master, self.work, 2)
         with copies.lend() as first:
-            # A run writes a setting anew, adds a file and a folder, deletes and replaces.
+            # A run writes a setting anew and one in place, adds a file and a folder,
+            # deletes and replaces.
             ini = os.path.join(first, "UserDef/UserData/ZRVKavel.ini")
             write(ini + ".new", "[ZRV_System]\nDblClickEnable=0\n")
             os.replace(ini + ".new", ini)
+            with open(os.path.join(first, "support/res/b.txt"), "a", encoding="utf-8") as f:
+                f.write("written in place")
             write(os.path.join(first, "support/res/out/table.xlsx"), "x")
             write(os.path.join(first, "UserDef/UserData/new.ini"), "x")
             os.unlink(os.path.join(first, "support/a.dcl"))
@@ -169,19 +172,35 @@ class InstallCopies(unittest.TestCase):
             write(os.path.join(first, "empty"), "a file where a folder was")
             with copies.lend() as second:
                 self.assertNotEqual(first, second)
-                self.assertEqual(ref.folder_entries(second), ref.folder_entries(self.master))
+                self.assertEqual(contents(second), contents(self.master))
+        self.assertEqual(contents(self.master)["support/res/b.txt"], b"support/res/b.txt")
         with copies.lend() as again:
             with copies.lend() as other:
                 for copy in (again, other):
-                    self.assertEqual(ref.folder_entries(copy), ref.folder_entries(self.master))
+                    self.assertEqual(contents(copy), contents(self.master))
         self.assertEqual(copies.written_in_place(), [])
 
     def test_a_write_through_a_link_is_named(self):
-        copies = ref.InstallCopies(self.master, self.work, 1)
+        class LinkEveryFile(ref.InstallCopies):
+            LINKED_FROM = 0
+
+        copies = LinkEveryFile(self.master, self.work, 1)
         with copies.lend() as install:
             with open(os.path.join(install, "support/res/b.txt"), "a", encoding="utf-8") as f:
                 f.write("written in place")
         self.assertEqual(copies.written_in_place(), [os.path.join("support", "res", "b.txt")])
+
+
+def contents(folder):
+    """What a folder holds, by path from it: ("dir",) or the file's bytes."""
+    out = {}
+    for rel, entry in ref.folder_entries(folder).items():
+        if entry[0] == "dir":
+            out[rel] = entry
+        else:
+            with open(os.path.join(folder, rel), "rb") as f:
+                out[rel] = f.read()
+    return out
 
 
 BUILD = os.environ.get("REFERENCE_BUILD")
