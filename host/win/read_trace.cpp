@@ -38,3 +38,11 @@ void hostTraceProfileRead(const wchar_t* file, const wchar_t* section, const wch
 void hostTraceSymbolRead(const std::wstring& name) {
     if (traceFile()) writeLine(L"symbol\t" + name);
 }
+
+void hostTraceDialogOpened(const wchar_t* form, const std::wstring& source, const std::wstring& name) {
+    if (!traceFile()) return;
+    // Both separators: a module's path is the host's, a DCL file's may be written either way.
+    const size_t slash = source.find_last_of(L"/\\");
+    const std::wstring file = slash == std::wstring::npos ? source : source.substr(slash + 1);
+    writeLine(std::wstring(form) + L"\t" + file + L"\t" + name);
+}
