@@ -28,6 +28,10 @@ import subprocess
 import sys
 import tempfile
 
+# Whether a dialog without a "does:" note, or opened by no row's run and without an
+# "opened:" note, is a problem of the pages (else it is only listed on standard error).
+REQUIRE_COMPLETE_DIALOGS = False
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 NOTES = os.path.join(ROOT, "tools", "reference", "notes")
 OUT = os.path.join(ROOT, "docs", "reference")
@@ -358,55 +362,106 @@ def dialog_anchor(d):
     return ("%s-%s" % (d["module"], d["id"])).lower().replace(".", "")
 
 
+def dialog_key(d):
+    return "%s %s" % (d["module"], d["id"])
+
+
+def note_pairs(text):
+    """'ID=text; ID=text' as a dict (the tool texts, items and drive lines of controls)."""
+    return dict((k.strip(), v.strip()) for k, v in (t.split("=", 1) for t in text.split(";") if "=" in t))
+
+
+HOST_DIALOGS = [
+    "<a id=\"host-dialogs\"></a>", "",
+    "## The host's own dialogs", "",
+    "Besides the modules' dialogs, the modules open some of the host's: they answer from "
+    "`>` lines, not from `>>` actions (a `>>` line is a dialog action, which these have "
+    "none of). [cadhost.md](../cadhost.md#the-hosts-own-dialogs) tells the same.", "",
+    "| dialog | opened by | a script answers |", "|---|---|---|",
+    "| the colour dialog `acad_colordlg` (transcript `[acad_colordlg] N`) | the colour buttons and "
+    "colour lists of the modules' dialogs (the last item of a colour list, a \"...\" button beside "
+    "it), the colour question of some commands, and `(acad_colordlg N)` in a script | `> 3`: the "
+    "colour number, 1 to 255 (0 BYBLOCK and 256 BYLAYER where the caller allows them; any other "
+    "number is refused, `(refused)`, and the next answer is taken); `> \"\"` or `> key:enter` keeps "
+    "the colour it opened with; `> key:esc` cancels (`-> cancel`) |",
+    "| a file dialog, open or save (transcript `[打开]`, `[另存为]` or the caller's title, then "
+    "`-> path`) | the parts-list editor's import and export, the record and title-block editors' "
+    "open and save, the table and drawing choosers' \"...\" buttons, `acedGetFileD` | `> \"out/list.mxb\"`: "
+    "the path as text, from the working folder; a name without an extension gets the dialog's; "
+    "saving over an existing file asks \"要替换它吗?\", a message box (`>> answer IDYES`); `> key:esc` "
+    "cancels |",
+    "| a folder picker (transcript `[title]`, then `-> folder`) | the publishing dialogs' and the "
+    "drawing chooser's folder buttons | `> \"out/drawings\"`; `> key:esc` cancels |",
+    "| a message box (transcript `[caption] text -> IDYES`) | questions and warnings of the modules | "
+    "`>> answer IDYES` (or `IDNO`, `IDOK`, `IDCANCEL` ...); `> \"\"` presses its default button; a box "
+    "with one button takes it when nothing is queued |", "",
+    "A picture of a module's dialog as it looks at that moment: `>> picture out/dialog.png` among "
+    "its actions writes a PNG file (frame, caption, controls; a relative name is taken from the "
+    "working folder). It is an action of the modules' template dialogs only: a DCL dialog answers "
+    "it with `unknown action \"picture\"`, and the host's own dialogs above take no `>>` action.", "",
+]
+
+
 def dialogs_page(dialogs, notes, openers):
     out = ["# Dialogs", "",
            "Every dialog of the four modules: the dialog templates each module holds (by module and "
            "resource id; ids repeat between modules) and the DCL dialogs of the support folder's files "
-           "(by file and name). For each, its caption and its controls (id, kind, caption) with the "
-           "`>>` line that drives the control in a script. Written by "
+           "(by file and name). For each, what it is for, what opens it, its caption and its controls "
+           "(id, kind, caption) with the `>>` line that drives the control in a script, and the "
+           "controls a dialog makes at run time. Written by "
            "`tools/reference/make_reference.py` from the modules' templates "
-           "(`build/bin/dialog_catalogue`), the DCL files and the notes in "
-           "`tools/reference/notes/dialogs.md`; do not edit it by hand.", "",
+           "(`build/bin/dialog_catalogue`), the DCL files, the runs of the reference's examples "
+           "(cadhost's read trace names each dialog that opens) and the notes in "
+           "`tools/reference/notes/dialogs.md`; do not edit it by hand. The host's own dialogs (colour, "
+           "file, folder, message boxes) are at the [end](#host-dialogs).", "",
            "A control is named in a `>>` line by its id, by `IDOK` / `IDCANCEL` for 1 and 2, or by "
            "its caption; a DCL tile by its key. Texts and numbers in `>>` lines: a text with blanks "
            "in double quotes, a list item as its text or `#n` (from 0). `>> accept` presses the "
            "default button, `>> cancel` Escape. Controls with id -1 are labels. Some controls are "
            "made at run time inside a placeholder (the grids of the parts-list, record and gear "
            "dialogs): they take `>> set ID \"row,column text\"`, `>> click ID row,column` and "
-           "`>> ldouble ID x,y`, as [cadhost.md](../cadhost.md#answering-prompts-and-dialogs) tells.", ""]
+           "`>> ldouble ID x,y`, as [cadhost.md](../cadhost.md#answering-prompts-and-dialogs) tells; "
+           "each dialog that has them lists them under \"Made at run time\".", ""]
     out += ["| dialog | caption | opened by |", "|---|---|---|"]
     for d in dialogs:
-        label = "%s %s" % (d["module"], d["id"])
-        out.append("| [%s](#%s) | %s | %s |" % (label, dialog_anchor(d), d["caption"] or "(none)",
-                                                 ", ".join("`%s`" % o for o in openers.get(d["caption"], [])) or ""))
+        key = dialog_key(d)
+        by = ", ".join("`%s`" % o for o in openers.get(key, [])) or notes.get(key, {}).get("opened", "")
+        out.append("| [%s](#%s) | %s | %s |" % (key, dialog_anchor(d), d["caption"] or "(none)", esc(by)))
     out.append("")
     for d in dialogs:
-        key = "%s %s" % (d["module"], d["id"])
+        key = dialog_key(d)
         note = notes.get(key, {})
         out += ['<a id="%s"></a>' % dialog_anchor(d), "",
-                "## %s %s: %s" % (d["module"], d["id"], d["caption"] or "(no caption)"), ""]
+                "## %s: %s" % (key, d["caption"] or "(no caption)"), ""]
         if note.get("does"):
             out += [note["does"], ""]
-        if openers.get(d["caption"]):
-            out += ["Opened by " + ", ".join("`%s`" % o for o in openers[d["caption"]]) +
-                    " (in the run of its example).", ""]
-        tips = dict(t.strip().split("=", 1) for t in note.get("tips", "").split(";") if "=" in t)
+        if openers.get(key):
+            out += ["Opened by " + ", ".join("`%s`" % o for o in openers[key]) + " (in the run of its example).", ""]
+        if note.get("opened"):
+            out += [("Also opened by: " if openers.get(key) else "Opened by: ") + note["opened"], ""]
+        if note.get("controls"):
+            out += ["Made at run time: " + note["controls"], ""]
+        tips, drive, items = note_pairs(note.get("tips", "")), note_pairs(note.get("drive", "")), note_pairs(note.get("items", ""))
         if d["form"] == "dialog":
             out += ["| id | kind | caption | drive it |", "|---|---|---|---|"]
             for cid, kind, caption, cls in d["controls"]:
                 shown = caption
                 if cid in tips:
-                    shown = (caption + " " if caption else "") + "(tool text: %s)" % tips[cid].strip()
+                    shown = (caption + " " if caption else "") + "(tool text: %s)" % tips[cid]
+                if cid in items:
+                    shown = (shown + " " if shown else "") + "(items: %s)" % items[cid]
                 line = template_line(cid, kind) if cid != "-1" else ""
-                out.append("| %s | %s%s | %s | %s |" % (cid, kind, " " + cls if cls else "", esc(shown),
-                                                         " ".join("`%s`" % l.strip() for l in line.split(" / ") if l)))
+                how = drive.get(cid) or " ".join("`%s`" % l.strip() for l in line.split(" / ") if l)
+                out.append("| %s | %s%s | %s | %s |" % (cid, kind, " " + cls if cls else "", esc(shown), esc(how)))
         else:
             out += ["| key | kind | label | drive it |", "|---|---|---|---|"]
             for key_, kind, label in d["controls"]:
+                shown = label + (" (items: %s)" % items[key_] if key_ in items else "")
                 line = tile_line(key_, kind)
-                out.append("| %s | %s | %s | %s |" % (key_, kind, esc(label),
-                                                       " ".join("`%s`" % l.strip() for l in line.split(" / ") if l)))
+                how = drive.get(key_) or " ".join("`%s`" % l.strip() for l in line.split(" / ") if l)
+                out.append("| %s | %s | %s | %s |" % (key_, kind, esc(shown), esc(how)))
         out.append("")
+    out += HOST_DIALOGS
     return "\n".join(out).rstrip("\n") + "\n"
 
 
@@ -414,8 +469,15 @@ def esc(text):
     return text.replace("|", "\\|")
 
 
+DIALOG_NOTE_KEYS = ("does", "opened", "controls", "items", "drive", "tips")
+
+
 def read_dialog_notes(path):
-    """## MODULE ID sections with 'does:' and 'tips: ID=text; ID=text' lines."""
+    """## MODULE ID (or ## FILE NAME) sections of 'key: text' lines: does (what it is for),
+    opened (what opens it where no row's run does, or why nothing does), controls (what it
+    makes at run time), and 'ID=text; ID=text' lines: items (of lists filled at run time),
+    drive (the line that drives a control, where the kind's line does not) and tips (the
+    tool texts of icon buttons, which have no caption for a script to name)."""
     notes, current, key = {}, None, None
     if not os.path.exists(path):
         return notes
@@ -425,12 +487,39 @@ def read_dialog_notes(path):
             key = None
         elif current is not None and line.startswith("  ") and key:
             current[key] += " " + line.strip()
-        elif current is not None and line.split(":", 1)[0] in ("does", "tips"):
+        elif current is not None and line.split(":", 1)[0] in DIALOG_NOTE_KEYS:
             key, text = line.split(":", 1)
             current[key] = text.strip()
         elif line.strip() and not line.startswith("#"):
             raise SystemExit("%s:%d: not a note line: %s" % (path, n, line))
     return notes
+
+
+def dialog_openers(runs, names):
+    """The rows whose example runs opened each dialog, by "MODULE ID" / "FILE NAME", from
+    the dialog lines of the runs' read traces, in row order."""
+    openers = {}
+    for key, run in sorted(runs.items()):
+        for r in run.reads:
+            f = r.split("\t")
+            if f[0] in ("dialog", "dcl") and len(f) == 3:
+                rows = openers.setdefault("%s %s" % (f[1], f[2]), [])
+                if names[key] not in rows:
+                    rows.append(names[key])
+    return openers
+
+
+def incomplete_dialogs(dialogs, dialog_notes, openers):
+    """The dialogs whose entry does not say what they are for, or what opens them."""
+    out = []
+    for d in dialogs:
+        key = dialog_key(d)
+        note = dialog_notes.get(key, {})
+        if not note.get("does"):
+            out.append("notes/dialogs.md: %s has no does: note" % key)
+        if not openers.get(key) and not note.get("opened"):
+            out.append("notes/dialogs.md: %s is opened by no row's run and has no opened: note" % key)
+    return out
 
 
 # ---- the whole ---------------------------------------------------------------------
@@ -446,15 +535,23 @@ def check_notes(modules_rows, notes_by_module, dialogs, dialog_notes):
         for _, name in rows:
             if not is_command(name) and not notes_by_module[module.key].get(name, {}).get("arguments"):
                 problems.append("notes/%s.md: the function %s has no arguments: line" % (module.key, name))
-    keys = {"%s %s" % (d["module"], d["id"]) for d in dialogs}
+    keys = {dialog_key(d) for d in dialogs}
     for key in dialog_notes:
         if key not in keys:
             problems.append("notes/dialogs.md: %s is no dialog" % key)
+    # A control a note names is one the dialog has.
+    for d in dialogs:
+        note = dialog_notes.get(dialog_key(d), {})
+        have = {c[0] for c in d["controls"]}
+        for field in ("tips", "items", "drive"):
+            for cid in note_pairs(note.get(field, "")):
+                if cid not in have:
+                    problems.append("notes/dialogs.md: %s: %s names %s, no control of the dialog" %
+                                    (dialog_key(d), field, cid))
     # The editor's icon buttons have no caption: each needs its tool text.
     for d in dialogs:
-        if d["form"] == "dialog" and "%s %s" % (d["module"], d["id"]) == "partlist.arx 236":
-            tips = dialog_notes.get("partlist.arx 236", {}).get("tips", "")
-            named = {t.split("=", 1)[0].strip() for t in tips.split(";") if "=" in t}
+        if d["form"] == "dialog" and dialog_key(d) == "partlist.arx 236":
+            named = set(note_pairs(dialog_notes.get("partlist.arx 236", {}).get("tips", "")))
             for cid, kind, caption, cls in d["controls"]:
                 if kind == "button" and not caption and cid not in named:
                     problems.append("notes/dialogs.md: the icon button %s of partlist.arx 236 has no tool text" % cid)
@@ -523,14 +620,13 @@ def generate(build, cmake="cmake", only=None):
             pages[module.key + ".md"] = module_page(module, rows, notes_by_module[module.key], runs, baseline)
         dialogs = read_catalogue(build, install)
         dialog_notes = read_dialog_notes(os.path.join(NOTES, "dialogs.md"))
-        openers = {}
-        for key, run in sorted(runs.items()):
-            name = names[key]
-            for line in run.transcript.splitlines():
-                if line.startswith("[Dialog] ") and " closed with " not in line:
-                    caption = line[len("[Dialog] "):]
-                    if name not in openers.setdefault(caption, []):
-                        openers[caption].append(name)
+        openers = dialog_openers(runs, names)
+        incomplete = incomplete_dialogs(dialogs, dialog_notes, openers)
+        if REQUIRE_COMPLETE_DIALOGS:
+            problems += incomplete
+        else:
+            for line in incomplete:
+                print("incomplete: " + line, file=sys.stderr)
         pages["dialogs.md"] = dialogs_page(dialogs, dialog_notes, openers)
         problems += check_notes(modules_rows, notes_by_module, dialogs, dialog_notes)
         pages["README.md"] = index_page(modules_rows, dialogs)
