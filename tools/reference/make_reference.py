@@ -342,6 +342,7 @@ def template_line(control, kind):
         "button": ">> click %s" % cid, "default button": ">> click %s" % cid,
         "check box": ">> check %s / >> uncheck %s" % (cid, cid), "radio button": ">> check %s" % cid,
         "edit": '>> set %s "text"' % cid, "combo box": '>> select %s "#0"' % cid,
+        "editable combo box": '>> set %s "text" / >> select %s "#0"' % (cid, cid),
         "list box": '>> select %s "#0" / >> dclick %s "#0"' % (cid, cid),
         "list view": '>> select %s "#0" / >> dclick %s "#0"' % (cid, cid),
         "tree view": '>> select %s "a/b"' % cid, "tab": '>> select %s "#1"' % cid,
@@ -374,31 +375,29 @@ def note_pairs(text):
 HOST_DIALOGS = [
     "<a id=\"host-dialogs\"></a>", "",
     "## The host's own dialogs", "",
-    "Besides the modules' dialogs, the modules open some of the host's: they answer from "
-    "`>` lines, not from `>>` actions (a `>>` line is a dialog action, which these have "
-    "none of). [cadhost.md](../cadhost.md#the-hosts-own-dialogs) tells the same.", "",
+    "Besides their own dialogs, the modules open some of the host's. These have no controls for "
+    "`>>` actions: each takes one `>` line ([cadhost.md](../cadhost.md#the-hosts-own-dialogs) tells "
+    "the same, with the transcript lines).", "",
     "| dialog | opened by | a script answers |", "|---|---|---|",
-    "| the colour dialog `acad_colordlg` (transcript `[acad_colordlg] N`) | the colour buttons and "
-    "colour lists of the modules' dialogs (the last item of a colour list, a \"...\" button beside "
-    "it), the colour question of some commands, and `(acad_colordlg N)` in a script | `> 3`: the "
-    "colour number, 1 to 255 (0 BYBLOCK and 256 BYLAYER where the caller allows them; any other "
-    "number is refused, `(refused)`, and the next answer is taken); `> \"\"` or `> key:enter` keeps "
-    "the colour it opened with; `> key:esc` cancels (`-> cancel`) |",
-    "| a file dialog, open or save (transcript `[打开]`, `[另存为]` or the caller's title, then "
-    "`-> path`) | the parts-list editor's import and export, the record and title-block editors' "
-    "open and save, the table and drawing choosers' \"...\" buttons, `acedGetFileD` | `> \"out/list.mxb\"`: "
-    "the path as text, from the working folder; a name without an extension gets the dialog's; "
-    "saving over an existing file asks \"要替换它吗?\", a message box (`>> answer IDYES`); `> key:esc` "
-    "cancels |",
-    "| a folder picker (transcript `[title]`, then `-> folder`) | the publishing dialogs' and the "
-    "drawing chooser's folder buttons | `> \"out/drawings\"`; `> key:esc` cancels |",
-    "| a message box (transcript `[caption] text -> IDYES`) | questions and warnings of the modules | "
-    "`>> answer IDYES` (or `IDNO`, `IDOK`, `IDCANCEL` ...); `> \"\"` presses its default button; a box "
-    "with one button takes it when nothing is queued |", "",
-    "A picture of a module's dialog as it looks at that moment: `>> picture out/dialog.png` among "
-    "its actions writes a PNG file (frame, caption, controls; a relative name is taken from the "
-    "working folder). It is an action of the modules' template dialogs only: a DCL dialog answers "
-    "it with `unknown action \"picture\"`, and the host's own dialogs above take no `>>` action.", "",
+    "| the colour dialog `acad_colordlg` | the colour buttons and colour lists of the modules' dialogs "
+    "(the last item of a colour list), some commands' colour question, `(acad_colordlg 1)` in a script | "
+    "`> 3`: the colour number, 1 to 255, and 0 (BYBLOCK) or 256 (BYLAYER) unless the caller turned "
+    "them off; another number is refused and the next answer is taken; `> \"\"` keeps the colour it "
+    "opened with; `> key:esc` cancels |",
+    "| a file dialog, open or save | the parts-list editor's export (after dialog 290) and import (273), "
+    "the drawing database's 选择DWG文件 (388 of dialog 350), `acedGetFileD` | `> \"out/list\"`: the path "
+    "as text, from the working folder; a name without an extension gets the dialog's; a save over an "
+    "existing file asks \"要替换它吗?\", a message box (`>> answer IDYES`); `> key:esc` cancels |",
+    "| a folder picker | the batch publishing's 选择项目路径 (215 of dialog 12345) | `> \"out/drawings\"`; "
+    "`> key:esc` cancels |",
+    "| a message box | the modules' questions and warnings | `>> answer IDYES` (or `IDNO`, `IDOK`, "
+    "`IDCANCEL` ...); `> \"\"` presses its default button; a box of one button takes it when nothing "
+    "is queued |", "",
+    "`>> picture out/dialog.png` among a module's dialog actions writes the dialog as it looks then "
+    "(frame, caption, controls) to a PNG file; a relative name is taken from the working folder. It "
+    "is an action of the modules' template dialogs only: a DCL dialog answers it with "
+    "`unknown action \"picture\"` and the script fails, and the host's own dialogs above take no "
+    "`>>` action.", "",
 ]
 
 
@@ -441,10 +440,22 @@ def dialogs_page(dialogs, notes, openers):
             out += [("Also opened by: " if openers.get(key) else "Opened by: ") + note["opened"], ""]
         if note.get("controls"):
             out += ["Made at run time: " + note["controls"], ""]
+        if note.get("example"):
+            on = " on the drawing `%s` (`--open`)" % note["open"] if note.get("open") else ""
+            out += ["A script that opens it%s (the reference's check runs it: it opens the dialog and ends "
+                    "with exit status 0):" % on, "", "```", note["example"].rstrip("\n"), "```", ""]
         tips, drive, items = note_pairs(note.get("tips", "")), note_pairs(note.get("drive", "")), note_pairs(note.get("items", ""))
+        # A placeholder static marks where a grid is made at run time: the grid, not the
+        # placeholder, takes the script's actions, so the grid stands in its row.
+        grids = note_pairs(note.get("placeholder", ""))
         if d["form"] == "dialog":
             out += ["| id | kind | caption | drive it |", "|---|---|---|---|"]
             for cid, kind, caption, cls in d["controls"]:
+                if cid in grids:
+                    grid = grids[cid]
+                    out.append("| %s | grid, made at run time over the static %s | | `>> set %s \"row,column text\"` "
+                               "`>> click %s row,column` `>> ldouble %s x,y` |" % (grid, cid, grid, grid, grid))
+                    continue
                 shown = caption
                 if cid in tips:
                     shown = (caption + " " if caption else "") + "(tool text: %s)" % tips[cid]
@@ -469,7 +480,7 @@ def esc(text):
     return text.replace("|", "\\|")
 
 
-DIALOG_NOTE_KEYS = ("does", "opened", "controls", "items", "drive", "tips")
+DIALOG_NOTE_KEYS = ("does", "opened", "controls", "items", "drive", "tips", "placeholder")
 
 
 def read_dialog_notes(path):
@@ -477,17 +488,32 @@ def read_dialog_notes(path):
     opened (what opens it where no row's run does, or why nothing does), controls (what it
     makes at run time), and 'ID=text; ID=text' lines: items (of lists filled at run time),
     drive (the line that drives a control, where the kind's line does not) and tips (the
-    tool texts of icon buttons, which have no caption for a script to name)."""
+    tool texts of icon buttons, which have no caption for a script to name) and placeholder
+    (PLACEHOLDER=GRID: the static over which a grid is made at run time); and an
+    'example:' fenced block, a script whose run opens the dialog (on the drawing of an
+    'open:' line), which the generator runs and checks."""
     notes, current, key = {}, None, None
     if not os.path.exists(path):
         return notes
-    for n, line in enumerate(read(path).splitlines(), 1):
+    lines = read(path).splitlines()
+    n = 0
+    while n < len(lines):
+        line = lines[n]
+        n += 1
         if line.startswith("## "):
             current = notes.setdefault(line[3:].strip(), {})
             key = None
+        elif current is not None and line.startswith("example:"):
+            if n >= len(lines) or not lines[n].startswith("```"):
+                raise SystemExit("%s:%d: the example is a fenced block" % (path, n + 1))
+            end = n + 1
+            while end < len(lines) and not lines[end].startswith("```"):
+                end += 1
+            current["example"] = "\n".join(lines[n + 1:end]) + "\n"
+            n, key = end + 1, None
         elif current is not None and line.startswith("  ") and key:
             current[key] += " " + line.strip()
-        elif current is not None and line.split(":", 1)[0] in DIALOG_NOTE_KEYS:
+        elif current is not None and line.split(":", 1)[0] in DIALOG_NOTE_KEYS + ("open",):
             key, text = line.split(":", 1)
             current[key] = text.strip()
         elif line.strip() and not line.startswith("#"):
@@ -495,17 +521,31 @@ def read_dialog_notes(path):
     return notes
 
 
+def opened_dialogs(run):
+    """The dialogs a run opened, by "MODULE ID" / "FILE NAME", from its read trace."""
+    return [" ".join(f[1:]) for f in (r.split("\t") for r in run.reads) if f[0] in ("dialog", "dcl") and len(f) == 3]
+
+
+def check_dialog_examples(runs):
+    """A dialog's example must open the dialog and answer every question (status 0)."""
+    problems = []
+    for key, run in sorted(runs.items()):
+        if key not in opened_dialogs(run):
+            problems.append("notes/dialogs.md: the example of %s does not open it (%s)" % (key, outcome(run)))
+        elif run.status != 0:
+            problems.append("notes/dialogs.md: the example of %s ends with %s" % (key, outcome(run)))
+    return problems
+
+
 def dialog_openers(runs, names):
     """The rows whose example runs opened each dialog, by "MODULE ID" / "FILE NAME", from
     the dialog lines of the runs' read traces, in row order."""
     openers = {}
     for key, run in sorted(runs.items()):
-        for r in run.reads:
-            f = r.split("\t")
-            if f[0] in ("dialog", "dcl") and len(f) == 3:
-                rows = openers.setdefault("%s %s" % (f[1], f[2]), [])
-                if names[key] not in rows:
-                    rows.append(names[key])
+        for dialog in opened_dialogs(run):
+            rows = openers.setdefault(dialog, [])
+            if names[key] not in rows:
+                rows.append(names[key])
     return openers
 
 
@@ -517,7 +557,7 @@ def incomplete_dialogs(dialogs, dialog_notes, openers):
         note = dialog_notes.get(key, {})
         if not note.get("does"):
             out.append("notes/dialogs.md: %s has no does: note" % key)
-        if not openers.get(key) and not note.get("opened"):
+        if not openers.get(key) and not note.get("opened") and not note.get("example"):
             out.append("notes/dialogs.md: %s is opened by no row's run and has no opened: note" % key)
     return out
 
@@ -543,7 +583,7 @@ def check_notes(modules_rows, notes_by_module, dialogs, dialog_notes):
     for d in dialogs:
         note = dialog_notes.get(dialog_key(d), {})
         have = {c[0] for c in d["controls"]}
-        for field in ("tips", "items", "drive"):
+        for field in ("tips", "items", "drive", "placeholder"):
             for cid in note_pairs(note.get(field, "")):
                 if cid not in have:
                     problems.append("notes/dialogs.md: %s: %s names %s, no control of the dialog" %
@@ -589,6 +629,9 @@ def generate(build, cmake="cmake", only=None):
                     continue
                 note = notes.get(name, {})
                 jobs.append((module.key, code, note.get("example") or default_example(module, name), note.get("open", "")))
+        dialog_notes = read_dialog_notes(os.path.join(NOTES, "dialogs.md"))
+        dialog_jobs = [] if only is not None else [(k, n["example"], n.get("open", ""))
+                                                   for k, n in sorted(dialog_notes.items()) if n.get("example")]
         opens = sorted({j[3] for j in jobs})
         runs, baseline = {}, {}
         with concurrent.futures.ThreadPoolExecutor(max_workers=min(12, os.cpu_count() or 1)) as pool:
@@ -596,8 +639,11 @@ def generate(build, cmake="cmake", only=None):
                          for i, o in enumerate(opens)}
             row_jobs = {(k, n): pool.submit(run_cadhost, build, install, s, o, work, "%s-%d" % (k, i))
                         for i, (k, n, s, o) in enumerate(jobs)}
+            dialog_runs = {k: pool.submit(run_cadhost, build, install, script, o, work, "dialog-%d" % i)
+                           for i, (k, script, o) in enumerate(dialog_jobs)}
             baseline = {o: set(f.result().reads) for o, f in base_jobs.items()}
             runs = {key: f.result() for key, f in row_jobs.items()}
+            dialog_runs = {key: f.result() for key, f in dialog_runs.items()}
         names = {(m.key, code): name for m, rows in modules_rows for code, name in rows}
         for key, run in sorted(runs.items()):
             why = example_fails(run)
@@ -619,7 +665,7 @@ def generate(build, cmake="cmake", only=None):
         for module, rows in modules_rows:
             pages[module.key + ".md"] = module_page(module, rows, notes_by_module[module.key], runs, baseline)
         dialogs = read_catalogue(build, install)
-        dialog_notes = read_dialog_notes(os.path.join(NOTES, "dialogs.md"))
+        problems += check_dialog_examples(dialog_runs)
         openers = dialog_openers(runs, names)
         incomplete = incomplete_dialogs(dialogs, dialog_notes, openers)
         if REQUIRE_COMPLETE_DIALOGS:
