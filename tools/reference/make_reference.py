@@ -401,6 +401,9 @@ HOST_DIALOGS = [
 ]
 
 
+GRID_LINES = '`>> set ID "row,column text"` `>> click ID row,column` `>> ldouble ID x,y`'
+
+
 def dialogs_page(dialogs, notes, openers):
     out = ["# Dialogs", "",
            "Every dialog of the four modules: the dialog templates each module holds (by module and "
@@ -452,9 +455,8 @@ def dialogs_page(dialogs, notes, openers):
             out += ["| id | kind | caption | drive it |", "|---|---|---|---|"]
             for cid, kind, caption, cls in d["controls"]:
                 if cid in grids:
-                    grid = grids[cid]
-                    out.append("| %s | grid, made at run time over the static %s | | `>> set %s \"row,column text\"` "
-                               "`>> click %s row,column` `>> ldouble %s x,y` |" % (grid, cid, grid, grid, grid))
+                    out.append("| %s | grid, made at run time over the static %s | | %s |" %
+                               (grids[cid], cid, GRID_LINES.replace("ID", grids[cid])))
                     continue
                 shown = caption
                 if cid in tips:
@@ -464,6 +466,8 @@ def dialogs_page(dialogs, notes, openers):
                 line = template_line(cid, kind) if cid != "-1" else ""
                 how = drive.get(cid) or " ".join("`%s`" % l.strip() for l in line.split(" / ") if l)
                 out.append("| %s | %s%s | %s | %s |" % (cid, kind, " " + cls if cls else "", esc(shown), esc(how)))
+            for grid, columns in note_pairs(note.get("grid", "")).items():
+                out.append("| %s | grid, made at run time | %s | %s |" % (grid, esc(columns), GRID_LINES.replace("ID", grid)))
         else:
             out += ["| key | kind | label | drive it |", "|---|---|---|---|"]
             for key_, kind, label in d["controls"]:
@@ -480,7 +484,7 @@ def esc(text):
     return text.replace("|", "\\|")
 
 
-DIALOG_NOTE_KEYS = ("does", "opened", "controls", "items", "drive", "tips", "placeholder")
+DIALOG_NOTE_KEYS = ("does", "opened", "controls", "items", "drive", "tips", "placeholder", "grid")
 
 
 def read_dialog_notes(path):
@@ -489,7 +493,8 @@ def read_dialog_notes(path):
     makes at run time), and 'ID=text; ID=text' lines: items (of lists filled at run time),
     drive (the line that drives a control, where the kind's line does not) and tips (the
     tool texts of icon buttons, which have no caption for a script to name) and placeholder
-    (PLACEHOLDER=GRID: the static over which a grid is made at run time); and an
+    (PLACEHOLDER=GRID: the static over which a grid is made at run time) and grid (GRID=its
+    columns: a grid made at run time elsewhere, listed after the template's controls); and an
     'example:' fenced block, a script whose run opens the dialog (on the drawing of an
     'open:' line), which the generator runs and checks."""
     notes, current, key = {}, None, None
