@@ -451,6 +451,8 @@ def dialogs_page(dialogs, notes, openers):
         # A placeholder static marks where a grid is made at run time: the grid, not the
         # placeholder, takes the script's actions, so the grid stands in its row.
         grids = note_pairs(note.get("placeholder", ""))
+        for cid in note.get("hidden", "").replace(",", " ").split():
+            drive.setdefault(cid, "none: never shown (an action on it is noted and does nothing)")
         if d["form"] == "dialog":
             out += ["| id | kind | caption | drive it |", "|---|---|---|---|"]
             for cid, kind, caption, cls in d["controls"]:
@@ -484,7 +486,7 @@ def esc(text):
     return text.replace("|", "\\|")
 
 
-DIALOG_NOTE_KEYS = ("does", "opened", "controls", "items", "drive", "tips", "placeholder", "grid")
+DIALOG_NOTE_KEYS = ("does", "opened", "controls", "items", "drive", "tips", "placeholder", "grid", "hidden")
 
 
 def read_dialog_notes(path):
@@ -494,7 +496,8 @@ def read_dialog_notes(path):
     drive (the line that drives a control, where the kind's line does not) and tips (the
     tool texts of icon buttons, which have no caption for a script to name) and placeholder
     (PLACEHOLDER=GRID: the static over which a grid is made at run time) and grid (GRID=its
-    columns: a grid made at run time elsewhere, listed after the template's controls); and an
+    columns: a grid made at run time elsewhere, listed after the template's controls), and
+    hidden (the ids of controls the dialog never shows); and an
     'example:' fenced block, a script whose run opens the dialog (on the drawing of an
     'open:' line), which the generator runs and checks."""
     notes, current, key = {}, None, None
@@ -588,8 +591,10 @@ def check_notes(modules_rows, notes_by_module, dialogs, dialog_notes):
     for d in dialogs:
         note = dialog_notes.get(dialog_key(d), {})
         have = {c[0] for c in d["controls"]}
-        for field in ("tips", "items", "drive", "placeholder"):
-            for cid in note_pairs(note.get(field, "")):
+        named = {f: list(note_pairs(note.get(f, ""))) for f in ("tips", "items", "drive", "placeholder")}
+        named["hidden"] = note.get("hidden", "").replace(",", " ").split()
+        for field, ids in named.items():
+            for cid in ids:
                 if cid not in have:
                     problems.append("notes/dialogs.md: %s: %s names %s, no control of the dialog" %
                                     (dialog_key(d), field, cid))
