@@ -11,6 +11,7 @@
 #include "dcl/dcl_runtime.h"
 #include "dcl/dcl_user_actions.h"
 #include "win/path_parts.h"
+#include "win/read_trace.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ int ads_new_dialog(const ACHAR* dlgname, int dcl_id, CLIENTFUNC def_callback, ad
     if (file == rt.files.end()) return RTERROR;
     std::optional<DclTemplate> tpl = file->second->resolve(dlgname);
     if (!tpl || tpl->kind != L"dialog") return RTERROR;
+    hostTraceDialogOpened(L"dcl", tpl->file, dlgname);
     rt.dialogs.push_back(std::make_unique<DclDialog>(dlgname, *tpl, def_callback));
     *hdlg = rt.dialogs.back().get();
     return RTNORM;

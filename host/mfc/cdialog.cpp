@@ -11,6 +11,8 @@
 #include "mfc/win_styles.h"
 #include "mfc/window_system.h"
 #include "ed/transcript.h"
+#include "win/code_pages.h"
+#include "win/read_trace.h"
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 
@@ -43,11 +45,13 @@ END_MESSAGE_MAP()
 
 BOOL CDialog::createFromTemplate(UINT templateId, CWnd* parent, bool modal) {
     // The dialog's class (its table of virtual functions) lives in the module that made it.
-    const DialogTemplate* t = findDialogTemplate(templateId, *reinterpret_cast<void* const*>(this));
+    std::string module;
+    const DialogTemplate* t = findDialogTemplate(templateId, *reinterpret_cast<void* const*>(this), &module);
     if (t == nullptr) {
         currentTranscript().append(L"\n; Dialog template " + std::to_wstring(templateId) + L" is not registered.");
         return FALSE;
     }
+    hostTraceDialogOpened(L"dialog", winUtf8ToWide(module), std::to_wstring(templateId));
     m_fontPoints = t->fontPoints;
     CRect client = dialogUnitsToPixels(CRect(0, 0, t->cx, t->cy), t->fontPoints);
     DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | t->style;

@@ -1,6 +1,7 @@
 // Template registry, control kinds and dialog units.
 #include "mfc/dialog_template.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -21,18 +22,16 @@ void registerDialogTemplate(HINSTANCE module, UINT id, const DialogTemplate& dia
     templates()[{moduleFileOfHandle(module), id}] = dialog;
 }
 
-const DialogTemplate* findDialogTemplate(UINT id, const void* owner) {
+const DialogTemplate* findDialogTemplate(UINT id, const void* owner, std::string* module) {
     auto& t = templates();
-    if (owner != nullptr) {
-        auto it = t.find({moduleFileOfAddress(owner), id});
-        if (it != t.end()) return &it->second;
-    }
-    auto it = t.find({moduleFileOfHandle(AfxGetResourceHandle()), id});
-    if (it != t.end()) return &it->second;
-    for (auto& [key, value] : t) {
-        if (key.second == id) return &value;
-    }
-    return nullptr;
+    auto found = t.end();
+    if (owner != nullptr) found = t.find({moduleFileOfAddress(owner), id});
+    if (found == t.end()) found = t.find({moduleFileOfHandle(AfxGetResourceHandle()), id});
+    if (found == t.end())
+        found = std::find_if(t.begin(), t.end(), [id](const auto& entry) { return entry.first.second == id; });
+    if (found == t.end()) return nullptr;
+    if (module) *module = found->first.first;
+    return &found->second;
 }
 
 void forEachDialogTemplate(void (*visit)(const std::string& module, UINT id, const DialogTemplate& dialog, void* context),

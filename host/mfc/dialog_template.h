@@ -65,8 +65,9 @@ struct DialogTemplate {
 };
 
 HOST_API void registerDialogTemplate(HINSTANCE module, UINT id, const DialogTemplate& dialog);
-// `owner` is an address in the module to try first (nullptr: none).
-HOST_API const DialogTemplate* findDialogTemplate(UINT id, const void* owner = nullptr);
+// `owner` is an address in the module to try first (nullptr: none); `module`, when given,
+// receives the file of the module whose template was found.
+HOST_API const DialogTemplate* findDialogTemplate(UINT id, const void* owner = nullptr, std::string* module = nullptr);
 
 // Every registered template with the file name of the module that holds it, by module
 // and id (the users' reference lists them).

@@ -42,3 +42,11 @@ void hostTraceSymbolRead(const std::wstring& name) {
 void hostTraceMark(const wchar_t* what) {
     if (traceFile()) writeLine(std::wstring(L"mark\t") + (what ? what : L""));
 }
+
+void hostTraceDialogOpened(const wchar_t* form, const std::wstring& source, const std::wstring& name) {
+    if (!traceFile()) return;
+    // Both separators: a module's path is the host's, a DCL file's may be written either way.
+    const size_t slash = source.find_last_of(L"/\\");
+    const std::wstring file = slash == std::wstring::npos ? source : source.substr(slash + 1);
+    writeLine(std::wstring(form) + L"\t" + file + L"\t" + name);
+}

@@ -13,6 +13,7 @@
 #include "ads/find_file.h"
 #include "dcl/dcl_library.h"
 #include "mfc/dialog_template.h"
+#include "mfc/win_styles.h"
 #include "rx/dynamic_linker.h"
 #include "win/code_pages.h"
 #include "win/modules.h"
@@ -50,11 +51,20 @@ const char* kindName(DialogControlKind kind) {
     return "control";
 }
 
+// A combo box with an edit field of its own (CBS_SIMPLE, CBS_DROPDOWN) takes a typed text
+// besides its items; a drop-down list takes only an item of its list.
+std::string controlKind(const DialogControlTemplate& c) {
+    const DWORD comboType = c.style & (CBS_SIMPLE | CBS_DROPDOWN);
+    if (c.kind == DialogControlKind::ComboBox && (comboType == CBS_SIMPLE || comboType == CBS_DROPDOWN))
+        return "editable combo box";
+    return kindName(c.kind);
+}
+
 void printTemplate(const std::string& module, UINT id, const DialogTemplate& dialog, void*) {
     std::printf("dialog\t%s\t%u\t%s\n", std::filesystem::path(module).filename().string().c_str(), id,
                 flat(dialog.caption).c_str());
     for (const DialogControlTemplate& c : dialog.controls)
-        std::printf("control\t%d\t%s\t%s\t%s\n", c.id, kindName(c.kind), flat(c.caption).c_str(),
+        std::printf("control\t%d\t%s\t%s\t%s\n", c.id, controlKind(c).c_str(), flat(c.caption).c_str(),
                     flat(c.className).c_str());
 }
 

@@ -354,12 +354,6 @@ def outcome(run):
     return "exit status %d (%s)" % (run.status, "; ".join(f.split(": ", 1)[1] for f in failures) or run.errors.strip())
 
 
-# Off while the examples are being completed: a row without a does: note and an example
-# that stops before its end (exit status 3 without a needs: note) are then warnings on
-# stderr; on, they fail the check.
-REQUIRE_COMPLETE = True
-
-
 def example_fails(run, note=None):
     """Why an example does not run, or None: a crash or an exit status other than 0 and 3,
     an unknown function or command, or a LISP error ("; error:" in the transcript or the
@@ -519,6 +513,7 @@ def template_line(control, kind):
         "button": ">> click %s" % cid, "default button": ">> click %s" % cid,
         "check box": ">> check %s / >> uncheck %s" % (cid, cid), "radio button": ">> check %s" % cid,
         "edit": '>> set %s "text"' % cid, "combo box": '>> select %s "#0"' % cid,
+        "editable combo box": '>> set %s "text" / >> select %s "#0"' % (cid, cid),
         "list box": '>> select %s "#0" / >> dclick %s "#0"' % (cid, cid),
         "list view": '>> select %s "#0" / >> dclick %s "#0"' % (cid, cid),
         "tree view": '>> select %s "a/b"' % cid, "tab": '>> select %s "#1"' % cid,
@@ -539,55 +534,122 @@ def dialog_anchor(d):
     return ("%s-%s" % (d["module"], d["id"])).lower().replace(".", "")
 
 
+def dialog_key(d):
+    return "%s %s" % (d["module"], d["id"])
+
+
+def note_pairs(text):
+    """'ID=text; ID=text' as a dict (the tool texts, items and drive lines of controls)."""
+    return dict((k.strip(), v.strip()) for k, v in (t.split("=", 1) for t in text.split(";") if "=" in t))
+
+
+HOST_DIALOGS = [
+    "<a id=\"host-dialogs\"></a>", "",
+    "## The host's own dialogs", "",
+    "Besides their own dialogs, the modules open some of the host's. These have no controls for "
+    "`>>` actions: each takes one `>` line ([cadhost.md](../cadhost.md#the-hosts-own-dialogs) tells "
+    "the same, with the transcript lines).", "",
+    "| dialog | opened by | a script answers |", "|---|---|---|",
+    "| the colour dialog `acad_colordlg` | the colour buttons and colour lists of the modules' dialogs "
+    "(the last item of a colour list), some commands' colour question, `(acad_colordlg 1)` in a script | "
+    "`> 3`: the colour number, 1 to 255, and 0 (BYBLOCK) or 256 (BYLAYER) unless the caller turned "
+    "them off; another number is refused and the next answer is taken; `> \"\"` keeps the colour it "
+    "opened with; `> key:esc` cancels |",
+    "| a file dialog, open or save | the parts-list editor's export (after dialog 290) and import (273), "
+    "the drawing database's 选择DWG文件 (388 of dialog 350), `acedGetFileD` | `> \"out/list\"`: the path "
+    "as text, from the working folder; a name without an extension gets the dialog's; a save over an "
+    "existing file asks \"要替换它吗?\", a message box (`>> answer IDYES`); `> key:esc` cancels |",
+    "| a folder picker | the batch publishing's 选择项目路径 (215 of dialog 12345) | `> \"out/drawings\"`; "
+    "`> key:esc` cancels |",
+    "| a message box | the modules' questions and warnings | `>> answer IDYES` (or `IDNO`, `IDOK`, "
+    "`IDCANCEL` ...); `> \"\"` presses its default button; a box of one button takes it when nothing "
+    "is queued |", "",
+    "`>> picture out/dialog.png` among a module's dialog actions writes the dialog as it looks then "
+    "(frame, caption, controls) to a PNG file; a relative name is taken from the working folder. It "
+    "is an action of the modules' template dialogs only: a DCL dialog answers it with "
+    "`unknown action \"picture\"` and the script fails, and the host's own dialogs above take no "
+    "`>>` action.", "",
+]
+
+
+GRID_LINES = '`>> set ID "row,column text"` `>> click ID row,column` `>> ldouble ID x,y`'
+
+
 def dialogs_page(dialogs, notes, openers):
     out = ["# Dialogs", "",
            "Every dialog of the four modules: the dialog templates each module holds (by module and "
            "resource id; ids repeat between modules) and the DCL dialogs of the support folder's files "
-           "(by file and name). For each, its caption and its controls (id, kind, caption) with the "
-           "`>>` line that drives the control in a script. Written by "
+           "(by file and name). For each, what it is for, what opens it, its caption and its controls "
+           "(id, kind, caption) with the `>>` line that drives the control in a script, and the "
+           "controls a dialog makes at run time. Written by "
            "`tools/reference/make_reference.py` from the modules' templates "
-           "(`build/bin/dialog_catalogue`), the DCL files and the notes in "
-           "`tools/reference/notes/dialogs.md`; do not edit it by hand.", "",
+           "(`build/bin/dialog_catalogue`), the DCL files, the runs of the reference's examples "
+           "(cadhost's read trace names each dialog that opens) and the notes in "
+           "`tools/reference/notes/dialogs.md`; do not edit it by hand. The host's own dialogs (colour, "
+           "file, folder, message boxes) are at the [end](#host-dialogs).", "",
            "A control is named in a `>>` line by its id, by `IDOK` / `IDCANCEL` for 1 and 2, or by "
            "its caption; a DCL tile by its key. Texts and numbers in `>>` lines: a text with blanks "
            "in double quotes, a list item as its text or `#n` (from 0). `>> accept` presses the "
            "default button, `>> cancel` Escape. Controls with id -1 are labels. Some controls are "
            "made at run time inside a placeholder (the grids of the parts-list, record and gear "
            "dialogs): they take `>> set ID \"row,column text\"`, `>> click ID row,column` and "
-           "`>> ldouble ID x,y`, as [cadhost.md](../cadhost.md#answering-prompts-and-dialogs) tells.", ""]
+           "`>> ldouble ID x,y`, as [cadhost.md](../cadhost.md#answering-prompts-and-dialogs) tells; "
+           "each dialog that has them lists them under \"Made at run time\".", ""]
     out += ["| dialog | caption | opened by |", "|---|---|---|"]
     for d in dialogs:
-        label = "%s %s" % (d["module"], d["id"])
-        out.append("| [%s](#%s) | %s | %s |" % (label, dialog_anchor(d), d["caption"] or "(none)",
-                                                 ", ".join("`%s`" % o for o in openers.get(d["caption"], [])) or ""))
+        key = dialog_key(d)
+        by = ", ".join("`%s`" % o for o in openers.get(key, [])) or notes.get(key, {}).get("opened", "")
+        out.append("| [%s](#%s) | %s | %s |" % (key, dialog_anchor(d), d["caption"] or "(none)", esc(by)))
     out.append("")
     for d in dialogs:
-        key = "%s %s" % (d["module"], d["id"])
+        key = dialog_key(d)
         note = notes.get(key, {})
         out += ['<a id="%s"></a>' % dialog_anchor(d), "",
-                "## %s %s: %s" % (d["module"], d["id"], d["caption"] or "(no caption)"), ""]
+                "## %s: %s" % (key, d["caption"] or "(no caption)"), ""]
         if note.get("does"):
             out += [note["does"], ""]
-        if openers.get(d["caption"]):
-            out += ["Opened by " + ", ".join("`%s`" % o for o in openers[d["caption"]]) +
-                    " (in the run of its example).", ""]
-        tips = dict(t.strip().split("=", 1) for t in note.get("tips", "").split(";") if "=" in t)
+        if openers.get(key):
+            out += ["Opened by " + ", ".join("`%s`" % o for o in openers[key]) + " (in the run of its example).", ""]
+        if note.get("opened"):
+            out += [("Also opened by: " if openers.get(key) else "Opened by: ") + note["opened"], ""]
+        if note.get("controls"):
+            out += ["Made at run time: " + note["controls"], ""]
+        if note.get("example"):
+            on = " on the drawing `%s` (`--open`)" % note["open"] if note.get("open") else ""
+            out += ["A script that opens it%s (the reference's check runs it: it opens the dialog and ends "
+                    "with exit status 0):" % on, "", "```", note["example"].rstrip("\n"), "```", ""]
+        tips, drive, items = note_pairs(note.get("tips", "")), note_pairs(note.get("drive", "")), note_pairs(note.get("items", ""))
+        # A placeholder static marks where a grid is made at run time: the grid, not the
+        # placeholder, takes the script's actions, so the grid stands in its row.
+        grids = note_pairs(note.get("placeholder", ""))
+        for cid in note.get("hidden", "").replace(",", " ").split():
+            drive.setdefault(cid, "none: never shown (an action on it is noted and does nothing)")
         if d["form"] == "dialog":
             out += ["| id | kind | caption | drive it |", "|---|---|---|---|"]
             for cid, kind, caption, cls in d["controls"]:
+                if cid in grids:
+                    out.append("| %s | grid, made at run time over the static %s | | %s |" %
+                               (grids[cid], cid, GRID_LINES.replace("ID", grids[cid])))
+                    continue
                 shown = caption
                 if cid in tips:
-                    shown = (caption + " " if caption else "") + "(tool text: %s)" % tips[cid].strip()
+                    shown = (caption + " " if caption else "") + "(tool text: %s)" % tips[cid]
+                if cid in items:
+                    shown = (shown + " " if shown else "") + "(items: %s)" % items[cid]
                 line = template_line(cid, kind) if cid != "-1" else ""
-                out.append("| %s | %s%s | %s | %s |" % (cid, kind, " " + cls if cls else "", esc(shown),
-                                                         " ".join("`%s`" % l.strip() for l in line.split(" / ") if l)))
+                how = drive.get(cid) or " ".join("`%s`" % l.strip() for l in line.split(" / ") if l)
+                out.append("| %s | %s%s | %s | %s |" % (cid, kind, " " + cls if cls else "", esc(shown), esc(how)))
+            for grid, columns in note_pairs(note.get("grid", "")).items():
+                out.append("| %s | grid, made at run time | %s | %s |" % (grid, esc(columns), GRID_LINES.replace("ID", grid)))
         else:
             out += ["| key | kind | label | drive it |", "|---|---|---|---|"]
             for key_, kind, label in d["controls"]:
+                shown = label + (" (items: %s)" % items[key_] if key_ in items else "")
                 line = tile_line(key_, kind)
-                out.append("| %s | %s | %s | %s |" % (key_, kind, esc(label),
-                                                       " ".join("`%s`" % l.strip() for l in line.split(" / ") if l)))
+                how = drive.get(key_) or " ".join("`%s`" % l.strip() for l in line.split(" / ") if l)
+                out.append("| %s | %s | %s | %s |" % (key_, kind, esc(shown), esc(how)))
         out.append("")
+    out += HOST_DIALOGS
     return "\n".join(out).rstrip("\n") + "\n"
 
 
@@ -595,23 +657,88 @@ def esc(text):
     return text.replace("|", "\\|")
 
 
+DIALOG_NOTE_KEYS = ("does", "opened", "controls", "items", "drive", "tips", "placeholder", "grid", "hidden")
+
+
 def read_dialog_notes(path):
-    """## MODULE ID sections with 'does:' and 'tips: ID=text; ID=text' lines."""
+    """## MODULE ID (or ## FILE NAME) sections of 'key: text' lines: does (what it is for),
+    opened (what opens it where no row's run does, or why nothing does), controls (what it
+    makes at run time), and 'ID=text; ID=text' lines: items (of lists filled at run time),
+    drive (the line that drives a control, where the kind's line does not) and tips (the
+    tool texts of icon buttons, which have no caption for a script to name) and placeholder
+    (PLACEHOLDER=GRID: the static over which a grid is made at run time) and grid (GRID=its
+    columns: a grid made at run time elsewhere, listed after the template's controls), and
+    hidden (the ids of controls the dialog never shows); and an
+    'example:' fenced block, a script whose run opens the dialog (on the drawing of an
+    'open:' line), which the generator runs and checks."""
     notes, current, key = {}, None, None
     if not os.path.exists(path):
         return notes
-    for n, line in enumerate(read(path).splitlines(), 1):
+    lines = read(path).splitlines()
+    n = 0
+    while n < len(lines):
+        line = lines[n]
+        n += 1
         if line.startswith("## "):
             current = notes.setdefault(line[3:].strip(), {})
             key = None
+        elif current is not None and line.startswith("example:"):
+            if n >= len(lines) or not lines[n].startswith("```"):
+                raise SystemExit("%s:%d: the example is a fenced block" % (path, n + 1))
+            end = n + 1
+            while end < len(lines) and not lines[end].startswith("```"):
+                end += 1
+            current["example"] = "\n".join(lines[n + 1:end]) + "\n"
+            n, key = end + 1, None
         elif current is not None and line.startswith("  ") and key:
             current[key] += " " + line.strip()
-        elif current is not None and line.split(":", 1)[0] in ("does", "tips"):
+        elif current is not None and line.split(":", 1)[0] in DIALOG_NOTE_KEYS + ("open",):
             key, text = line.split(":", 1)
             current[key] = text.strip()
         elif line.strip() and not line.startswith("#"):
             raise SystemExit("%s:%d: not a note line: %s" % (path, n, line))
     return notes
+
+
+def opened_dialogs(run):
+    """The dialogs a run opened, by "MODULE ID" / "FILE NAME", from its read trace."""
+    return [" ".join(f[1:]) for f in (r.split("\t") for r in run.reads) if f[0] in ("dialog", "dcl") and len(f) == 3]
+
+
+def check_dialog_examples(runs):
+    """A dialog's example must open the dialog and answer every question (status 0)."""
+    problems = []
+    for key, run in sorted(runs.items()):
+        if key not in opened_dialogs(run):
+            problems.append("notes/dialogs.md: the example of %s does not open it (%s)" % (key, outcome(run)))
+        elif run.status != 0:
+            problems.append("notes/dialogs.md: the example of %s ends with %s" % (key, outcome(run)))
+    return problems
+
+
+def dialog_openers(runs, names):
+    """The rows whose example runs opened each dialog, by "MODULE ID" / "FILE NAME", from
+    the dialog lines of the runs' read traces, in row order."""
+    openers = {}
+    for key, run in sorted(runs.items()):
+        for dialog in opened_dialogs(run):
+            rows = openers.setdefault(dialog, [])
+            if names[key] not in rows:
+                rows.append(names[key])
+    return openers
+
+
+def incomplete_dialogs(dialogs, dialog_notes, openers):
+    """The dialogs whose entry does not say what they are for, or what opens them."""
+    out = []
+    for d in dialogs:
+        key = dialog_key(d)
+        note = dialog_notes.get(key, {})
+        if not note.get("does"):
+            out.append("notes/dialogs.md: %s has no does: note" % key)
+        if not openers.get(key) and not note.get("opened") and not note.get("example"):
+            out.append("notes/dialogs.md: %s is opened by no row's run and has no opened: note" % key)
+    return out
 
 
 # ---- the whole ---------------------------------------------------------------------
@@ -627,15 +754,25 @@ def check_notes(modules_rows, notes_by_module, dialogs, dialog_notes):
         for _, name in rows:
             if not is_command(name) and not notes_by_module[module.key].get(name, {}).get("arguments"):
                 problems.append("notes/%s.md: the function %s has no arguments: line" % (module.key, name))
-    keys = {"%s %s" % (d["module"], d["id"]) for d in dialogs}
+    keys = {dialog_key(d) for d in dialogs}
     for key in dialog_notes:
         if key not in keys:
             problems.append("notes/dialogs.md: %s is no dialog" % key)
+    # A control a note names is one the dialog has.
+    for d in dialogs:
+        note = dialog_notes.get(dialog_key(d), {})
+        have = {c[0] for c in d["controls"]}
+        named = {f: list(note_pairs(note.get(f, ""))) for f in ("tips", "items", "drive", "placeholder")}
+        named["hidden"] = note.get("hidden", "").replace(",", " ").split()
+        for field, ids in named.items():
+            for cid in ids:
+                if cid not in have:
+                    problems.append("notes/dialogs.md: %s: %s names %s, no control of the dialog" %
+                                    (dialog_key(d), field, cid))
     # The editor's icon buttons have no caption: each needs its tool text.
     for d in dialogs:
-        if d["form"] == "dialog" and "%s %s" % (d["module"], d["id"]) == "partlist.arx 236":
-            tips = dialog_notes.get("partlist.arx 236", {}).get("tips", "")
-            named = {t.split("=", 1)[0].strip() for t in tips.split(";") if "=" in t}
+        if d["form"] == "dialog" and dialog_key(d) == "partlist.arx 236":
+            named = set(note_pairs(dialog_notes.get("partlist.arx 236", {}).get("tips", "")))
             for cid, kind, caption, cls in d["controls"]:
                 if kind == "button" and not caption and cid not in named:
                     problems.append("notes/dialogs.md: the icon button %s of partlist.arx 236 has no tool text" % cid)
@@ -660,8 +797,9 @@ def pristine_install(build, install, cmake):
 
 
 def generate(build, cmake="cmake", only=None, workers=None):
-    """The pages by file name, the problems found and the warnings (what the completeness
-    checks find while REQUIRE_COMPLETE is off); with only (a set of "module:name"), the
+    """The pages by file name and the problems found (an entry or an example that is wrong
+    or incomplete: a row without does:, an example that stops before its end, a dialog
+    nobody is told to open); with only (a set of "module:name"), the
     entries of those rows alone, as one text under the key "only". workers: how many cadhost
     runs go at once (default the machine's processors)."""
     pages = {}
@@ -680,13 +818,19 @@ def generate(build, cmake="cmake", only=None, workers=None):
                     continue
                 note = notes.get(name, {})
                 jobs.append((module.key, code, note.get("example") or default_example(module, name), note.get("open", "")))
-        workers = min(workers or os.cpu_count() or 1, max(1, len(jobs)))
+        dialog_notes = read_dialog_notes(os.path.join(NOTES, "dialogs.md"))
+        dialog_jobs = [] if only is not None else [(k, n["example"], n.get("open", ""))
+                                                   for k, n in sorted(dialog_notes.items()) if n.get("example")]
+        workers = min(workers or os.cpu_count() or 1, max(1, len(jobs) + len(dialog_jobs)))
         copies = InstallCopies(install, work, 0)
         with concurrent.futures.ProcessPoolExecutor(max_workers=workers, mp_context=multiprocessing.get_context("fork"),
                                                     initializer=start_worker, initargs=(install, work)) as pool:
             row_jobs = {(k, n): pool.submit(run_in_worker, build, s, o, work, "%s-%d" % (k, i))
                         for i, (k, n, s, o) in enumerate(jobs)}
+            dialog_runs = {k: pool.submit(run_in_worker, build, script, o, work, "dialog-%d" % i)
+                           for i, (k, script, o) in enumerate(dialog_jobs)}
             runs = {key: f.result() for key, f in row_jobs.items()}
+            dialog_runs = {key: f.result() for key, f in dialog_runs.items()}
         problems += ["a run wrote the install folder's %s in place (through its link to the master copy)" % rel
                      for rel in copies.written_in_place()]
         names = {(m.key, code): name for m, rows in modules_rows for code, name in rows}
@@ -695,9 +839,7 @@ def generate(build, cmake="cmake", only=None, workers=None):
             if why:
                 problems.append("%s %s: the example does not run: %s" % (key[0], names[key], why))
         incomplete = completeness(modules_rows, notes_by_module, runs)
-        warnings = [] if REQUIRE_COMPLETE else incomplete
-        if REQUIRE_COMPLETE:
-            problems += incomplete
+        problems += incomplete
         if only is not None:
             text = []
             for module, rows in modules_rows:
@@ -709,23 +851,18 @@ def generate(build, cmake="cmake", only=None, workers=None):
                         text += entry(module, code, name, note, run, settings_read(run), twins)
             missing = only - {"%s:%s" % (m.key, n) for m, rows in modules_rows for _, n in rows}
             problems += ["%s is no row of the tables" % m for m in sorted(missing)]
-            return {"only": "\n".join(text)}, problems, warnings
+            return {"only": "\n".join(text)}, problems
         for module, rows in modules_rows:
             pages[module.key + ".md"] = module_page(module, rows, notes_by_module[module.key], runs)
         dialogs = read_catalogue(build, install)
-        dialog_notes = read_dialog_notes(os.path.join(NOTES, "dialogs.md"))
-        openers = {}
-        for key, run in sorted(runs.items()):
-            name = names[key]
-            for line in run.transcript.splitlines():
-                if line.startswith("[Dialog] ") and " closed with " not in line:
-                    caption = line[len("[Dialog] "):]
-                    if name not in openers.setdefault(caption, []):
-                        openers[caption].append(name)
+        problems += check_dialog_examples(dialog_runs)
+        openers = dialog_openers(runs, names)
+        incomplete = incomplete_dialogs(dialogs, dialog_notes, openers)
+        problems += incomplete
         pages["dialogs.md"] = dialogs_page(dialogs, dialog_notes, openers)
         problems += check_notes(modules_rows, notes_by_module, dialogs, dialog_notes)
         pages["README.md"] = index_page(modules_rows, dialogs)
-    return pages, problems, warnings
+    return pages, problems
 
 
 def index_page(modules_rows, dialogs):
@@ -754,12 +891,7 @@ def main():
     args = parser.parse_args()
     build = os.path.abspath(args.build)
     only = set(n.strip() for n in args.only.split(",")) if args.only else None
-    pages, problems, warnings = generate(build, args.cmake, only, max(1, args.jobs))
-    if warnings:
-        print("not complete yet (each a failure once REQUIRE_COMPLETE is on), %d findings:" % len(warnings),
-              file=sys.stderr)
-        for w in warnings:
-            print("  warning: " + w, file=sys.stderr)
+    pages, problems = generate(build, args.cmake, only, max(1, args.jobs))
     for p in problems:
         print(p, file=sys.stderr)
     if only is not None:
