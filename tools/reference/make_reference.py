@@ -328,7 +328,7 @@ def describe_reads(reads):
     return parts
 
 
-SHOWN_LINES = 40
+SHOWN_LINES = 60
 
 
 def shown_lines(run, limit=SHOWN_LINES):

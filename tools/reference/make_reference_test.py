@@ -115,9 +115,10 @@ class Outcome(unittest.TestCase):
 
 
 class ShownRun(unittest.TestCase):
-    def transcript(self, prompt_45):
-        lines = ["命令: YM"] + ["第%d个提示:" % n for n in range(1, 60)]
-        lines[45] = prompt_45
+    def transcript(self, late_prompt):
+        # Twenty lines more than a page shows, one of them past the cut changed.
+        lines = ["命令: YM"] + ["第%d个提示:" % n for n in range(1, ref.SHOWN_LINES + 20)]
+        lines[ref.SHOWN_LINES + 5] = late_prompt
         return "\n".join(lines) + "\n"
 
     def test_a_changed_line_past_the_cut_changes_the_page(self):
