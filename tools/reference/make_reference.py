@@ -465,11 +465,14 @@ def module_page(module, rows, notes, runs):
            "the modules read while loading is left out), the dialogs it opened, and what cadhost "
            "printed: the prompts in order, each followed by the answer the script gave "
            "(`[no answer in the script] *Cancel*` where it gave none: the script stops there, exit "
-           "status 3), dialog lines and messages. An example without answers stops at its first "
-           "question; how a script answers each kind of question is told in "
+           "status 3), dialog lines and messages. Every example answers each question of the row's "
+           "main path and ends with exit status 0, unless the entry says what it needs that is not "
+           "shipped; how a script answers each kind of question is told in "
            "[cadhost.md](../cadhost.md#answering-prompts-and-dialogs). A run of more than %d lines "
            "shows its first %d, then the count of the others and a digest of the whole run (it "
-           "changes with any line of the run). Paths are from the install folder." % (SHOWN_LINES, SHOWN_LINES), "",
+           "changes with any line of the run). An example runs in a copy of the install folder, "
+           "its paths are from there, and the drawing an entry names is opened with `--open`; "
+           "the README's [First jobs](../../README.md#first-jobs) show the command." % (SHOWN_LINES, SHOWN_LINES), "",
            "| row | name | kind |", "|---|---|---|"]
     used = {}
     for code, name in rows:
