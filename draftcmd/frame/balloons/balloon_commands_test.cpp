@@ -47,6 +47,14 @@ protected:
         }
         return b;
     }
+    // The number text the shelf names now (its first EP_DIM2 partner still in the drawing).
+    static bool WrittenNumber(const Balloon& balloon, DrawnEntity& text) {
+        SelectedEntity written;
+        if (!FirstPartner(balloon.shelf.name, L"EP_DIM2", written)) return false;
+        text.name[0] = written.value[0];
+        text.name[1] = written.value[1];
+        return true;
+    }
     static std::wstring ValueOf(const DrawnEntity& text) {
         resbuf* list = acdbEntGet(text.name);
         const resbuf* item = FindResbufByCode(list, 1);
@@ -118,11 +126,8 @@ TEST_F(BalloonCommandsTest, WritingANumberRenumbersTheOthers) {
     Run(L"c:ZRVcrxh");
     const wchar_t* expected[] = {L"1", L"2", L"4", L"5", L"8"};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(ValueOf(balloons[i].text), expected[i]) << i;
-    SelectedEntity written;
-    ASSERT_TRUE(FirstPartner(fresh.shelf.name, L"EP_DIM2", written));
     DrawnEntity text;
-    text.name[0] = written.value[0];
-    text.name[1] = written.value[1];
+    ASSERT_TRUE(WrittenNumber(fresh, text));
     EXPECT_EQ(ValueOf(text), L"3");
     // Centred on the shelf's middle, the clearance of XHBZ.CFG above it, its text height.
     EXPECT_TRUE(Near2d(PointOf(text, 11), 45, 10.5));
@@ -148,11 +153,8 @@ TEST_F(BalloonCommandsTest, ALeaderWhoseNumberWasErasedTakesANewOne) {
     answer({pick(balloon.leader, 20, 5), InputEntry::makeNumber(2), InputEntry::makeEnter(), InputEntry::makeText(L"N")});
     Run(L"c:ZRVcrxh");
     EXPECT_EQ(transcript().find(L"已标注序号."), std::wstring::npos);
-    SelectedEntity written;
-    ASSERT_TRUE(FirstPartner(balloon.shelf.name, L"EP_DIM2", written));
     DrawnEntity text;
-    text.name[0] = written.value[0];
-    text.name[1] = written.value[1];
+    ASSERT_TRUE(WrittenNumber(balloon, text));
     EXPECT_EQ(ValueOf(text), L"2");
 }
 
