@@ -546,8 +546,10 @@ void CDLGXHTableDetail::OnGridEditDblClick(NMHDR*, LRESULT* result) {
     if (ChoosePhrase(this, phrase) != 5100 || phrase.IsEmpty()) return;
     if (caret < 0 || caret > text.GetLength()) text += phrase;
     else text.Insert(caret, phrase);
-    if (editor) editor->SetWindowText(text);
-    else m_pGrid->SetItemText(focus.row, focus.col, text);
+    // The library took the focus, which ends the cell's editor (it goes with its window):
+    // the text goes into the cell, and into the editor only where one is still open.
+    if (CWnd* open = m_pGrid->GetInPlaceEditor()) open->SetWindowText(text);
+    m_pGrid->SetItemText(focus.row, focus.col, text);
     m_pGrid->Invalidate();
 }
 

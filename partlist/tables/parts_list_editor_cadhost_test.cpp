@@ -247,4 +247,16 @@ TEST(PartsListEditorCadhost, AListLongerThanItsFrameGoesOnBeyondItsEdge) {
     EXPECT_NE(imported.find(told), std::string::npos) << imported;
 }
 
+// The phrase library opened from a cell being edited takes the focus, which ends the
+// cell's editor: the phrase chosen still reaches the cell, and the list made from the
+// grid holds it.
+TEST(PartsListEditorCadhost, APhraseFromTheLibraryReachesTheCellItWasOpenedOn) {
+    const fs::path install = copyInstallFolder();
+    const CadhostOutcome run = runCadhostWith(install, SourceText("partlist/tables/testdata/editor_phrase_into_cell.scr"),
+                                              {"--open", (install / "support" / "A3.dwg").string()});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("[Dialog] 词组库 closed with 1"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("{[名称]|Q235-A|"), std::string::npos) << run.output;
+}
+
 }  // namespace
