@@ -12,10 +12,15 @@ namespace curtainwall {
 
 namespace {
 
-std::wstring WithBackslashes(std::wstring text) {
-    for (wchar_t& c : text)
+// '/' as '\', and a run of separators as one: the file system takes "a\\b" for "a\b", and
+// the extraction's pointer line names its project so.
+std::wstring WithSingleBackslashes(const std::wstring& text) {
+    std::wstring folded;
+    for (wchar_t c : text) {
         if (c == L'/') c = L'\\';
-    return text;
+        if (c != L'\\' || folded.empty() || folded.back() != L'\\') folded += c;
+    }
+    return folded;
 }
 
 }  // namespace
@@ -23,8 +28,8 @@ std::wstring WithBackslashes(std::wstring text) {
 bool IsInsideProjectFolder(const CString& path) {
     const std::wstring folder = InstallPath(L"\\base\\2017\\");
     if (folder.empty()) return false;
-    const std::wstring prefix = WithBackslashes(folder);
-    const std::wstring text = WithBackslashes(path.GetString());
+    const std::wstring prefix = WithSingleBackslashes(folder);
+    const std::wstring text = WithSingleBackslashes(path.GetString());
     if (text.size() <= prefix.size() || !winEqualNoCase(std::wstring_view(text).substr(0, prefix.size()), prefix))
         return false;
     return IsNameInsideFolder(text.substr(prefix.size()).c_str());

@@ -125,4 +125,25 @@ TEST_F(ProjectsCadhost, CornerPanelOfTwoLegsRunsThroughItsDrags) {
     EXPECT_EQ(run.output.find("截面少于两段"), std::string::npos) << run.output;
 }
 
+// The panel extraction leaves the pointer file naming its project with doubled
+// separators; the drawing pass that follows takes that project as the current one.
+TEST_F(ProjectsCadhost, TheProjectTheExtractionPointsAtIsTheCurrentOneAfterIt) {
+    const std::filesystem::path projects = install / "base" / "2017" / "ShengChengTuZhi";
+    std::filesystem::create_directories(projects / "BanXingName1");
+    const std::string script =
+        "(defun c:PBSCSSTLSP () (princ))\n"
+        "line 0,-50 0,1262 \"\"\nline 612,-50 612,1262 \"\"\nline 1224,-50 1224,1262 \"\"\n"
+        "line -50,0 1274,0 \"\"\nline -50,1212 1274,1212 \"\"\n"
+        "> \"\" \"\" \"\" \"\" \"\" ALL \"\" 306,606 918,606 \"\" 3000,0\n"
+        "pbscsst\n"
+        "(HuiTuLeiXing2_LSP)\n";
+    const CadhostOutcome run = runCadhostWith(install, script, {});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(FileBytes(projects / "1.txt").find("\\\\base\\\\2017\\\\ShengChengTuZhi\\\\BanXingName1\\\\"),
+              std::string::npos);
+    EXPECT_EQ(run.output.find("不在工程文件夹中"), std::string::npos) << run.output;
+    EXPECT_NE(FileBytes(projects / "BanXingName1" / "ShengChengTuZhi.prj").find("HuiTuLeiXing=2"), std::string::npos)
+        << run.output;
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "ads/print.h"
 #include "lisp/lisp_engine.h"
+#include "win/file_system.h"
 #include "win/last_error.h"
 #include "win/text_files.h"
 
@@ -126,6 +127,16 @@ int close(const resbuf* args, resbuf** result) {
     return written ? RTNORM : RTERROR;
 }
 
+// (vl-mkdir name): makes one folder, whose parent must exist ('\\' or '/' between the
+// names; a relative name counts from the working folder). T when made; nil when the folder
+// or a file of that name exists already, or it cannot be made.
+int makeFolder(const resbuf* args, resbuf** result) {
+    if (!args || args->restype != RTSTR || args->rbnext) return RTERROR;
+    const std::wstring name = args->resval.rstring ? args->resval.rstring : L"";
+    if (!name.empty() && winCreateDirectory(name)) *result = acutNewRb(RTT);
+    return RTNORM;
+}
+
 }  // namespace
 
 void hostRegisterFileLispFunctions() {
@@ -133,6 +144,7 @@ void hostRegisterFileLispFunctions() {
     lispRegisterFunction(L"read-line", readLine);
     lispRegisterFunction(L"write-line", writeLine);
     lispRegisterFunction(L"close", close);
+    lispRegisterFunction(L"vl-mkdir", makeFolder);
 }
 
 namespace {

@@ -123,4 +123,42 @@ TEST_F(LispFileFunctions, ACloseThatCannotWriteTheLinesFailsAndSaysWhy) {
     }
 }
 
+// vl-mkdir makes one folder, from the working folder for a relative name and with either
+// separator; a folder or file already there, a missing parent and an empty name give nil
+// and make nothing.
+TEST_F(LispFileFunctions, MkdirMakesOneFolderAndAnswersNilWhereItCannot) {
+    ASSERT_TRUE(winWriteTextFile((folder / "plain.dat").wstring(), L"x\n"));
+    std::filesystem::create_directories(folder / "made");
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    struct Case {
+        std::wstring name;
+        const wchar_t* answer;
+        const char* madeAt;  // the folder that must exist afterwards, "" for none
+    };
+    const std::wstring root = folder.wstring();
+    const Case cases[] = {
+        {root + L"/one", L"T", "one"},
+        {L"relative", L"T", "relative"},
+        {L"made\\\\back", L"T", "made/back"},
+        {L"made/slash/", L"T", "made/slash"},
+        {L"made", L"nil", "made"},
+        {L"MADE\\\\back", L"nil", "made/back"},
+        {L"plain.dat", L"nil", ""},
+        {L"missing/child", L"nil", ""},
+        {L"", L"nil", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(winWideToUtf8(c.name));
+        EXPECT_EQ(printed(L"(prin1 (vl-mkdir \"" + c.name + L"\"))"), c.answer);
+        if (*c.madeAt) {
+            EXPECT_TRUE(std::filesystem::is_directory(folder / c.madeAt));
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
+    for (const wchar_t* call : {L"(vl-mkdir)", L"(vl-mkdir 1)", L"(vl-mkdir \"a\" \"b\")"})
+        EXPECT_NE(lispEvaluate(call), RTNORM) << winWideToUtf8(call);
+    std::filesystem::current_path(before);
+}
+
 }  // namespace
