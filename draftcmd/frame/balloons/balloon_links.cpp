@@ -22,7 +22,7 @@ void ForEachPartner(const ads_name piece, const wchar_t* app, Visit visit) {
         if (item->restype != 1005 || !item->resval.rstring) continue;
         SelectedEntity partner;
         if (acdbHandEnt(item->resval.rstring, partner.value) != RTNORM) continue;
-        // A handle still names an entity erased in this session; it is no partner any more.
+        // A handle still names an entity erased since the drawing was opened; it is no partner any more.
         resbuf* alive = acdbEntGet(partner.value);
         if (!alive) continue;
         acutRelRb(alive);
