@@ -37,6 +37,17 @@ int IsTableRowEntity(AcDbObjectId id) {
 
 int ReadRowParams(AcDbObjectId id, TableRowParam& block) {
     AcDbEntity* entity = nullptr;
+    // A row whose display's draw would change nothing holds the block a write open would
+    // give: it is read without opening it for write (which files it for undo).
+    if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) return RTERROR;
+    if (const CZRVDimEntity* annotation = CZRVDimEntity::cast(entity);
+        annotation && AnnotationDisplayDrawChangesNothing(annotation)) {
+        const bool row = EntityNameIsRow(annotation);
+        if (row) annotation->GetTableRowParam(block);
+        entity->close();
+        return row ? int{RTNORM} : int{RTERROR};
+    }
+    entity->close();
     if (acdbOpenObject(entity, id, AcDb::kForWrite) != Acad::eOk) return RTERROR;
     if (const CZRVDimEntity* annotation = CZRVDimEntity::cast(entity)) {
         const bool row = EntityNameIsRow(annotation);

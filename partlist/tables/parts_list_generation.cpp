@@ -64,6 +64,7 @@ void CDLGXHTableDetail::GenerateTable(int closing) {
     if (LayOutGeneratedRows())
         ReportRowsBeyondFrame(iTableExisted ? typedRows : resultRowIds, ptFrameCorner1, ptFrameCorner2);
     if (ReloadGridFromDrawing()) iTableExistedResult = iTableExisted;
+    writtenLines.Settle();
 }
 
 // The grid shows the drawing again: the class's entries read anew, the class and its
