@@ -277,7 +277,7 @@ int CKVDoRevTableRow::UpdateEntity(const ads_name entity, bool copyToBalloons) {
         return block;
     };
     const AcDbObjectIdArray links = row->GetTableRowLinkIds();
-    const bool holds = AnnotationDisplayDrawChangesNothing(row) && row->TableRowAlreadyHolds(withCorners(row));
+    const bool holds = row->TableRowListWouldHold(withCorners(row));
     row->close();
     if (!holds) {
         if (acdbOpenObject(row, id, AcDb::kForWrite) != Acad::eOk) return RTERROR;

@@ -131,7 +131,7 @@ int PlaceTable(const AcDbObjectIdArray& rows, bool fromLowerRight) {
 // it stands.
 bool RowKeepsItsLinks(const CZRVDimEntity* row) {
     if (row->GetKindName().CompareNoCase(kRowKind) != 0) return true;
-    if (!AnnotationDisplayDrawChangesNothing(row)) return false;
+    if (!RowBlockIsItsRefill(row)) return false;
     AcDbObjectIdArray mutual;
     GetMutualBalloonLinks(row, mutual);
     if (!(mutual == row->GetTableRowLinkIds())) return false;

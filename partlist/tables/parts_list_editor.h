@@ -143,6 +143,8 @@ public:
     CUIntArray rowEntry, rowShared;
     int iCaptionHeight = 0;
     AcGeVector3d vStackDir{0, 1, 0};
+    // The rows UpdateListRows made for lines without one, in the order made.
+    AcDbObjectIdArray rowsMadeNow;
     // The rows as the grid last wrote them: a line written again unchanged is left alone.
     WrittenLines writtenLines;
 

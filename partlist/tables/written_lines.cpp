@@ -3,6 +3,7 @@
 
 #include "annocore/entity/dim_entity.h"
 #include "db/db.h"
+#include "partlist/model/row_entities.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ void WrittenLines::Settle() {
         bool keep = kept.met && acdbOpenObject(row, it->first, AcDb::kForRead) == Acad::eOk;
         if (keep) {
             // Balloons linked since would take the row's texts at its next write.
-            keep = row->GetTableRowLinkIds() == kept.links && AnnotationDisplayDrawChangesNothing(row);
+            keep = row->GetTableRowLinkIds() == kept.links && RowBlockIsItsRefill(row);
             kept.rowHeight = row->TableRowBlock().dRowHeight;
             kept.stamp = row->hostStateStamp();
             row->close();
