@@ -25,6 +25,7 @@
 #include "mfc/image_list.h"
 #include "mfc/message_map.h"
 #include "partlist/model/table_define.h"
+#include "partlist/tables/read_rows.h"
 #include "partlist/tables/written_lines.h"
 #include "widgets/img_button.h"
 
@@ -145,6 +146,8 @@ public:
     AcGeVector3d vStackDir{0, 1, 0};
     // The rows UpdateListRows made for lines without one, in the order made.
     AcDbObjectIdArray rowsMadeNow;
+    // The rows as the grid last read them: a row that has not changed is not read again.
+    ReadRows readRows;
     // The rows as the grid last wrote them: a line written again unchanged is left alone.
     WrittenLines writtenLines;
 

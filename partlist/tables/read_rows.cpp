@@ -1,0 +1,47 @@
+// Rows read for the editor's grid, read again only when they changed.
+#include "partlist/tables/read_rows.h"
+
+#include "db/db.h"
+#include "partlist/model/table_row_record.h"
+
+namespace {
+
+bool ReadStamp(AcDbObjectId id, uint64_t& stamp) {
+    AcDbObject* object = nullptr;
+    if (acdbOpenObject(object, id, AcDb::kForRead) != Acad::eOk) return false;
+    stamp = object->hostStateStamp();
+    object->close();
+    return true;
+}
+
+}  // namespace
+
+bool ReadRows::Read(AcDbObjectId id, const CStringArray& fields, const RowAsRead*& read) {
+    uint64_t stamp = 0;
+    const auto found = m_read.find(id);
+    if (found != m_read.end() && ReadStamp(id, stamp) && stamp == found->second.stamp) {
+        read = &found->second.row;
+        return true;
+    }
+    CKVDoRevTableRow record;
+    if (record.LoadFromId(id) != RTNORM) {
+        m_read.erase(id);
+        return false;
+    }
+    Kept& kept = m_read[id];
+    kept.row.className = record.sClassName;
+    kept.row.rowType = record.iRowType;
+    kept.row.values.clear();
+    for (int l = 0; l < fields.GetSize(); ++l) {
+        CString value = record.GetCellValue(fields[l]);
+        if (value.CompareNoCase(L"NULL") == 0) value.Empty();
+        kept.row.values.push_back(value);
+    }
+    // Taken after the read: a row read through a write open has a new stamp.
+    if (!ReadStamp(id, kept.stamp)) {
+        m_read.erase(id);
+        return false;
+    }
+    read = &kept.row;
+    return true;
+}

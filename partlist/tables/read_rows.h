@@ -1,0 +1,35 @@
+// What the parts-list editor's grid last read of each row: the row's class, its kind and
+// its cells' values for the grid's column fields, with the row's state stamp. A row
+// whose stamp is still that has not changed since (equal stamps, equal state), and is
+// shown again without being read.
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "db/db_object_id.h"
+#include "mfc/collections.h"
+#include "mfc/cstring.h"
+
+struct RowAsRead {
+    CString className;
+    int rowType = 0;
+    std::vector<CString> values;  // per column field, "NULL" read as empty
+};
+
+class ReadRows {
+public:
+    // The row as it stands, read now or as last read when it has not changed since; false
+    // when it is not a row that reads.
+    bool Read(AcDbObjectId row, const CStringArray& fields, const RowAsRead*& read);
+    // The column fields changed: every row is read anew.
+    void Clear() { m_read.clear(); }
+
+private:
+    struct Kept {
+        uint64_t stamp = 0;
+        RowAsRead row;
+    };
+    std::unordered_map<AcDbObjectId, Kept> m_read;
+};
