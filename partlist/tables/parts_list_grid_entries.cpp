@@ -97,6 +97,21 @@ void CDLGXHTableDetail::FillRowCellsFromGrid(CKVDoRevTableRow& record, int row) 
     }
 }
 
+// A line that written back would leave its row as it stands (each cell's value and the
+// number as read, the row holding the rest of the record) is kept as written, with the
+// row's order as read.
+void CDLGXHTableDetail::KeepLineAsRead(int line, AcDbObjectId id, const RowAsRead& row) {
+    if (!row.rowWouldStay) return;
+    std::vector<CString> cells = LineCells(line);
+    for (int i = 0; i < columnFields.GetSize(); ++i) {
+        const CString& cell = cells[static_cast<size_t>(i)];
+        if (cell != row.values[static_cast<size_t>(i)]) return;
+        int number = 0;
+        if (IsKey(columnFields[i], L"序号") && (GridCellNumber(cell, number) ? number : 0) != row.number) return;
+    }
+    writtenLines.KeepAsRead(id, std::move(cells), row.order, row.rowHeight, row.stamp);
+}
+
 // Existing rows and balloon items take the grid's contents; a row gives its height, the
 // first balloon of a shared number the point its number is looked up from.
 bool CDLGXHTableDetail::WriteGridIntoEntries(int lines, std::vector<AcGePoint3d>& reference, double& rowHeight) {

@@ -20,7 +20,7 @@ bool ReadRows::Read(AcDbObjectId id, const CStringArray& fields, const RowAsRead
     uint64_t stamp = 0;
     const auto found = m_read.find(id);
     if (found != m_read.end() && ReadStamp(id, stamp) && stamp == found->second.stamp) {
-        read = &found->second.row;
+        read = &found->second;
         return true;
     }
     CKVDoRevTableRow record;
@@ -28,20 +28,29 @@ bool ReadRows::Read(AcDbObjectId id, const CStringArray& fields, const RowAsRead
         m_read.erase(id);
         return false;
     }
-    Kept& kept = m_read[id];
-    kept.row.className = record.sClassName;
-    kept.row.rowType = record.iRowType;
-    kept.row.values.clear();
+    RowAsRead& kept = m_read[id];
+    kept.className = record.sClassName;
+    kept.rowType = record.iRowType;
+    kept.number = record.iDoRev;
+    kept.order = record.iShow;
+    kept.rowHeight = record.dRowHeight;
+    kept.values.clear();
+    kept.cellsWriteBack = true;
     for (int l = 0; l < fields.GetSize(); ++l) {
         CString value = record.GetCellValue(fields[l]);
-        if (value.CompareNoCase(L"NULL") == 0) value.Empty();
-        kept.row.values.push_back(value);
+        if (value.IsEmpty()) kept.cellsWriteBack = false;  // no such cell, or an empty value
+        if (value.CompareNoCase(L"NULL") == 0) {
+            if (value != L"NULL") kept.cellsWriteBack = false;  // written back in capitals
+            value.Empty();
+        }
+        kept.values.push_back(value);
     }
+    kept.rowWouldStay = kept.cellsWriteBack && record.RowWouldStay(id);
     // Taken after the read: a row read through a write open has a new stamp.
     if (!ReadStamp(id, kept.stamp)) {
         m_read.erase(id);
         return false;
     }
-    read = &kept.row;
+    read = &kept;
     return true;
 }

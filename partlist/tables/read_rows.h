@@ -15,7 +15,16 @@
 struct RowAsRead {
     CString className;
     int rowType = 0;
+    int number = 0;  // iDoRev
+    int order = 0;   // iShow
+    double rowHeight = 0.0;
     std::vector<CString> values;  // per column field, "NULL" read as empty
+    // Whether each field's cell is there with a value that is not empty: then the value
+    // shown, written back as the grid writes a cell (empty as "NULL"), is the value read.
+    bool cellsWriteBack = true;
+    // With cellsWriteBack: the record written back unchanged would leave the row as it is.
+    bool rowWouldStay = false;
+    uint64_t stamp = 0;  // the row's state stamp when it was read
 };
 
 class ReadRows {
@@ -27,9 +36,5 @@ public:
     void Clear() { m_read.clear(); }
 
 private:
-    struct Kept {
-        uint64_t stamp = 0;
-        RowAsRead row;
-    };
-    std::unordered_map<AcDbObjectId, Kept> m_read;
+    std::unordered_map<AcDbObjectId, RowAsRead> m_read;
 };
