@@ -228,7 +228,7 @@ public:
     // Generation helpers.
     void FillBalloonItemFromGrid(CKVDoRev& record, int item, int row);
     void FillRowCellsFromGrid(CKVDoRevTableRow& record, int row);
-    void KeepLineAsRead(int line, AcDbObjectId id, const RowAsRead& row);
+    bool LineShowsRowAsRead(int line, AcDbObjectId id, const std::vector<CString>& cells, double& rowHeight);
     // The texts a line gives its row's cells, one per column field in the fields' order.
     std::vector<CString> LineCells(int row) const;
     static void SetRowShowOrder(AcDbObjectId row, int order);

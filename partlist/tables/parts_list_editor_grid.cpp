@@ -135,7 +135,6 @@ void CDLGXHTableDetail::FillGrid() {
             for (int l = 0; l < columnFields.GetSize() && l < columns; ++l)
                 if (gridColumn(l) < columns) m_pGrid->SetItemText(next, gridColumn(l), row->values[static_cast<size_t>(l)]);
             SetLineColour(next, row->rowType != 0 ? clrNoBalloon : clrNormal);
-            KeepLineAsRead(next, entryIds[k], *row);
             noteNumber(next);
             ++next;
         } else if (Kind(entryInfo[k]) == 1) {

@@ -97,19 +97,24 @@ void CDLGXHTableDetail::FillRowCellsFromGrid(CKVDoRevTableRow& record, int row) 
     }
 }
 
-// A line that written back would leave its row as it stands (each cell's value and the
-// number as read, the row holding the rest of the record) is kept as written, with the
-// row's order as read.
-void CDLGXHTableDetail::KeepLineAsRead(int line, AcDbObjectId id, const RowAsRead& row) {
-    if (!row.rowWouldStay) return;
-    std::vector<CString> cells = LineCells(line);
+// Whether the line shows its row as the grid last read it, unchanged since, so that
+// written back it would leave the row as it stands: each cell's value (none empty), the
+// number and the order as read, and the row holding the rest of the record (its balloons
+// taken as in step with it, as the write that made them so left them).
+bool CDLGXHTableDetail::LineShowsRowAsRead(int line, AcDbObjectId id, const std::vector<CString>& cells,
+                                           double& rowHeight) {
+    const RowAsRead* row = readRows.Unchanged(id);
+    if (!row || !row->cellsWriteBack || row->order != line || cells != row->values) return false;
     for (int i = 0; i < columnFields.GetSize(); ++i) {
-        const CString& cell = cells[static_cast<size_t>(i)];
-        if (cell != row.values[static_cast<size_t>(i)]) return;
         int number = 0;
-        if (IsKey(columnFields[i], L"序号") && (GridCellNumber(cell, number) ? number : 0) != row.number) return;
+        if (IsKey(columnFields[i], L"序号") &&
+            (GridCellNumber(cells[static_cast<size_t>(i)], number) ? number : 0) != row->number)
+            return false;
     }
-    writtenLines.KeepAsRead(id, std::move(cells), row.order, row.rowHeight, row.stamp);
+    CKVDoRevTableRow record = row->record;
+    if (!record.RowWouldStay(id)) return false;
+    rowHeight = row->rowHeight;
+    return true;
 }
 
 // Existing rows and balloon items take the grid's contents; a row gives its height, the
@@ -127,6 +132,12 @@ bool CDLGXHTableDetail::WriteGridIntoEntries(int lines, std::vector<AcGePoint3d>
             if (writtenLines.Unchanged(id, cells, g, keptHeight)) {
                 existed = true;
                 rowHeight = keptHeight;
+                continue;
+            }
+            if (LineShowsRowAsRead(g, id, cells, keptHeight)) {
+                existed = true;
+                rowHeight = keptHeight;
+                writtenLines.Keep(id, std::move(cells), g);
                 continue;
             }
             CKVDoRevTableRow record;

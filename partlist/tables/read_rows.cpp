@@ -2,7 +2,6 @@
 #include "partlist/tables/read_rows.h"
 
 #include "db/db.h"
-#include "partlist/model/table_row_record.h"
 
 namespace {
 
@@ -15,6 +14,12 @@ bool ReadStamp(AcDbObjectId id, uint64_t& stamp) {
 }
 
 }  // namespace
+
+const RowAsRead* ReadRows::Unchanged(AcDbObjectId id) const {
+    uint64_t stamp = 0;
+    const auto found = m_read.find(id);
+    return found != m_read.end() && ReadStamp(id, stamp) && stamp == found->second.stamp ? &found->second : nullptr;
+}
 
 bool ReadRows::Read(AcDbObjectId id, const CStringArray& fields, const RowAsRead*& read) {
     uint64_t stamp = 0;
@@ -45,7 +50,7 @@ bool ReadRows::Read(AcDbObjectId id, const CStringArray& fields, const RowAsRead
         }
         kept.values.push_back(value);
     }
-    kept.rowWouldStay = kept.cellsWriteBack && record.RowWouldStay(id);
+    kept.record = record;
     // Taken after the read: a row read through a write open has a new stamp.
     if (!ReadStamp(id, kept.stamp)) {
         m_read.erase(id);

@@ -11,6 +11,7 @@
 #include "db/db_object_id.h"
 #include "mfc/collections.h"
 #include "mfc/cstring.h"
+#include "partlist/model/table_row_record.h"
 
 struct RowAsRead {
     CString className;
@@ -22,9 +23,8 @@ struct RowAsRead {
     // Whether each field's cell is there with a value that is not empty: then the value
     // shown, written back as the grid writes a cell (empty as "NULL"), is the value read.
     bool cellsWriteBack = true;
-    // With cellsWriteBack: the record written back unchanged would leave the row as it is.
-    bool rowWouldStay = false;
     uint64_t stamp = 0;  // the row's state stamp when it was read
+    CKVDoRevTableRow record;  // as read
 };
 
 class ReadRows {
@@ -32,6 +32,8 @@ public:
     // The row as it stands, read now or as last read when it has not changed since; false
     // when it is not a row that reads.
     bool Read(AcDbObjectId row, const CStringArray& fields, const RowAsRead*& read);
+    // The row as last read when it has not changed since, else null.
+    const RowAsRead* Unchanged(AcDbObjectId row) const;
     // The column fields changed: every row is read anew.
     void Clear() { m_read.clear(); }
 

@@ -48,27 +48,6 @@ void WrittenLines::Keep(AcDbObjectId row, std::vector<CString> cells, int order)
     kept.met = true;
 }
 
-void WrittenLines::KeepAsRead(AcDbObjectId row, std::vector<CString> cells, int order, double rowHeight,
-                              uint64_t stamp) {
-    CZRVDimEntity* entity = nullptr;
-    if (acdbOpenObject(entity, row, AcDb::kForRead) != Acad::eOk) return;
-    const bool current = entity->hostStateStamp() == stamp;
-    const AcDbObjectIdArray links = entity->GetTableRowLinkIds();
-    entity->close();
-    if (!current) return;
-    Kept kept;
-    kept.cells = std::move(cells);
-    kept.order = order;
-    kept.rowHeight = rowHeight;
-    kept.settled = true;
-    kept.stamp = stamp;
-    kept.links = links;
-    kept.linkStamps.assign(static_cast<size_t>(links.length()), 0);
-    for (int i = 0; i < links.length(); ++i)
-        if (!ReadStamp(links[i], kept.linkStamps[static_cast<size_t>(i)])) return;
-    m_kept[row] = std::move(kept);
-}
-
 void WrittenLines::Settle() {
     for (auto it = m_kept.begin(); it != m_kept.end();) {
         Kept& kept = it->second;

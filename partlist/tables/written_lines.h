@@ -22,10 +22,6 @@ public:
     // The row was written now with these cells and this order (its texts copied into the
     // balloons it links now); its stamps and height are taken when the step ends.
     void Keep(AcDbObjectId row, std::vector<CString> cells, int order);
-    // The row was read just now, at this stamp, into a line with these cells, which written
-    // back with this order would leave it as it stands: kept as if written so. Its
-    // balloons are taken as in step with it, as the last write left them.
-    void KeepAsRead(AcDbObjectId row, std::vector<CString> cells, int order, double rowHeight, uint64_t stamp);
     // At the end of a step that wrote the grid: the stamps of each row kept or found
     // unchanged in it, and of its balloons, taken as they stand (the rest of the step only
     // placed the rows and ordered them as written). A row gone, linked to other balloons
