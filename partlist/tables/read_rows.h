@@ -11,7 +11,6 @@
 #include "db/db_object_id.h"
 #include "mfc/collections.h"
 #include "mfc/cstring.h"
-#include "partlist/model/table_row_record.h"
 
 struct RowAsRead {
     CString className;
@@ -24,7 +23,6 @@ struct RowAsRead {
     // shown, written back as the grid writes a cell (empty as "NULL"), is the value read.
     bool cellsWriteBack = true;
     uint64_t stamp = 0;  // the row's state stamp when it was read
-    CKVDoRevTableRow record;  // as read
 };
 
 class ReadRows {
@@ -38,5 +36,8 @@ public:
     void Clear() { m_read.clear(); }
 
 private:
+    static void TakeValue(RowAsRead& row, CString value);
+    static bool ReadInPlace(AcDbObjectId id, const CStringArray& fields, RowAsRead& row);
+    static bool ReadAsRecord(AcDbObjectId id, const CStringArray& fields, RowAsRead& row);
     std::unordered_map<AcDbObjectId, RowAsRead> m_read;
 };
