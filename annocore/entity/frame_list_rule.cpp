@@ -1,0 +1,113 @@
+// The rule of which frame's parts list a row belongs to (see frame_list_rule.h).
+#include "annocore/entity/frame_list_rule.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "annocore/entity/annotation_index.h"
+#include "annocore/entity/balloon_row_lookups.h"
+#include "annocore/entity/dim_entity.h"
+#include "annocore/entity/dim_kinds.h"
+#include "annocore/frame/drawing_frames.h"
+
+namespace {
+
+double DistanceToBox(const AcGePoint3d& p, const AcGePoint3d& low, const AcGePoint3d& high) {
+    const double dx = std::max({low.x - p.x, 0.0, p.x - high.x});
+    const double dy = std::max({low.y - p.y, 0.0, p.y - high.y});
+    return std::hypot(dx, dy);
+}
+
+bool SameBox(const AcGePoint3d& aLow, const AcGePoint3d& aHigh, const AcGePoint3d& bLow, const AcGePoint3d& bHigh) {
+    return aLow.distanceTo(bLow) < 1e-6 && aHigh.distanceTo(bHigh) < 1e-6;
+}
+
+}  // namespace
+
+FrameListScope::FrameListScope(const AcGePoint3d& windowMin, const AcGePoint3d& windowMax)
+    : m_low(windowMin), m_high(windowMax), m_windowed(windowMin.distanceTo(windowMax) >= 1e-6) {
+    if (!m_windowed) return;
+    CollectModelSpaceFrames(m_handles, m_minimums, m_maximums);
+    for (int i = 0; i < m_minimums.length() && m_everything; ++i)
+        m_everything = SameBox(m_minimums[i], m_maximums[i], m_low, m_high);
+}
+
+bool FrameListScope::InWindow(const AcGePoint3d& point) const {
+    return !m_windowed || IsPointInWindow(point, m_low, m_high) == 1;
+}
+
+bool FrameListScope::Outside(const AcGePoint3d& point) const {
+    if (InWindow(point)) return false;
+    for (int i = 0; i < m_minimums.length(); ++i)
+        if (IsPointInWindow(point, m_minimums[i], m_maximums[i]) == 1) return false;
+    return true;
+}
+
+bool FrameListScope::Belongs(const AcGePoint3d& point) const {
+    if (m_everything || InWindow(point)) return true;
+    if (!Outside(point)) return false;
+    const double own = DistanceToBox(point, m_low, m_high);
+    for (int i = 0; i < m_minimums.length(); ++i)
+        if (DistanceToBox(point, m_minimums[i], m_maximums[i]) < own - 1e-9) return false;
+    return true;
+}
+
+bool FrameListScope::HoldsRow(const CZRVDimEntity* row, const AcGePoint3d& standing) const {
+    if (m_everything) return true;
+    AcDbObjectId balloon;
+    AcGePoint3d at;
+    return Belongs(FindMutualBalloon(row, balloon, at) ? at : standing);
+}
+
+bool FrameListScope::HoldsRow(const CZRVDimEntity* row) const { return HoldsRow(row, row->GetPosition()); }
+
+CString FrameListScope::OtherFrameAt(const AcGePoint3d& point) const {
+    for (int i = 0; i < m_minimums.length(); ++i)
+        if (!SameBox(m_minimums[i], m_maximums[i], m_low, m_high) &&
+            IsPointInWindow(point, m_minimums[i], m_maximums[i]) == 1)
+            return m_handles[i];
+    return CString();
+}
+
+bool FindMutualBalloon(const CZRVDimEntity* row, AcDbObjectId& balloon, AcGePoint3d& position) {
+    const AcDbObjectIdArray linked = row->GetTableRowLinkIds();
+    for (const AcDbObjectId& id : linked) {
+        CZRVDimEntity* candidate = nullptr;
+        if (id.isNull() || acdbOpenObject(candidate, id, AcDb::kForRead) != Acad::eOk) continue;
+        const bool mutual =
+            IsAnnotationKind(candidate, kDoRevKind) && candidate->GetDoRevLinkIds().find(row->objectId()) >= 0;
+        if (mutual) position = candidate->GetPosition();
+        candidate->close();
+        if (mutual) {
+            balloon = id;
+            return true;
+        }
+    }
+    return false;
+}
+
+void VisitFrameListRows(const AcGePoint3d& windowMin, const AcGePoint3d& windowMax, const CString* className,
+                        const std::function<void(CZRVDimEntity*)>& visit) {
+    if (CZRVDimEntity::desc() == nullptr) return;
+    const FrameListScope scope(windowMin, windowMax);
+    const CString wanted = className ? ListClassName(*className) : CString();
+    const auto mayMatch = [&](const AnnotationFacts& f) {
+        if (f.balloon) return false;
+        return !className || (f.hasListClass && ListClassName(f.listClass).CompareNoCase(wanted) == 0);
+    };
+    WalkIndexedAnnotations(mayMatch, [&](CZRVDimEntity* e) {
+        if (!IsAnnotationKind(e, kTableRowKind)) return;
+        if (className) {
+            const PropertyNode* classValue = e->FindTableRowClass();
+            if (!classValue || ListClassName(TextOfValueFound(classValue, L"")).CompareNoCase(wanted) != 0) return;
+        }
+        if (scope.HoldsRow(e)) visit(e);
+    });
+}
+
+AcDbObjectIdArray CollectFrameListRows(const AcGePoint3d& windowMin, const AcGePoint3d& windowMax,
+                                       const CString* className) {
+    AcDbObjectIdArray rows;
+    VisitFrameListRows(windowMin, windowMax, className, [&](CZRVDimEntity* row) { rows.append(row->objectId()); });
+    return rows;
+}
