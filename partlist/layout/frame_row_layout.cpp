@@ -101,8 +101,49 @@ int LayoutRowsInFrame(AcDbObjectIdArray rows, AcDbObjectId frame, const AcGePoin
     return layout.mode;
 }
 
+namespace {
+
+// The rows noted while a RowsBeyondFrameNotice is held, with the window of the last report.
+struct HeldNotice {
+    int depth = 0;
+    AcDbObjectIdArray rows;
+    std::set<AcDbObjectId> noted;
+    AcGePoint3d windowMin, windowMax;
+};
+HeldNotice& Held() {
+    static HeldNotice held;
+    return held;
+}
+
+int TellRowsBeyondFrame(const AcDbObjectIdArray& rows, const AcGePoint3d& windowMin, const AcGePoint3d& windowMax);
+
+}  // namespace
+
+RowsBeyondFrameNotice::RowsBeyondFrameNotice() { ++Held().depth; }
+
+RowsBeyondFrameNotice::~RowsBeyondFrameNotice() {
+    HeldNotice& held = Held();
+    if (--held.depth > 0) return;
+    const AcDbObjectIdArray rows = held.rows;
+    held.rows.setLogicalLength(0);
+    held.noted.clear();
+    if (!rows.isEmpty()) TellRowsBeyondFrame(rows, held.windowMin, held.windowMax);
+}
+
 int ReportRowsBeyondFrame(const AcDbObjectIdArray& rows, const AcGePoint3d& windowMin, const AcGePoint3d& windowMax) {
     if (windowMin.distanceTo(windowMax) < 1e-6) return 0;
+    HeldNotice& held = Held();
+    if (held.depth == 0) return TellRowsBeyondFrame(rows, windowMin, windowMax);
+    for (const AcDbObjectId& row : rows)
+        if (held.noted.insert(row).second) held.rows.append(row);
+    held.windowMin = windowMin;
+    held.windowMax = windowMax;
+    return 0;
+}
+
+namespace {
+
+int TellRowsBeyondFrame(const AcDbObjectIdArray& rows, const AcGePoint3d& windowMin, const AcGePoint3d& windowMax) {
     std::vector<int> outside;
     std::map<CString, std::vector<int>> overFrames;  // by the other frame's handle
     std::unique_ptr<FrameListScope> frames;
@@ -134,6 +175,8 @@ int ReportRowsBeyondFrame(const AcDbObjectIdArray& rows, const AcGePoint3d& wind
     }
     return static_cast<int>(outside.size());
 }
+
+}  // namespace
 
 CString NumberRunsText(std::vector<int> numbers) {
     std::sort(numbers.begin(), numbers.end());

@@ -37,6 +37,17 @@ int LayoutRowsInFrame(AcDbObjectIdArray rows, AcDbObjectId frame, const AcGePoin
 // or the list on pages outside the drawing. Equal corners (no window) tell nothing. The
 // number of rows outside.
 int ReportRowsBeyondFrame(const AcDbObjectIdArray& rows, const AcGePoint3d& windowMin, const AcGePoint3d& windowMax);
+// While one is held (a command's run), ReportRowsBeyondFrame notes the rows instead of
+// telling of them, and the last one to go tells once of every row noted that then stands
+// beyond its frame: a command that lays rows out again and again (the editor's appended
+// lines, then its generation) tells the user once, naming all.
+class RowsBeyondFrameNotice {
+public:
+    RowsBeyondFrameNotice();
+    ~RowsBeyondFrameNotice();
+    RowsBeyondFrameNotice(const RowsBeyondFrameNotice&) = delete;
+    RowsBeyondFrameNotice& operator=(const RowsBeyondFrameNotice&) = delete;
+};
 // The numbers as runs: "3,7-9,12" (sorted, each once).
 CString NumberRunsText(std::vector<int> numbers);
 // The segments the default position would give the rows from the two points, bottom-up,
