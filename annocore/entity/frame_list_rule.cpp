@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "annocore/entity/annotation_index.h"
 #include "annocore/entity/balloon_row_lookups.h"
@@ -86,6 +87,20 @@ bool FindMutualBalloon(const CZRVDimEntity* row, AcDbObjectId& balloon, AcGePoin
     return false;
 }
 
+AcGePoint3d ListPointOfRow(const CZRVDimEntity* row) {
+    AcDbObjectId balloon;
+    AcGePoint3d at;
+    return FindMutualBalloon(row, balloon, at) ? at : row->GetPosition();
+}
+
+AcGePoint3d ListPointOfRow(AcDbObjectId rowId) {
+    CZRVDimEntity* row = nullptr;
+    if (acdbOpenObject(row, rowId, AcDb::kForRead) != Acad::eOk) return AcGePoint3d::kOrigin;
+    const AcGePoint3d at = IsAnnotationKind(row, kTableRowKind) ? ListPointOfRow(row) : AcGePoint3d::kOrigin;
+    row->close();
+    return at;
+}
+
 void VisitFrameListRows(const AcGePoint3d& windowMin, const AcGePoint3d& windowMax, const CString* className,
                         const std::function<void(CZRVDimEntity*)>& visit) {
     if (CZRVDimEntity::desc() == nullptr) return;
@@ -110,4 +125,28 @@ AcDbObjectIdArray CollectFrameListRows(const AcGePoint3d& windowMin, const AcGeP
     AcDbObjectIdArray rows;
     VisitFrameListRows(windowMin, windowMax, className, [&](CZRVDimEntity* row) { rows.append(row->objectId()); });
     return rows;
+}
+
+void CollectFrameListColumns(const CString& className, const AcGePoint3d& windowMin, const AcGePoint3d& windowMax,
+                             AcGePoint3dArray& bottoms, AcGePoint3dArray& tops, AcDbObjectIdArray& ids) {
+    ids.setLogicalLength(0);
+    struct Row {
+        unsigned key;
+        AcDbObjectId id;
+        AcGePoint3d lowerRight, upperRight;
+    };
+    std::vector<Row> rows;
+    VisitFrameListRows(windowMin, windowMax, &className, [&](CZRVDimEntity* e) {
+        const TableRowParam& row = e->TableRowBlock();
+        const unsigned key = static_cast<unsigned>(row.iShow != 0 ? row.iShow : row.iDoRev);
+        rows.push_back({key, e->objectId(), row.ptBase1, row.ptBase2});
+    });
+    const auto byKey = [](const Row& a, const Row& b) { return a.key < b.key; };
+    if (!std::is_sorted(rows.begin(), rows.end(), byKey)) std::stable_sort(rows.begin(), rows.end(), byKey);
+    std::vector<RowCorners> corners;
+    for (const Row& row : rows) {
+        ids.append(row.id);
+        corners.push_back({row.key, row.lowerRight, row.upperRight});
+    }
+    GroupRowsIntoColumns(std::move(corners), bottoms, tops);
 }

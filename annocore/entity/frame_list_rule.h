@@ -52,11 +52,24 @@ private:
 // back (null when none does), with its position.
 bool FindMutualBalloon(const CZRVDimEntity* row, AcDbObjectId& balloon, AcGePoint3d& position);
 
+// Where the row (open for read) belongs by: the position of its balloon linked both ways,
+// else where it stands; the frame holding that point is the frame whose list holds it.
+AcGePoint3d ListPointOfRow(const CZRVDimEntity* row);
+// The same for the row's id (the origin when it opens as no row).
+AcGePoint3d ListPointOfRow(AcDbObjectId row);
+
 // Visits, open for read in stored order, the rows of model space (of the class when
 // `className` is not null: an empty or "NULL" stored class is the standard one, compared
 // without case) that belong to the window's list.
 void VisitFrameListRows(const AcGePoint3d& windowMin, const AcGePoint3d& windowMax, const CString* className,
                         const std::function<void(CZRVDimEntity*)>& visit);
+// CollectTableRowsInWindow for the window's whole list: the rows of the class that belong
+// to it (an empty or "NULL" class: the standard one), sorted by their order key (display
+// order, else number), and per table column its lowest lower-right and highest
+// upper-right corner (GroupRowsIntoColumns), so that a column beyond the frame's edge is
+// closed up with the others.
+void CollectFrameListColumns(const CString& className, const AcGePoint3d& windowMin, const AcGePoint3d& windowMax,
+                             AcGePoint3dArray& bottoms, AcGePoint3dArray& tops, AcDbObjectIdArray& ids);
 // The ids of those rows (of the class when `className` is not null: an empty or "NULL"
 // stored class is the standard one, compared without case) that belong to the window's
 // list, in stored order.

@@ -14,7 +14,7 @@ namespace {
 struct ListRow {
     AcDbObjectId id;
     unsigned number, order;
-    AcGePoint3d position, lowerRight, upperRight;
+    AcGePoint3d position;
 };
 
 // The class list's rows sorted by display order, rows of equal order in stored order.
@@ -26,9 +26,8 @@ std::vector<ListRow> ReadClassList(const CString& className, const AcGePoint3d& 
         e->FindProperty(L"iDoRev", number);
         e->FindProperty(L"iShow", show);
         const int order = show.shortValue != 0 ? show.shortValue : number.shortValue;
-        const TableRowParam& block = e->TableRowBlock();
         rows.push_back({e->objectId(), static_cast<unsigned>(number.shortValue), static_cast<unsigned>(order),
-                        e->GetPosition(), block.ptBase1, block.ptBase2});
+                        e->GetPosition()});
     });
     const auto byOrder = [](const ListRow& a, const ListRow& b) { return a.order < b.order; };
     if (!std::is_sorted(rows.begin(), rows.end(), byOrder)) std::stable_sort(rows.begin(), rows.end(), byOrder);
@@ -55,11 +54,5 @@ AcDbObjectIdArray CollectClassListRows(const CString& className, const AcGePoint
 
 void CollectClassListColumns(const CString& className, const AcGePoint3d& windowMin, const AcGePoint3d& windowMax,
                              AcGePoint3dArray& bottoms, AcGePoint3dArray& tops, AcDbObjectIdArray& ids) {
-    ids.setLogicalLength(0);
-    std::vector<RowCorners> corners;
-    for (const ListRow& row : ReadClassList(className, windowMin, windowMax)) {
-        ids.append(row.id);
-        corners.push_back({row.order, row.lowerRight, row.upperRight});
-    }
-    GroupRowsIntoColumns(std::move(corners), bottoms, tops);
+    CollectFrameListColumns(className, windowMin, windowMax, bottoms, tops, ids);
 }
