@@ -101,6 +101,11 @@ int LayoutRowsInFrame(AcDbObjectIdArray rows, AcDbObjectId frame, const AcGePoin
     return layout.mode;
 }
 
+bool AppendRowsInFrame(const AcDbObjectIdArray& rows, int firstNew, AcDbObjectId frame) {
+    TableLayoutRecord layout;
+    return ReadTableLayout(frame, layout) == 1 && AppendRowsAtBasePoint(rows, firstNew);
+}
+
 namespace {
 
 // The rows noted while a RowsBeyondFrameNotice is held, with the window of the last report.
