@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "annocore/entity/annotation_index.h"
@@ -28,7 +31,23 @@ bool SameBox(const AcGePoint3d& aLow, const AcGePoint3d& aHigh, const AcGePoint3
 FrameListScope::FrameListScope(const AcGePoint3d& windowMin, const AcGePoint3d& windowMax)
     : m_low(windowMin), m_high(windowMax), m_windowed(windowMin.distanceTo(windowMax) >= 1e-6) {
     if (!m_windowed) return;
-    CollectModelSpaceFrames(m_handles, m_minimums, m_maximums);
+    CStringArray handles;
+    AcGePoint3dArray minimums, maximums;
+    CollectModelSpaceFrames(handles, minimums, maximums);
+    TakeFrames(handles, minimums, maximums);
+}
+
+FrameListScope::FrameListScope(const AcGePoint3d& windowMin, const AcGePoint3d& windowMax, const CStringArray& handles,
+                               const AcGePoint3dArray& minimums, const AcGePoint3dArray& maximums)
+    : m_low(windowMin), m_high(windowMax), m_windowed(windowMin.distanceTo(windowMax) >= 1e-6) {
+    if (m_windowed) TakeFrames(handles, minimums, maximums);
+}
+
+void FrameListScope::TakeFrames(const CStringArray& handles, const AcGePoint3dArray& minimums,
+                                const AcGePoint3dArray& maximums) {
+    m_handles.Copy(handles);
+    m_minimums = minimums;
+    m_maximums = maximums;
     for (int i = 0; i < m_minimums.length() && m_everything; ++i)
         m_everything = SameBox(m_minimums[i], m_maximums[i], m_low, m_high);
 }
@@ -101,6 +120,67 @@ AcGePoint3d ListPointOfRow(AcDbObjectId rowId) {
     return at;
 }
 
+namespace {
+
+// Whether the row is of the class (null: any).
+bool OfClass(CZRVDimEntity* row, const CString* className, const CString& wanted) {
+    if (!IsAnnotationKind(row, kTableRowKind)) return false;
+    if (!className) return true;
+    const PropertyNode* classValue = row->FindTableRowClass();
+    return classValue && ListClassName(TextOfValueFound(classValue, L"")).CompareNoCase(wanted) == 0;
+}
+
+bool VerifyingCaches() {
+    static const bool verifying = [] {
+        const char* value = std::getenv("SUITE_VERIFY_CACHES");
+        return value && std::string(value) == "1";
+    }();
+    return verifying;
+}
+
+// The frames of model space as a fresh selection and fresh extents find them.
+FrameListScope WalkedScope(const AcGePoint3d& windowMin, const AcGePoint3d& windowMax) {
+    CStringArray handles, modelHandles;
+    AcGePoint3dArray minimums, maximums, modelMinimums, modelMaximums;
+    CollectFrames(handles, minimums, maximums);
+    AcDbDatabase* database = acdbHostApplicationServices()->workingDatabase();
+    const AcDbObjectId model = database ? database->modelSpaceId() : AcDbObjectId();
+    for (int i = 0; i < minimums.length(); ++i) {
+        AcDbHandle handle(handles[i].GetString());
+        AcDbObjectId id;
+        AcDbObject* frame = nullptr;
+        if (!database || database->getAcDbObjectId(id, false, handle) != Acad::eOk ||
+            acdbOpenObject(frame, id, AcDb::kForRead) != Acad::eOk)
+            continue;
+        const bool inModel = frame->ownerId() == model;
+        frame->close();
+        if (!inModel) continue;
+        modelHandles.Add(handles[i]);
+        modelMinimums.append(minimums[i]);
+        modelMaximums.append(maximums[i]);
+    }
+    return FrameListScope(windowMin, windowMax, modelHandles, modelMinimums, modelMaximums);
+}
+
+// What a walk of model space and its frames finds against what was found; a difference
+// ends the program, named on standard error.
+void VerifyFrameListRows(const AcGePoint3d& windowMin, const AcGePoint3d& windowMax, const CString* className,
+                         const CString& wanted, const std::vector<AcDbObjectId>& found) {
+    const FrameListScope walked = WalkedScope(windowMin, windowMax);
+    std::vector<AcDbObjectId> expected;
+    WalkModelSpaceAnnotations([&](CZRVDimEntity* e) {
+        if (OfClass(e, className, wanted) && walked.HoldsRow(e)) expected.push_back(e->objectId());
+    });
+    if (expected == found) return;
+    std::fprintf(stderr,
+                 "SUITE_VERIFY_CACHES: the rows of the frame list (%.4f,%.4f)-(%.4f,%.4f) found from the kept frames and "
+                 "the annotation index are %zu, a walk of model space finds %zu\n",
+                 windowMin.x, windowMin.y, windowMax.x, windowMax.y, found.size(), expected.size());
+    std::abort();
+}
+
+}  // namespace
+
 void VisitFrameListRows(const AcGePoint3d& windowMin, const AcGePoint3d& windowMax, const CString* className,
                         const std::function<void(CZRVDimEntity*)>& visit) {
     if (CZRVDimEntity::desc() == nullptr) return;
@@ -110,14 +190,14 @@ void VisitFrameListRows(const AcGePoint3d& windowMin, const AcGePoint3d& windowM
         if (f.balloon) return false;
         return !className || (f.hasListClass && ListClassName(f.listClass).CompareNoCase(wanted) == 0);
     };
+    std::vector<AcDbObjectId> found;
+    const bool verifying = VerifyingCaches();
     WalkIndexedAnnotations(mayMatch, [&](CZRVDimEntity* e) {
-        if (!IsAnnotationKind(e, kTableRowKind)) return;
-        if (className) {
-            const PropertyNode* classValue = e->FindTableRowClass();
-            if (!classValue || ListClassName(TextOfValueFound(classValue, L"")).CompareNoCase(wanted) != 0) return;
-        }
-        if (scope.HoldsRow(e)) visit(e);
+        if (!OfClass(e, className, wanted) || !scope.HoldsRow(e)) return;
+        if (verifying) found.push_back(e->objectId());
+        visit(e);
     });
+    if (verifying) VerifyFrameListRows(windowMin, windowMax, className, wanted, found);
 }
 
 AcDbObjectIdArray CollectFrameListRows(const AcGePoint3d& windowMin, const AcGePoint3d& windowMax,

@@ -24,6 +24,9 @@ class CZRVDimEntity;
 class FrameListScope {
 public:
     FrameListScope(const AcGePoint3d& windowMin, const AcGePoint3d& windowMax);
+    // The same over frames given (handles and extents), for checking the kept ones.
+    FrameListScope(const AcGePoint3d& windowMin, const AcGePoint3d& windowMax, const CStringArray& handles,
+                   const AcGePoint3dArray& minimums, const AcGePoint3dArray& maximums);
     // Whether the point lies outside the window and every frame.
     bool Outside(const AcGePoint3d& point) const;
     // Whether what stands at the point belongs to the window: it lies in the window, or
@@ -41,6 +44,7 @@ public:
     CString OtherFrameAt(const AcGePoint3d& point) const;
 
 private:
+    void TakeFrames(const CStringArray& handles, const AcGePoint3dArray& minimums, const AcGePoint3dArray& maximums);
     bool InWindow(const AcGePoint3d& point) const;
     AcGePoint3d m_low, m_high;
     bool m_windowed = false, m_everything = true;
@@ -60,7 +64,10 @@ AcGePoint3d ListPointOfRow(AcDbObjectId row);
 
 // Visits, open for read in stored order, the rows of model space (of the class when
 // `className` is not null: an empty or "NULL" stored class is the standard one, compared
-// without case) that belong to the window's list.
+// without case) that belong to the window's list. The rows are found through the
+// annotation index and the frames taken from their kept extents; with SUITE_VERIFY_CACHES=1
+// in the environment the rows found are compared with those a walk of model space and of
+// the frames finds, and a difference ends the program with a message.
 void VisitFrameListRows(const AcGePoint3d& windowMin, const AcGePoint3d& windowMax, const CString* className,
                         const std::function<void(CZRVDimEntity*)>& visit);
 // CollectTableRowsInWindow for the window's whole list: the rows of the class that belong

@@ -162,9 +162,32 @@ INSTANTIATE_TEST_SUITE_P(FramesSideBySideCadhost, LockedRowsBeyondTheEdge,
                          ::testing::Values(LockedCase{"Erase", "(command \"_.ERASE\" a3 \"\")\n"},
                                            LockedCase{"Entdel", "(entdel a3)\n"},
                                            LockedCase{"BalloonDelete", "> 37.6,140 \"\"\n(C:ZrvVHSCXH1)\n"},
+                                           LockedCase{"BalloonPlacement", "> 200,150 \"\" 300,200 300,230\n(C:ZrvVHXH1)\n"},
                                            // The editor refuses before it opens, so that no line
                                            // delete can blank a row and its balloon.
                                            LockedCase{"Editor", "> 200,150\nZrvVHMXB\n"}),
                          [](const ::testing::TestParamInfo<LockedCase>& info) { return info.param.name; });
+
+// Found by the generated sequences: a balloon placed at the next number took the row of
+// that number, an appended line on the locked rows' layer, into its links, and the row
+// could not link it back.
+TEST(FramesSideBySideCadhost, APlacedBalloonRefusesARowOfItsNumberOnALockedLayer) {
+    const FramesRun run = RunOnFrames(
+        {"A3@0,0"}, "(setq zidur_scale 1.0)\n" + BalloonRow(5, 30, 3.8, 120, "甲件", "a") +
+                        ">> click 260\nZrvVHMXB\n>> click 266\n>> click 260\nZrvVHMXB\n"
+                        "(command \"_.-LAYER\" \"_LO\" \"明细表\" \"\")\n(princ \"\\n<locked>\")\n"
+                        "> \"\" 300,200 300,230\n(C:ZrvVHXH1)\n(princ \"\\n<placed>\")\n"
+                        "(command \"_.-LAYER\" \"_U\" \"明细表\" \"\")\n");
+    if (run.ezdxfMissing) GTEST_SKIP() << "ezdxf is missing";
+    ASSERT_EQ(run.failure, "");
+    const std::string step = transcriptBetween(run.output, "<locked>", "<placed>");
+    EXPECT_NE(step.find("图层\"明细表\"已锁定,序号和明细表未作修改。"), std::string::npos) << step;
+    EXPECT_EQ(run.listed.at("_ZRV_REG_DOREV").size(), 5u) << "the new balloon went again";
+    for (const Listed& row : run.listed.at("_ZRV_REG_TABLEROW")) {
+        if (row.number == 6) {
+            EXPECT_TRUE(row.links.empty()) << "the appended line stays without a balloon";
+        }
+    }
+}
 
 }  // namespace
