@@ -33,7 +33,8 @@ def update(as_built, user):
                 users = os.stat(target).st_mtime_ns
             except FileNotFoundError:
                 users = None
-            if users is not None and users > built:
+            # A folder of the user's in the file's place is the user's too.
+            if users is not None and (users > built or os.path.isdir(target)):
                 kept.append(os.path.normpath(os.path.join(relative, name)))
                 continue
             if users == built:

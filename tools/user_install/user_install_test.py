@@ -3,7 +3,9 @@
 everything; a file a user's run changed is kept (and named) until the build writes its
 file again; what the user's runs made is left alone; a module linked again and a new data
 file reach the user's folder; and nothing of the user's folder reaches the folder as
-built."""
+built. With USER_INSTALL_BUILD naming a build folder, also through cadhost: a gear table
+placed by a user's run on a user's folder made from that build's folder as built keeps
+its settings there, and the folder as built stays as it was."""
 
 import os
 import shutil
@@ -13,6 +15,8 @@ import tempfile
 import unittest
 
 SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "user_install.py")
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+BUILD = os.environ.get("USER_INSTALL_BUILD")
 
 
 def write(path, text):
@@ -84,6 +88,36 @@ class UserInstall(unittest.TestCase):
         write(os.path.join(self.built, "UserDef", "UserData", "trev.cfg"), "[Jd2001]\r\nClk=25\r\n")
         self.assertIn("1 file(s) copied, 0 kept", self.update())
         self.assertEqual(read(user_cfg), "[Jd2001]\r\nClk=25\r\n")
+
+
+@unittest.skipUnless(BUILD, "USER_INSTALL_BUILD names no build folder")
+class ThroughCadhost(unittest.TestCase):
+    def test_a_users_gear_table_run_stays_in_the_users_folder(self):
+        built = os.path.join(BUILD, "install-as-built")
+        built_cfg = os.path.join(built, "UserDef", "UserData", "trev.cfg")
+        with open(built_cfg, "rb") as f:
+            shipped = f.read()
+        with tempfile.TemporaryDirectory() as top:
+            user = os.path.join(top, "install")
+            subprocess.run([sys.executable, SCRIPT, built, user], check=True, capture_output=True)
+            with open(os.path.join(ROOT, "cogsheet", "involute", "testdata", "gear_table.scr"), encoding="utf-8") as f:
+                script = "(setq zidur_scale 1.0)\n" + f.read().replace("@FOLDER@", top)
+            with open(os.path.join(top, "gear.scr"), "w", encoding="utf-8") as f:
+                f.write(script)
+            environment = dict(os.environ, SUITE_INSTALL_DIR=user)
+            run = subprocess.run([os.path.join(BUILD, "bin", "cadhost"), "--script", os.path.join(top, "gear.scr")],
+                                 capture_output=True, env=environment)
+            self.assertEqual(run.returncode, 0, run.stderr)
+            user_cfg = os.path.join(user, "UserDef", "UserData", "trev.cfg")
+            with open(user_cfg, "rb") as f:
+                placed = f.read()
+            self.assertNotEqual(placed, shipped, "the gear table keeps its grid in the user's settings")
+            said = subprocess.run([sys.executable, SCRIPT, built, user], check=True, capture_output=True, text=True).stdout
+            self.assertIn("  kept UserDef/UserData/trev.cfg\n", said)
+            with open(user_cfg, "rb") as f:
+                self.assertEqual(f.read(), placed)
+        with open(built_cfg, "rb") as f:
+            self.assertEqual(f.read(), shipped, "the folder as built, which the tests copy, is as it was")
 
 
 if __name__ == "__main__":
