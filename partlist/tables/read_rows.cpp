@@ -13,9 +13,7 @@
 #include "partlist/model/row_entities.h"
 #include "partlist/model/table_row_record.h"
 
-namespace {
-
-bool ReadStamp(AcDbObjectId id, uint64_t& stamp) {
+bool ReadStateStamp(AcDbObjectId id, uint64_t& stamp) {
     AcDbObject* object = nullptr;
     if (acdbOpenObject(object, id, AcDb::kForRead) != Acad::eOk) return false;
     stamp = object->hostStateStamp();
@@ -23,18 +21,16 @@ bool ReadStamp(AcDbObjectId id, uint64_t& stamp) {
     return true;
 }
 
-}  // namespace
-
 const RowAsRead* ReadRows::Unchanged(AcDbObjectId id) const {
     uint64_t stamp = 0;
     const auto found = m_read.find(id);
-    return found != m_read.end() && ReadStamp(id, stamp) && stamp == found->second.stamp ? &found->second : nullptr;
+    return found != m_read.end() && ReadStateStamp(id, stamp) && stamp == found->second.stamp ? &found->second : nullptr;
 }
 
 bool ReadRows::Read(AcDbObjectId id, const CStringArray& fields, const RowAsRead*& read) {
     uint64_t stamp = 0;
     const auto found = m_read.find(id);
-    if (found != m_read.end() && ReadStamp(id, stamp) && stamp == found->second.stamp) {
+    if (found != m_read.end() && ReadStateStamp(id, stamp) && stamp == found->second.stamp) {
         read = &found->second;
         return true;
     }
@@ -108,5 +104,5 @@ bool ReadRows::ReadAsRecord(AcDbObjectId id, const CStringArray& fields, RowAsRe
     row.rowHeight = record.dRowHeight;
     for (int l = 0; l < fields.GetSize(); ++l) TakeValue(row, record.GetCellValue(fields[l]));
     // Taken after the read: a row read through a write open has a new stamp.
-    return ReadStamp(id, row.stamp);
+    return ReadStateStamp(id, row.stamp);
 }

@@ -12,6 +12,9 @@
 #include "mfc/collections.h"
 #include "mfc/cstring.h"
 
+// The state stamp of an object that opens for read; false when it does not.
+bool ReadStateStamp(AcDbObjectId id, uint64_t& stamp);
+
 struct RowAsRead {
     CString className;
     int rowType = 0;
