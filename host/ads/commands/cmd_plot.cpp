@@ -201,7 +201,8 @@ std::optional<std::pair<AcGePoint2d, AcGePoint2d>> plotWindow(const PlotJob& job
                           AcGePoint2d(centre[0] + halfW, centre[1] + halfH));
 }
 
-bool plot(const PlotJob& job, AcDbDatabase* db) {
+// The plot of the job: eOk, or why it was not written (eDegenerateGeometry: not drawn).
+Acad::ErrorStatus plot(const PlotJob& job, AcDbDatabase* db) {
     gi::RenderOptions options;
     double pageW = job.landscape ? job.media->width : job.media->height;
     double pageH = job.landscape ? job.media->height : job.media->width;
@@ -233,7 +234,7 @@ bool plot(const PlotJob& job, AcDbDatabase* db) {
         };
     }
     const gi::RenderFormat format = job.device->raster ? gi::RenderFormat::Tiff : gi::RenderFormat::Pdf;
-    return gi::renderDatabase(db, winNativePath(job.file), format, options) == Acad::eOk;
+    return gi::renderDatabase(db, winNativePath(job.file), format, options);
 }
 
 CommandResult runPlot(CommandContext& ctx) {
@@ -244,8 +245,10 @@ CommandResult runPlot(CommandContext& ctx) {
     std::optional<bool> proceed = dialogue.yesNo(L"Proceed with plot [Yes/No] <Y>: ", true);
     if (!proceed) return CommandResult::Cancelled;
     if (!*proceed) return CommandResult::Ended;
-    if (!plot(job, ctx.database())) {
-        ctx.error(L"\nCannot write the plot file " + job.file + L".");
+    if (const Acad::ErrorStatus es = plot(job, ctx.database()); es != Acad::eOk) {
+        // A drawing that cannot be drawn is no fault of the plot file.
+        ctx.error(es == Acad::eDegenerateGeometry ? L"\nCannot draw the plot: the drawing holds what cannot be drawn."
+                                                  : L"\nCannot write the plot file " + job.file + L".");
         return CommandResult::Failed;
     }
     if (job.numbered) ++setup.plotsNamed;

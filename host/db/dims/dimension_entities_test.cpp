@@ -11,6 +11,7 @@
 #include "db/files/drawing_file.h"
 #include "db/files/drawing_file_io.h"
 #include "rx/rx_class.h"
+#include "win/code_pages.h"
 
 using namespace entitytest;
 
@@ -189,6 +190,66 @@ TEST_F(Dimensions, MeasuredTextFollowsTheVariables) {
     EXPECT_EQ(shownDimensionText(L"%%c<>H7", L"25"), L"%%c25H7");
     EXPECT_EQ(shownDimensionText(L" ", L"25"), L"");
     EXPECT_EQ(shownDimensionText(L"30", L"25"), L"30");
+}
+
+// The dimension line and its arrowheads take DIMLWD, the extension lines DIMLWE, both by
+// block unless set, and the label by block: on layer 0 in the block, a piece by block
+// draws with the dimension's own lineweight.
+TEST_F(Dimensions, ThePiecesDrawWithTheDimensionAndExtensionLineweights) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<const wchar_t*, int>> vars;
+        AcDb::LineWeight dimensionLine, extensionLine;
+    } cases[] = {
+        {"by block", {}, AcDb::kLnWtByBlock, AcDb::kLnWtByBlock},
+        {"set", {{L"DIMLWD", 35}, {L"DIMLWE", 18}}, AcDb::kLnWt035, AcDb::kLnWt018},
+        {"by layer", {{L"DIMLWD", -1}, {L"DIMLWE", 0}}, AcDb::kLnWtByLayer, AcDb::kLnWt000},
+        {"no lineweight", {{L"DIMLWD", 7}}, AcDb::kLnWtByBlock, AcDb::kLnWtByBlock},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const AcDbObjectId id = appendAndClose(new AcDbRotatedDimension(0.0, {0, 0, 0}, {25, 0, 0}, {10, 10, 0}));
+        AcDbRotatedDimension* dim = nullptr;
+        ASSERT_EQ(acdbOpenObject(dim, id, AcDb::kForWrite), Acad::eOk);
+        for (auto [name, value] : c.vars) dim->setDimVar(name, value);
+        dim->close();
+        ASSERT_EQ(acdbOpenObject(dim, id, AcDb::kForRead), Acad::eOk);
+        int extensionLines = 0, dimensionLines = 0;
+        for (const AcDbLine* line : blockEntities<AcDbLine>(dim)) {
+            EXPECT_EQ(line->layerId(), db->layerZero());
+            const bool extension = std::fabs(line->startPoint().x - line->endPoint().x) < 1e-9;
+            (extension ? extensionLines : dimensionLines)++;
+            EXPECT_EQ(line->lineWeight(), extension ? c.extensionLine : c.dimensionLine);
+        }
+        EXPECT_EQ(extensionLines, 2);
+        EXPECT_EQ(dimensionLines, 2);
+        for (const AcDbSolid* arrow : blockEntities<AcDbSolid>(dim)) EXPECT_EQ(arrow->lineWeight(), c.dimensionLine);
+        for (const AcDbMText* text : blockEntities<AcDbMText>(dim)) EXPECT_EQ(text->lineWeight(), AcDb::kLnWtByBlock);
+        dim->close();
+    }
+}
+
+// A label justified beside the second extension line (DIMJUST 2) starts the arrow size
+// twice and the gap from it, whatever its format codes: a stacked fit is as wide as its
+// wider part, not as its codes.
+TEST_F(Dimensions, ALabelBesideItsExtensionLineIsPlacedByItsShownWidth) {
+    const double asz = 2.5, gap = 0.625;
+    for (const wchar_t* text : {L"6JS9", L"6\\SJS9/h8;", L"%%c20\\SH7/k6;", L"{\\H0.7x;\\S+0.1^0;}"}) {
+        SCOPED_TRACE(winWideToUtf8(text));
+        const AcDbObjectId id = appendAndClose(new AcDbRotatedDimension(0.0, {0, 0, 0}, {6, 0, 0}, {3, 10, 0}, text));
+        AcDbRotatedDimension* dim = nullptr;
+        ASSERT_EQ(acdbOpenObject(dim, id, AcDb::kForWrite), Acad::eOk);
+        dim->setDimVar(L"DIMJUST", 2);
+        dim->close();
+        ASSERT_EQ(acdbOpenObject(dim, id, AcDb::kForRead), Acad::eOk);
+        const auto texts = blockEntities<AcDbMText>(dim);
+        ASSERT_EQ(texts.size(), 1u);
+        AcDbExtents box;
+        ASSERT_EQ(texts[0]->getGeomExtents(box), Acad::eOk);
+        // Too wide to stand inside: outside, past the second line.
+        EXPECT_NEAR(box.minPoint().x, 6.0 + 2 * asz + gap, 1e-6);
+        dim->close();
+    }
 }
 
 TEST_F(Dimensions, TheBlockIsBuiltAgainAfterAChangeAnOverrideOrATransform) {
