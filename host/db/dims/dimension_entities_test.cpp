@@ -10,6 +10,9 @@
 #include "db/entities/entity_test_support.h"
 #include "db/files/drawing_file.h"
 #include "db/files/drawing_file_io.h"
+#include "db/tables/layer_table_record.h"
+#include "gi/recording_world_draw.h"
+#include "gi/render_database.h"
 #include "rx/rx_class.h"
 #include "win/code_pages.h"
 
@@ -226,6 +229,69 @@ TEST_F(Dimensions, ThePiecesDrawWithTheDimensionAndExtensionLineweights) {
         for (const AcDbSolid* arrow : blockEntities<AcDbSolid>(dim)) EXPECT_EQ(arrow->lineWeight(), c.dimensionLine);
         for (const AcDbMText* text : blockEntities<AcDbMText>(dim)) EXPECT_EQ(text->lineWeight(), AcDb::kLnWtByBlock);
         dim->close();
+    }
+}
+
+// Every piece of a dimension, leader, multileader and tolerance frame prints with the
+// entity's own colour and lineweight, or by layer with its layer's: the pieces on layer 0
+// and by block take the entity's, also those made as it draws (no piece of the drawing).
+TEST_F(Dimensions, EveryPiecePrintsWithTheEntitysOwnOrItsLayersLineweight) {
+    AcDbLayerTable* layers = nullptr;
+    ASSERT_EQ(db->getLayerTable(layers, AcDb::kForWrite), Acad::eOk);
+    auto* record = new AcDbLayerTableRecord();
+    record->setName(L"THICK");
+    record->setColorIndex(5);
+    record->setLineWeight(AcDb::kLnWt100);
+    AcDbObjectId thick;
+    ASSERT_EQ(layers->add(thick, record), Acad::eOk);
+    record->close();
+    layers->close();
+    const std::vector<std::pair<const char*, std::function<AcDbEntity*()>>> kinds = {
+        {"rotated", [] { return new AcDbRotatedDimension(0.0, {0, 0, 0}, {25, 0, 0}, {10, 10, 0}); }},
+        {"radial", [] { return new AcDbRadialDimension({0, 0, 0}, {10, 0, 0}, 5.0); }},
+        {"leader",
+         [] {
+             auto* leader = new AcDbLeader();
+             leader->appendVertex({0, 0, 0});
+             leader->appendVertex({10, 10, 0});
+             return leader;
+         }},
+        {"multileader",
+         [] {
+             auto* leader = new AcDbMLeader();
+             int line = -1;
+             leader->addLeaderLine(AcGePoint3d(0, 0, 0), line);
+             leader->setLandingPoint(AcGePoint3d(20, 10, 0));
+             return leader;
+         }},
+        {"tolerance frame", [] { return new AcDbFcf(L"{\\Fgdt;j}%%v0.05%%vA", {0, 0, 0}); }},
+    };
+    for (const auto& [name, make] : kinds) {
+        for (const bool own : {true, false}) {
+            SCOPED_TRACE(std::string(name) + (own ? ", own" : ", by layer"));
+            AcDbEntity* entity = make();
+            entity->setLayer(thick);
+            if (own) {
+                entity->setColorIndex(3);
+                entity->setLineWeight(AcDb::kLnWt025);
+            }
+            const AcDbObjectId id = appendAndClose(entity);
+            AcDbEntity* open = nullptr;
+            ASSERT_EQ(acdbOpenObject(open, id, AcDb::kForRead), Acad::eOk);
+            gi::RecordingWorldDraw draw;
+            draw.geometry().draw(open);
+            open->close();
+            const std::vector<gi::RecordedPrimitive> record = draw.takePrimitives();
+            EXPECT_FALSE(record.empty());
+            for (const gi::RecordedPrimitive& p : record) {
+                const gi::ResolvedStyle style = gi::resolveDrawingStyle(db, p.traits);
+                EXPECT_DOUBLE_EQ(style.lineWeightMm, own ? 0.25 : 1.0);
+                EXPECT_EQ(style.colorIndex, own ? 3 : 5);
+            }
+            ASSERT_EQ(acdbOpenObject(open, id, AcDb::kForWrite), Acad::eOk);
+            open->erase();
+            open->close();
+        }
     }
 }
 
