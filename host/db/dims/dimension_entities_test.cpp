@@ -573,6 +573,31 @@ TEST_F(Dimensions, ToleranceFrameSizeFollowsItsCells) {
     fcf->setText((text + L"^J{\\Fgdt;u}%%v0.01").c_str());
     ASSERT_EQ(fcf->getGeomExtents(box), Acad::eOk);
     EXPECT_NEAR(box.maxPoint().y - box.minPoint().y, 4 * h, 1e-9);
+    // An edge two cells or two rows share is one line: no two lines lie over each other.
+    AcDbVoidPtrArray pieces;
+    ASSERT_EQ(fcf->explode(pieces), Acad::eOk);
+    std::vector<std::pair<AcGePoint3d, AcGePoint3d>> lines;
+    for (int i = 0; i < pieces.length(); ++i) {
+        auto* piece = static_cast<AcDbEntity*>(pieces[i]);
+        if (auto* line = AcDbLine::cast(piece)) lines.push_back({line->startPoint(), line->endPoint()});
+        delete piece;
+    }
+    EXPECT_EQ(lines.size(), 10u);  // 4 + 3 upright, the top, the edge between the rows, the bottom
+    for (size_t i = 0; i < lines.size(); ++i)
+        for (size_t j = i + 1; j < lines.size(); ++j) {
+            const auto& [a0, a1] = lines[i];
+            const auto& [b0, b1] = lines[j];
+            const bool upright = std::fabs(a0.x - a1.x) < 1e-9;
+            if (upright != (std::fabs(b0.x - b1.x) < 1e-9)) continue;
+            const double along0 = upright ? a0.x : a0.y, along1 = upright ? b0.x : b0.y;
+            if (std::fabs(along0 - along1) > 1e-9) continue;
+            const auto span = [&](const AcGePoint3d& p, const AcGePoint3d& q) {
+                return upright ? std::minmax(p.y, q.y) : std::minmax(p.x, q.x);
+            };
+            const auto [lowA, highA] = span(a0, a1);
+            const auto [lowB, highB] = span(b0, b1);
+            EXPECT_LE(std::min(highA, highB) - std::max(lowA, lowB), 1e-9) << i << " and " << j;
+        }
     fcf->close();
 }
 
