@@ -22,13 +22,12 @@ every cell (the sheet's corners) lie on W100.
 TEXTS lists one text a line: "x0 y0 x1 y1 colour" in drawing units (millimetres).
 Exit status: 0 every check passed, 1 a check failed, 77 python3-ezdxf or pdftoppm missing.
 """
-import math
+import os
 import re
 import shutil
 import subprocess
 import sys
 import tempfile
-import zlib
 
 try:
     import ezdxf
@@ -36,7 +35,10 @@ except ImportError:
     print("python3-ezdxf is not installed")
     sys.exit(77)
 
-SHEET = (0.0, 0.0, 300.0, 200.0)  # the drawing's limits, the page of the PDF and the SVG
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "demo"))
+import check_demo  # noqa: E402  (its reading of a PDF page's strokes)
+
+SHEET = (0.0, 0.0, 360.0, 220.0)  # the drawing's limits, the page of the PDF and the SVG
 PNG_WIDTH = 1200                  # cadhost's PNG: the extents (the sheet's corners) and 5 %
 PNG_DOTS_PER_MM = 96 / 25.4
 PAGE_DOTS_PER_INCH = 150          # the PDF's page rasterized
@@ -133,74 +135,16 @@ def check_vector_stroke(source, expect, width_mm, colour, points):
              (source, colour, expect.where(x, y), width_mm, sorted(allowed)))
 
 
-PDF_TOKEN = re.compile(rb"\[[^\]]*\]|\((?:\\.|[^\\)])*\)|<[^>]*>|/[^\s/\[\]()<>]+|[-+]?(?:\d+\.?\d*|\.\d+)|[A-Za-z*'\"]+")
-PDF_NUMBER = re.compile(rb"[-+]?(?:\d+\.?\d*|\.\d+)")
-
-
-def pdf_streams(data):
-    for match in re.finditer(rb"stream\r?\n", data):
-        end = data.find(b"endstream", match.end())
-        try:
-            yield zlib.decompressobj().decompress(data[match.end():end])
-        except zlib.error:
-            continue
-
-
 def check_pdf_strokes(pdf, expect):
-    """Every stroked subpath of the page: (width, stroke colour, points) with cm, q and Q."""
+    """Every stroked subpath of the page (the demo check's reading of a page's content)."""
     count = 0
-    for stream in pdf_streams(open(pdf, "rb").read()):
-        if b" RG" not in stream:
-            continue
-        stack, args, subpaths, current = [], [], [], []
-        state = {"ctm": (1.0, 0.0, 0.0, 1.0, 0.0, 0.0), "w": 1.0, "rgb": (0, 0, 0)}
-
-        def at(x, y):
-            a, b, c, d, e, f = state["ctm"]
-            return (SHEET[0] + (a * x + c * y + e) * 25.4 / 72, SHEET[1] + (b * x + d * y + f) * 25.4 / 72)
-
-        for token in PDF_TOKEN.findall(stream):
-            if PDF_NUMBER.fullmatch(token):
-                args.append(float(token))
-                continue
-            if token[:1] in b"[/(<":
-                args = []
-                continue
-            if token == b"q":
-                stack.append(dict(state))
-            elif token == b"Q" and stack:
-                state = stack.pop()
-            elif token == b"cm" and len(args) >= 6:
-                a, b, c, d, e, f = args[-6:]
-                m = state["ctm"]
-                state["ctm"] = (a * m[0] + b * m[2], a * m[1] + b * m[3], c * m[0] + d * m[2], c * m[1] + d * m[3],
-                                e * m[0] + f * m[2] + m[4], e * m[1] + f * m[3] + m[5])
-            elif token == b"w" and args:
-                state["w"] = args[-1]
-            elif token == b"RG" and len(args) >= 3:
-                state["rgb"] = tuple(round(v * 255) for v in args[-3:])
-            elif token == b"m" and len(args) >= 2:
-                if current:
-                    subpaths.append(current)
-                current = [at(*args[-2:])]
-            elif token in (b"l", b"c", b"v", b"y") and len(args) >= 2 and current:
-                current.append(at(*args[-2:]))
-            elif token == b"re" and len(args) >= 4:
-                if current:
-                    subpaths.append(current)
-                x, y, w, h = args[-4:]
-                current = [at(x, y), at(x + w, y + h)]
-            elif token in (b"S", b"s", b"B", b"B*", b"b", b"b*", b"f", b"F", b"f*", b"n"):
-                if current:
-                    subpaths.append(current)
-                if token not in (b"f", b"F", b"f*", b"n"):
-                    scale = math.hypot(state["ctm"][0], state["ctm"][1])
-                    for sub in subpaths:
-                        check_vector_stroke("PDF", expect, state["w"] * scale * 25.4 / 72,
-                                            nearest_colour(state["rgb"]), sub)
-                        count += 1
-                subpaths, current = [], []
-            args = []
+    for _, stream in check_demo.pdf_objects(open(pdf, "rb").read()).values():
+        if stream and b" RG" in stream:
+            for width, points, rgb in check_demo.pdf_strokes(stream, colours=True):
+                # The page's millimetres from its lower left corner.
+                check_vector_stroke("PDF", expect, width, nearest_colour(rgb),
+                                    [(SHEET[0] + x, SHEET[1] + y) for x, y in points])
+                count += 1
     return count
 
 
@@ -392,7 +336,7 @@ def main():
         print("pdftoppm is not installed")
         sys.exit(77)
     cells = read_cells(transcript)
-    if len(cells) < 60:
+    if len(cells) < 75:
         fail("the transcript names %d cells" % len(cells))
     expect = Expectation(cells, effective_widths_by_colour(dxf))
     text_boxes = []

@@ -200,7 +200,7 @@ Acad::ErrorStatus AcDbLeader::dxfInFields(AcDbDxfFiler* filer) {
             default: break;
         }
     }
-    return Acad::eOk;
+    return filer->filerStatus();  // a value the filer refused makes the record bad
 }
 
 Acad::ErrorStatus AcDbLeader::dwgOutFields(AcDbDwgFiler* filer) const {

@@ -156,6 +156,16 @@ TEST_F(DxfHostileInput, PolylineBulgesThatAreNotFiniteMakeTheirRecordsBad) {
         EXPECT_NE(problem.find(refused), std::string::npos) << refused << " in " << problem;
 }
 
+// The same for a spline's knot and a leader's vertex: their records are refused and named,
+// not read with the rest of their lists dropped.
+TEST_F(DxfHostileInput, SplineKnotsAndLeaderVerticesThatAreNotFiniteMakeTheirRecordsBad) {
+    ASSERT_EQ(read("spline-and-leader-values-not-finite.dxf"), Acad::eDxfPartiallyRead);
+    EXPECT_EQ(modelSpaceClasses(), std::vector<std::wstring>{L"AcDbSpline"});
+    const std::string problem = winWideToUtf8(hostDrawingFileProblem());
+    for (const char* refused : {"line 5: the SPLINE", "line 61: the LEADER"})
+        EXPECT_NE(problem.find(refused), std::string::npos) << refused << " in " << problem;
+}
+
 // A linetype whose dashes are all 0 is read, and what is drawn with it prints in every
 // format (a continuous line).
 TEST_F(DxfHostileInput, ALinetypeOfZeroDashesIsReadAndPrinted) {
