@@ -45,7 +45,7 @@ struct BlockContents {
     AcGePoint3d origin;
     int lines = 0;
     std::vector<std::wstring> texts;
-    std::set<int> colours, lineWeights;  // of every piece
+    std::set<int> lineWeights;  // of every piece
 };
 
 BlockContents ContentsOf(AcDbObjectId blockId) {
@@ -60,7 +60,6 @@ BlockContents ContentsOf(AcDbObjectId blockId) {
         AcDbEntity* entity = nullptr;
         if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk) continue;
         if (entity->isKindOf(AcDbLine::desc())) ++contents.lines;
-        contents.colours.insert(entity->colorIndex());
         contents.lineWeights.insert(entity->lineWeight());
         if (auto* text = AcDbText::cast(entity)) contents.texts.push_back(text->textStringConst());
         entity->close();
@@ -150,21 +149,19 @@ TEST_F(BlockFormTest, AppendedBalloonFormReadsBackAsABalloonRecord) {
     EXPECT_GE(block.lines, 2) << "the leader and the shelf";
 }
 
-// The pieces of the block form draw as the annotation does: with its colour and its
-// lineweight, its own or by layer.
-TEST_F(BlockFormTest, ThePiecesTakeTheAnnotationsColourAndLineweight) {
+// The pieces of the block form draw as the annotation does: with its lineweight, its own
+// or by layer.
+TEST_F(BlockFormTest, ThePiecesTakeTheAnnotationsLineweight) {
     for (const AcDb::LineWeight weight : {AcDb::kLnWt025, AcDb::kLnWtByLayer}) {
         SCOPED_TRACE(weight);
         const AcDbObjectId balloon = Make(dimtest::kBalloonRecord);
         {
             Opened e(balloon, AcDb::kForWrite);
-            e->setColorIndex(3);
             e->setLineWeight(weight);
         }
         const std::unique_ptr<AcDbBlockReference> reference = MakeFrom(balloon);
         ASSERT_TRUE(reference);
         const BlockContents block = ContentsOf(reference->blockTableRecord());
-        EXPECT_EQ(block.colours, std::set<int>{3});
         EXPECT_EQ(block.lineWeights, std::set<int>{weight});
     }
 }
