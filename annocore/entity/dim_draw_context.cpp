@@ -129,7 +129,6 @@ void DimDrawContext::PopTraits() {
 
 void DimDrawContext::ApplyTraits(AcDbEntity* entity) {
     entity->setColorIndex(static_cast<Adesk::UInt16>(colorIndex), true);
-    entity->setLineWeight(static_cast<AcDb::LineWeight>(lineWeight), true);
     if (!layerId.isNull()) entity->setLayer(layerId, true, false);
     if (!linetypeId.isNull()) entity->setLinetype(linetypeId, true);
     entity->setLinetypeScale(linetypeScale, true);

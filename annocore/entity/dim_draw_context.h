@@ -48,7 +48,7 @@ public:
     Adesk::Int16 colorIndex = 0;  // 0 by block, 1-255, 256 by layer
     double linetypeScale = 1.0;
     double lineWidth = 0.0;       // constant width of lines, polylines, arcs and circles; 0 or less thin
-    Adesk::Int32 lineWeight = -1; // AcDb::LineWeight of the display and of new entities; -1 by layer
+    Adesk::Int32 lineWeight = -1; // AcDb::LineWeight, display target only; -1 by layer
     double textHeight = 0.0;      // the caller sets it before any text
     CString layerName;
     CString textStyleName;
@@ -100,7 +100,7 @@ public:
     // Display traits around one primitive (kDrawDisplay only).
     void PushTraits();
     void PopTraits();
-    // Colour, lineweight, layer, linetype and linetype scale onto a new entity.
+    // Colour, layer, linetype and linetype scale onto a new entity.
     void ApplyTraits(AcDbEntity* entity);
 
     // Opens a new block ("" or "*" an anonymous "*U" block) in `database`, closing one

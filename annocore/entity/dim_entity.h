@@ -583,9 +583,9 @@ private:
     // The kind's routines when the kind name is one of the kinds built here, else null
     // (an unlisted kind).
     const DimKind* Kind() const;
-    // Fills a context from the entity's display properties (colour, linetype, scale and
-    // lineweight).
-    void SetUpContext(DimDrawContext& context) const;
+    // Fills a context from the entity's display properties (colour, linetype, scale and,
+    // unless told otherwise, lineweight).
+    void SetUpContext(DimDrawContext& context, bool withLineWeight) const;
     // Refills the kind's block (the working copy, derived item texts and cells included)
     // from the list before a drawing outside the host's world draw, as the world draw does.
     void RefillBlockForDrawing(const DimKind& kind) const;

@@ -74,7 +74,7 @@ AcDbBlockReference* CZRVDimEntity::MakeBlockReference(AcDbDatabase* database) co
     if (!xdata) return nullptr;
 
     DimDrawContext context;
-    SetUpContext(context);
+    SetUpContext(context, false);
     context.mode = kDrawBlock;
     context.lineWidth = 0.0;
     context.database = database;

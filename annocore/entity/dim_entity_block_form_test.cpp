@@ -45,7 +45,6 @@ struct BlockContents {
     AcGePoint3d origin;
     int lines = 0;
     std::vector<std::wstring> texts;
-    std::set<int> lineWeights;  // of every piece
 };
 
 BlockContents ContentsOf(AcDbObjectId blockId) {
@@ -60,7 +59,6 @@ BlockContents ContentsOf(AcDbObjectId blockId) {
         AcDbEntity* entity = nullptr;
         if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk) continue;
         if (entity->isKindOf(AcDbLine::desc())) ++contents.lines;
-        contents.lineWeights.insert(entity->lineWeight());
         if (auto* text = AcDbText::cast(entity)) contents.texts.push_back(text->textStringConst());
         entity->close();
     }
@@ -147,23 +145,6 @@ TEST_F(BlockFormTest, AppendedBalloonFormReadsBackAsABalloonRecord) {
     acutRelRb(xdata);
     EXPECT_EQ(block.texts, std::vector<std::wstring>{L"A12"}) << "the head text";
     EXPECT_GE(block.lines, 2) << "the leader and the shelf";
-}
-
-// The pieces of the block form draw as the annotation does: with its lineweight, its own
-// or by layer.
-TEST_F(BlockFormTest, ThePiecesTakeTheAnnotationsLineweight) {
-    for (const AcDb::LineWeight weight : {AcDb::kLnWt025, AcDb::kLnWtByLayer}) {
-        SCOPED_TRACE(weight);
-        const AcDbObjectId balloon = Make(dimtest::kBalloonRecord);
-        {
-            Opened e(balloon, AcDb::kForWrite);
-            e->setLineWeight(weight);
-        }
-        const std::unique_ptr<AcDbBlockReference> reference = MakeFrom(balloon);
-        ASSERT_TRUE(reference);
-        const BlockContents block = ContentsOf(reference->blockTableRecord());
-        EXPECT_EQ(block.lineWeights, std::set<int>{weight});
-    }
 }
 
 TEST_F(BlockFormTest, LeaderFormHasItsTwentyGroupsWithoutPointsAndCutsIntegers) {

@@ -19,14 +19,12 @@ constexpr const wchar_t* kProxyApplication = L"_ZRV_REG";
 constexpr double kUnknownKindRadius = 10.0;
 }  // namespace
 
-// Whatever the target, the symbol draws with the annotation's colour, linetype and
-// lineweight: its pieces in a block or as entities carry them as the display does.
-void CZRVDimEntity::SetUpContext(DimDrawContext& context) const {
+void CZRVDimEntity::SetUpContext(DimDrawContext& context, bool withLineWeight) const {
     context.mode = kDrawDisplay;
     context.colorIndex = static_cast<Adesk::Int16>(colorIndex());
     context.linetypeId = linetypeId();
     context.linetypeScale = linetypeScale();
-    context.lineWeight = lineWeight();
+    if (withLineWeight) context.lineWeight = lineWeight();
 }
 
 Adesk::Boolean CZRVDimEntity::subWorldDraw(AcGiWorldDraw* mode) {
@@ -35,7 +33,7 @@ Adesk::Boolean CZRVDimEntity::subWorldDraw(AcGiWorldDraw* mode) {
     if (kind) RefillBlockForDrawing(*kind);
     if (mode->regenType() != kAcGiSaveWorldDrawForProxy) return Adesk::kFalse;
     DimDrawContext context;
-    SetUpContext(context);
+    SetUpContext(context, true);
     context.worldDraw = mode;
     if (kind) (this->*kind->draw)(context);
     AttachProxyXData();
@@ -65,7 +63,7 @@ Acad::ErrorStatus CZRVDimEntity::subClose() {
 void CZRVDimEntity::subViewportDraw(AcGiViewportDraw* mode) {
     assertReadEnabled();
     DimDrawContext context;
-    SetUpContext(context);
+    SetUpContext(context, true);
     context.viewportDraw = mode;
     if (const DimKind* kind = Kind()) (this->*kind->draw)(context);
     else DrawUnknownKind(context);
@@ -74,7 +72,7 @@ void CZRVDimEntity::subViewportDraw(AcGiViewportDraw* mode) {
 void CZRVDimEntity::saveAs(AcGiWorldDraw* mode, AcDb::SaveType) {
     assertReadEnabled();
     DimDrawContext context;
-    SetUpContext(context);
+    SetUpContext(context, false);
     context.worldDraw = mode;
     if (const DimKind* kind = Kind()) (this->*kind->draw)(context);
 }
@@ -129,7 +127,7 @@ void CZRVDimEntity::ReadListAsDrawingRefills(const DimKind& kind) {
 
 void CZRVDimEntity::DrawAsEntities(AcDbVoidPtrArray& entities) const {
     DimDrawContext context;
-    SetUpContext(context);
+    SetUpContext(context, false);
     context.mode = kDrawEntities;
     if (const DimKind* kind = Kind()) {
         RefillBlockForDrawing(*kind);
