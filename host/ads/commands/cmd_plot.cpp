@@ -8,12 +8,16 @@
 // command echo is off, so that a plot sent by a program can be followed. The drawing's
 // page setup (PAGESETUP) gives the default device and paper; the default file is
 // "<drawing>-<n>" in the drawing's folder, n counting the drawing's plots so named.
+// A file that cannot be written fails the command with the file's name and the reason,
+// and is noted among the run's unwritten files.
 #include <cmath>
 #include <cwchar>
 #include <optional>
 
 #include "ads/commands/command_registry.h"
+#include "ads/commands/unwritten_files.h"
 #include "ads/sysvars.h"
+#include "base/error_status_text.h"
 #include "db/db_database.h"
 #include "db/plot/page_setup.h"
 #include "db/plot/plot_devices.h"
@@ -23,6 +27,7 @@
 #include "gi/renderer.h"
 #include "win/case_fold.h"
 #include "win/file_system.h"
+#include "win/last_error.h"
 #include "win/path_parts.h"
 
 namespace {
@@ -245,10 +250,16 @@ CommandResult runPlot(CommandContext& ctx) {
     std::optional<bool> proceed = dialogue.yesNo(L"Proceed with plot [Yes/No] <Y>: ", true);
     if (!proceed) return CommandResult::Cancelled;
     if (!*proceed) return CommandResult::Ended;
+    winClearSystemError();
     if (const Acad::ErrorStatus es = plot(job, ctx.database()); es != Acad::eOk) {
-        // A drawing that cannot be drawn is no fault of the plot file.
-        ctx.error(es == Acad::eDegenerateGeometry ? L"\nCannot draw the plot: the drawing holds what cannot be drawn."
-                                                  : L"\nCannot write the plot file " + job.file + L".");
+        // The system's reason stays the last error, for a program that sent the plot; a
+        // drawing that cannot be drawn is no fault of the plot file.
+        const bool drawn = es != Acad::eDegenerateGeometry;
+        std::wstring reason = drawn ? winLastSystemErrorText() : std::wstring();
+        if (reason.empty()) reason = hostErrorStatusWithMeaning(es);
+        ctx.error((drawn ? L"\nCannot write the plot file " : L"\nCannot draw the plot file ") + job.file + L": " + reason +
+                  L".");
+        hostNoteUnwrittenFile(job.file, reason);
         return CommandResult::Failed;
     }
     if (job.numbered) ++setup.plotsNamed;
