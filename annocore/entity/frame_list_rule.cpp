@@ -72,8 +72,35 @@ bool FrameListScope::Belongs(const AcGePoint3d& point) const {
     return true;
 }
 
+void FrameListScope::ReadBalloonPlaces() const {
+    if (m_placesRead) return;
+    m_placesRead = true;
+    AcDbObjectIdArray ids;
+    FindIndexedAnnotations([&](const AnnotationFacts& f) { return f.balloon && InWindow(f.position); }, ids);
+    m_balloonsInWindow.insert(ids.begin(), ids.end());
+    ids.setLogicalLength(0);
+    FindIndexedAnnotations([&](const AnnotationFacts& f) { return f.balloon && Outside(f.position); }, ids);
+    m_balloonsOutside.insert(ids.begin(), ids.end());
+}
+
 bool FrameListScope::HoldsRow(const CZRVDimEntity* row, const AcGePoint3d& standing) const {
     if (m_everything) return true;
+    // Most rows are told by where their balloons stand, without opening them: a row all
+    // of whose balloons stand in the window belongs to it when it stands there too, and
+    // a row with no balloon in the window nor outside every frame does not when it
+    // stands elsewhere. The others are told by their first balloon that links them back.
+    ReadBalloonPlaces();
+    const AcDbObjectIdArray links = row->GetTableRowLinkIds();
+    bool inWindow = false, elsewhere = false, outside = false;
+    for (const AcDbObjectId& id : links) {
+        if (id.isNull()) continue;
+        if (m_balloonsInWindow.count(id)) inWindow = true;
+        else if (m_balloonsOutside.count(id)) outside = true;
+        else elsewhere = true;
+    }
+    const bool standsHere = Belongs(standing);
+    if (!outside && !elsewhere && standsHere) return true;
+    if (!outside && !inWindow && !standsHere) return false;
     AcDbObjectId balloon;
     AcGePoint3d at;
     return Belongs(FindMutualBalloon(row, balloon, at) ? at : standing);

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <functional>
+#include <unordered_set>
 
 #include "db/db.h"
 #include "db/db_arrays.h"
@@ -46,10 +47,15 @@ public:
 private:
     void TakeFrames(const CStringArray& handles, const AcGePoint3dArray& minimums, const AcGePoint3dArray& maximums);
     bool InWindow(const AcGePoint3d& point) const;
+    // Where the balloons stand, from the annotation index's facts (read once, when a row
+    // is first asked about): those in the window and those outside every frame.
+    void ReadBalloonPlaces() const;
     AcGePoint3d m_low, m_high;
     bool m_windowed = false, m_everything = true;
     CStringArray m_handles;
     AcGePoint3dArray m_minimums, m_maximums;
+    mutable bool m_placesRead = false;
+    mutable std::unordered_set<AcDbObjectId> m_balloonsInWindow, m_balloonsOutside;
 };
 
 // The balloon a row belongs by: the first of the row's linked balloons that links the row
