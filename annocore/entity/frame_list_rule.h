@@ -71,9 +71,9 @@ AcGePoint3d ListPointOfRow(AcDbObjectId row);
 // Visits, open for read in stored order, the rows of model space (of the class when
 // `className` is not null: an empty or "NULL" stored class is the standard one, compared
 // without case) that belong to the window's list. The rows are found through the
-// annotation index and the frames taken from their kept extents; with SUITE_VERIFY_CACHES=1
-// in the environment the rows found are compared with those a walk of model space and of
-// the frames finds, and a difference ends the program with a message.
+// annotation index and the frames taken from their kept extents; in the verify mode
+// (annocore/frame/cache_verification.h) the rows found are compared with those a walk of
+// model space and of the frames finds, and a difference stops the program.
 void VisitFrameListRows(const AcGePoint3d& windowMin, const AcGePoint3d& windowMax, const CString* className,
                         const std::function<void(CZRVDimEntity*)>& visit);
 // CollectTableRowsInWindow for the window's whole list: the rows of the class that belong
