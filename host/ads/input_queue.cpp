@@ -89,3 +89,38 @@ InputEntry InputQueue::take() {
 }
 
 InputQueue& currentInputQueue() { return curDoc()->part<InputQueue>(); }
+
+std::wstring InputEntry::description() const {
+    wchar_t buf[96];
+    switch (kind) {
+    case Kind::Point:
+        std::swprintf(buf, 96, L"the point %.15g,%.15g", point[0], point[1]);
+        return buf;
+    case Kind::PickAt:
+        std::swprintf(buf, 96, L"the click at %.15g,%.15g", point[0], point[1]);
+        return buf;
+    case Kind::PickHandle: return L"the pick of #" + text;
+    case Kind::CursorMove:
+        std::swprintf(buf, 96, L"the cursor move to %.15g,%.15g", point[0], point[1]);
+        return buf;
+    case Kind::MouseButton:
+        std::swprintf(buf, 96, L"the mouse button at %.15g,%.15g", point[0], point[1]);
+        return buf;
+    case Kind::Number: return L"the number " + typedText();
+    case Kind::Text:
+    case Kind::Keyword: return L"the text \"" + text + L"\"";
+    case Kind::Enter: return L"Enter";
+    case Kind::Cancel: return L"Escape";
+    case Kind::KeyPress:
+        if (code == 0x1B) return L"the key Escape";
+        if (code == 0x0D) return L"the key Enter";
+        return L"the key " + std::to_wstring(code);
+    case Kind::DialogAction: {
+        std::wstring action = text;
+        if (!target.empty()) action += L" " + target;
+        if (!value.empty()) action += L" " + value;
+        return L"the dialog action \"" + action + L"\"";
+    }
+    }
+    return L"an answer";
+}
