@@ -44,7 +44,7 @@ const DialogTemplate kSample = {
     }};
 DialogTemplateRegistration registerSample(IDD_SAMPLE, kSample);
 
-enum { IDD_UNTITLED = 9002 };
+enum { IDD_UNTITLED = 9091 };
 const DialogTemplate kUntitled = {L"", 100, 60, L"宋体", 9, 0, {{IDOK, DialogControlKind::DefPushButton, L"确定", 20, 40, 50, 14}}};
 DialogTemplateRegistration registerUntitled(IDD_UNTITLED, kUntitled);
 
@@ -309,8 +309,8 @@ TEST_F(DialogTest, ADialogWithoutACaptionIsNamedByItsTemplate) {
     CDialog dlg(IDD_UNTITLED);
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     hostSetInputFaultWatcher(nullptr);
-    EXPECT_EQ(unanswered, L"[Dialog] #9002");
-    EXPECT_NE(currentTranscript().text().find(L"[Dialog] #9002\n[Dialog] #9002 closed with 2"), std::wstring::npos)
+    EXPECT_EQ(unanswered, L"[Dialog] #9091");
+    EXPECT_NE(currentTranscript().text().find(L"[Dialog] #9091\n[Dialog] #9091 closed with 2"), std::wstring::npos)
         << currentTranscript().text();
 }
 
