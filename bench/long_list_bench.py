@@ -8,13 +8,20 @@ the frame (button 260), most of it standing beyond the frame's edge, then:
   as text once and the lines counted);
 - again: the list generated again (button 260), which must leave R rows, each number once;
 - placed: a new balloon placed at the next number (C:ZrvVHXH1), its row put in among every
-  row of the list, those beyond the frame too, and the list laid out again; after the
-  repeats the drawing must hold R + repeats rows, each number once.
+  row of the list, those beyond the frame too, and the list laid out again;
+- append: then one line appended in the editor ("追加一行", button 266), which makes its row
+  in the list at once: the run of APPENDS appends less the run opened and left, over
+  APPENDS; at the end the drawing must hold R + repeats + APPENDS * repeats rows, each
+  number once.
 
 Each step is repeated and printed as median and range (min-max) in ms with the growth
 exponent between the sizes (1.0 is linear) and the load average before and after.
 
     bench/long_list_bench.py --sizes 800,4000 --repeats 5
+    bench/long_list_bench.py --sizes 800,4000 --repeats 1 --instructions   # callgrind counts
+
+With --instructions the runs go under callgrind, which writes its counts at each call of
+the clock, and each step is given in instructions (millions) instead of ms.
 
 Run it with /usr/bin/python3 (ezdxf makes the frame) from a built tree (build/).
 """
@@ -29,7 +36,10 @@ import sys
 import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(ROOT, "bench"))
+import parts_list_bench  # noqa: E402  (its cadhost run and the steps' values)
 ROWS_FILTER = "'((1 . \"_ZRV_REG_TABLEROW\"))"
+APPENDS = 5
 
 
 def balloon_lines(r):
@@ -57,43 +67,41 @@ def script(r, repeats, exported):
     for k in range(repeats):
         x = 300.0 + 4.0 * k
         out += timed("placed", ['> "" %g,200 %g,230 ""' % (x, x), "(C:ZrvVHXH1)"])
+    # The appended lines come after the new balloons, which take the numbers after the list's.
+    for _ in range(repeats):
+        out += timed("reopen", [">> click IDCANCEL", "ZrvVHMXB"])
+        out += timed("open+append", [">> click 266"] * APPENDS + [">> click IDCANCEL", "ZrvVHMXB"])
     out += ['(setq s (ssget "X" %s))' % ROWS_FILTER,
             '(princ (strcat "\\n<rows " (itoa (if s (sslength s) 0)) ">"))']
     return out
 
 
-def run_size(build, r, repeats, work):
+def run_size(build, r, repeats, work, counted):
     install = os.path.join(work, "install-%d" % r)
     shutil.copytree(os.path.join(build, "install"), install)
     frame = os.path.join(work, "frame.dxf")
     subprocess.run(["/usr/bin/python3", os.path.join(ROOT, "partlist", "layout", "testdata", "make_layout_frame.py"),
                     frame], check=True)
     exported = os.path.join(work, "exported-%d.txt" % r)
-    path = os.path.join(work, "long-%d.scr" % r)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write("\n".join(script(r, repeats, exported)) + "\n")
     saved = os.path.join(work, "long-%d.dxf" % r)
-    result = subprocess.run([os.path.join(build, "bin", "cadhost"), "--install", install, "--open", frame,
-                             "--script", path, "--save", saved], capture_output=True, text=True)
-    out = result.stdout
-    if result.returncode != 0:
-        raise RuntimeError("cadhost failed for %d rows:\n%s\n%s" % (r, out[-3000:], result.stderr[-3000:]))
+    out, _, totals = parts_list_bench.cadhost_run(build, install, ["--open", frame, "--save", saved],
+                                                  script(r, repeats, exported), work, "long-%d" % r, counted, None)
     with open(exported, "rb") as f:
         lines = [line for line in f.read().split(b"\n") if line.strip()]
     if len(lines) != r + 1:
         raise RuntimeError("%d rows: the editor holds %d lines" % (r, len(lines) - 1))
     rows = re.findall(r"<rows (\d+)>", out)
-    if rows != [str(r + repeats)]:
-        raise RuntimeError("%d rows: the drawing holds %s rows after the new balloons" % (r, rows))
+    total = r + APPENDS * repeats + repeats
+    if rows != [str(total)]:
+        raise RuntimeError("%d rows: the drawing holds %s rows after the appends and new balloons" % (r, rows))
     check = subprocess.run(["/usr/bin/python3", os.path.join(ROOT, "partlist", "tables", "testdata",
                                                              "editor_dxf_check.py"), saved],
                            capture_output=True, text=True, check=True)
     numbers = sorted(int(line.split("|")[1]) for line in check.stdout.splitlines() if line.startswith("ROW|"))
-    if numbers != list(range(1, r + repeats + 1)):
-        raise RuntimeError("%d rows: the numbers are not 1 .. %d, each once" % (r, r + repeats))
-    found = {}
-    for name, ms in re.findall(r"<T (\S+) ([-0-9.eE+]+)>", out):
-        found.setdefault(name, []).append(float(ms))
+    if numbers != list(range(1, total + 1)):
+        raise RuntimeError("%d rows: the numbers are not 1 .. %d, each once" % (r, total))
+    found = parts_list_bench.step_values(out, totals)
+    found["append"] = [(a - o) / APPENDS for a, o in zip(found.pop("open+append"), found.pop("reopen"))]
     return found
 
 
@@ -102,23 +110,30 @@ def main():
     parser.add_argument("--build", default=os.path.join(ROOT, "build"))
     parser.add_argument("--sizes", default="800,4000")
     parser.add_argument("--repeats", type=int, default=5)
+    parser.add_argument("--instructions", action="store_true",
+                        help="counts each step's instructions (millions) with callgrind instead of timing it")
+    parser.add_argument("--keep-counts", metavar="DIR", help="with --instructions, keeps callgrind's files in DIR")
     args = parser.parse_args()
     sizes = [int(s) for s in args.sizes.split(",") if s]
     before = open("/proc/loadavg").read().split()[:3]
     work = tempfile.mkdtemp(prefix="long_list_bench_")
     try:
-        results = {r: run_size(args.build, r, args.repeats, work) for r in sizes}
+        parts_list_bench.KEPT_COUNTS = args.keep_counts
+        results = {r: run_size(args.build, r, args.repeats, work, args.instructions) for r in sizes}
     finally:
         shutil.rmtree(work, ignore_errors=True)
     after = open("/proc/loadavg").read().split()[:3]
     print("| step | " + " | ".join("%d rows" % r for r in sizes) + " | growth |")
     print("|---|" + "---|" * (len(sizes) + 1))
-    for step in ("open", "again", "placed"):
+    for step in ("open", "again", "placed", "append"):
         cells, medians = [], []
         for r in sizes:
             values = results[r][step]
             medians.append(statistics.median(values))
-            cells.append("%.1f (%.1f-%.1f) ms" % (medians[-1], min(values), max(values)))
+            if args.instructions:
+                cells.append("%.1f M (%.1f-%.1f)" % (medians[-1] / 1e6, min(values) / 1e6, max(values) / 1e6))
+            else:
+                cells.append("%.1f (%.1f-%.1f) ms" % (medians[-1], min(values), max(values)))
         growth = ""
         if len(sizes) > 1 and medians[0] > 0:
             growth = "%.2f" % (math.log(medians[-1] / medians[0]) / math.log(sizes[-1] / sizes[0]))

@@ -303,6 +303,11 @@ public:
     // holds param already, the property list what the writer would make of it, and a
     // refill from that list would give the block again.
     bool TableRowAlreadyHolds(const TableRowParam& param) const;
+    // True when SetTableRowParam(param) would write the property list the row holds
+    // already: the listed fields of param are the block's, and the list holds the block.
+    // The block's derived cells and width may differ; the next refill makes them again from
+    // the same list either way.
+    bool TableRowListWouldHold(const TableRowParam& param) const;
     // True when a refill of the block from the list (as drawing does) would leave the block
     // and the cached width as they are, for a list that holds what the writer makes of it.
     bool TableRowRefillKeepsBlock() const;

@@ -1,7 +1,7 @@
 // The indexes read what an outermost LISP command changed as it ends.
 #include "annocore/entity/index_catch_up.h"
 
-#include <cwchar>
+#include <cwctype>
 #include <vector>
 
 #include "annocore/entity/annotation_index.h"
@@ -14,8 +14,8 @@ namespace {
 
 class CatchUpReactor : public AcEditorReactor {
 public:
-    // LISP typed at the prompt: a LISP command ("(C:NAME)") is caught up after, a plain
-    // expression is not (it is part of whatever the user does next).
+    // LISP typed at the prompt: a LISP command ("(C:NAME)", in either case) is caught up
+    // after, a plain expression is not (it is part of whatever the user does next).
     void lispWillStart(const ACHAR* firstLine) override {
         m_lisp.push_back(IsLispCommand(firstLine));
         if (m_lisp.back() && m_depth++ == 0) m_entitiesBefore = ModelSpaceEntityCount();
@@ -35,8 +35,9 @@ private:
         CatchUpModelSpaceFrames();
     }
 
+    // LISP names know no case: "(c:cftc)" is the command C:CFTC.
     static bool IsLispCommand(const ACHAR* firstLine) {
-        return firstLine && std::wcsncmp(firstLine, L"(C:", 3) == 0;
+        return firstLine && firstLine[0] == L'(' && std::towupper(firstLine[1]) == L'C' && firstLine[2] == L':';
     }
     void LispEnd() {
         if (m_lisp.empty()) return;

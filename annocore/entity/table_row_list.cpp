@@ -143,6 +143,12 @@ bool CZRVDimEntity::TableRowAlreadyHolds(const TableRowParam& param) const {
            TableRowRefillKeepsBlock();
 }
 
+bool CZRVDimEntity::TableRowListWouldHold(const TableRowParam& param) const {
+    const TableRowParam& p = KindBlock<TableRowParam>();
+    return SameListedFields(kTableRowListFields, param, p) &&
+           KindListAlreadyHolds(kTableRowKind, p.ptBase0, kTableRowListFields, p);
+}
+
 // What ReadTableRowList does to a block read back from the list the writer made of it:
 // it mends the cross-line colour and the scale, and rebuilds the cells and the width.
 bool CZRVDimEntity::TableRowRefillKeepsBlock() const {

@@ -164,6 +164,55 @@ TEST_F(DrawingFramesTest, ModelSpaceFrameExtentsFollowWhatTheFramesDraw) {
     }
 }
 
+// A frame's attribute changed and a reference of another block added to the frame's
+// block between two questions: the frame's extents are taken again, and what its block
+// draws must be found again too, so that a later change of the nested block still reaches
+// the frame.
+TEST_F(DrawingFramesTest, ANestedBlockAddedWithAnAttributeChangeStillReachesTheFrame) {
+    const AcDbObjectId frame = addFrame(AcGePoint3d(1000, 0, 0));
+    const AcDbObjectId tk = defineRectangleBlock(L"TK_A4", 210, 297);
+    const AcDbObjectId nested = defineBlock(L"TK_INNER", {new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 10, 0))});
+    AcDbObjectId attribute;
+    {
+        AcDbBlockReference* reference = nullptr;
+        ASSERT_EQ(acdbOpenObject(reference, frame, AcDb::kForWrite), Acad::eOk);
+        auto* text = new AcDbAttribute(AcGePoint3d(1000, 500, 0), L"A", L"T");
+        text->setHeight(10);
+        reference->appendAttribute(attribute, text);
+        text->close();
+        reference->close();
+    }
+    auto appendTo = [](AcDbObjectId block, AcDbEntity* entity) {
+        AcDbBlockTableRecord* record = nullptr;
+        ASSERT_EQ(acdbOpenObject(record, block, AcDb::kForWrite), Acad::eOk);
+        record->appendAcDbEntity(entity);
+        record->close();
+        entity->close();
+    };
+    ASSERT_EQ(collect(CollectModelSpaceFrames), 1);
+    const AcGePoint3d asMade = maximums[0];
+    EXPECT_EQ(asMade.x, 1210);
+
+    // The attribute's text changed and the nested block put into the frame's block, in one
+    // interval; the nested block's own extents stay inside the frame.
+    {
+        AcDbAttribute* text = nullptr;
+        ASSERT_EQ(acdbOpenObject(text, attribute, AcDb::kForWrite), Acad::eOk);
+        text->setTextString(L"B");
+        text->close();
+    }
+    appendTo(tk, new AcDbBlockReference(AcGePoint3d(0, 0, 0), nested));
+    ASSERT_EQ(collect(CollectModelSpaceFrames), 1);
+    EXPECT_EQ(maximums[0], asMade);
+
+    // The nested block grows past the frame.
+    appendTo(nested, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(600, 700, 0)));
+    ASSERT_EQ(collect(CollectModelSpaceFrames), 1);
+    EXPECT_EQ(maximums[0], AcGePoint3d(1600, 700, 0));
+    ASSERT_EQ(collect(CollectFrames), 1);
+    EXPECT_EQ(maximums[0], AcGePoint3d(1600, 700, 0)) << "as a fresh walk finds them";
+}
+
 TEST_F(DrawingFramesTest, AFrameInALayoutIsNotAModelSpaceFrame) {
     addFrame(AcGePoint3d(0, 0, 0));
     AcDbObjectId inLayout = addFrame(AcGePoint3d(0, 0, 0), L"*Paper_Space", {L"图样代号 L-1"});

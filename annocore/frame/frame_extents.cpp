@@ -30,7 +30,9 @@ void FrameExtentsCache::Follow(const std::vector<AcDbObjectId>& changed, uint64_
     }
     std::unordered_set<AcDbObjectId> blocks;
     for (const AcDbObjectId& id : changed) {
-        if (m_taken.empty()) return;
+        // No extents left to drop: the lists of what the blocks draw go too, as the changes
+        // not read may have changed them (each is found again when a frame asks).
+        if (m_taken.empty()) return Clear();
         if (!ObjectChanged(id, blocks)) return Clear();
     }
     if (!blocks.empty()) BlocksChanged(blocks);

@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "ads/resbuf.h"
+#include "annocore/entity/dim_entity.h"
+#include "db/db.h"
 #include "lisp/lisp_engine.h"
 #include "partlist/layout/header_inserts.h"
 #include "partlist/layout/layout_rows.h"
@@ -116,4 +119,35 @@ void LayoutRowsAtBasePoint(const AcDbObjectIdArray& rows, AcDbObjectId frame, co
         PlaceLayoutRow(rows[j], place, false);
     }
     if (column == 1) EraseEntity(laterHeader);
+}
+
+bool AppendRowsAtBasePoint(const AcDbObjectIdArray& rows, int firstNew) {
+    if (firstNew < 1 || firstNew >= rows.length()) return false;
+    LayoutRow firstRow, last;
+    if (!ReadLayoutRow(rows[0], firstRow) || firstRow.height < 1e-6 || !ReadLayoutRow(rows[firstNew - 1], last))
+        return false;
+    const double w = firstRow.width;
+    const std::set<long> breaks = ForcedBreaks();
+    const bool search = ReadLayoutInt(L"RowSearch", 1) != 0;
+    const std::set<AcDbObjectId> ownRows(rows.asArrayPtr(), rows.asArrayPtr() + rows.length());
+    // After a row the cursor stands at its lower-left corner plus the table's width and
+    // its height, whether it began its column or not.
+    CZRVDimEntity* entity = nullptr;
+    if (acdbOpenObject(entity, rows[firstNew - 1], AcDb::kForRead) != Acad::eOk) return false;
+    AcGePoint3d cursor = entity->TableRowBlock().ptBase0 + AcGeVector3d(w, last.rowHeight, 0);
+    entity->close();
+    std::vector<std::pair<AcDbObjectId, AcGePoint3d>> places;
+    for (int j = firstNew; j < rows.length(); ++j) {
+        LayoutRow row;
+        if (!ReadLayoutRow(rows[j], row)) return false;
+        const double h = row.rowHeight;
+        if (breaks.count(j) > 0) return false;
+        if (search && CountCrossing(cursor + AcGeVector3d(-w + h, 0, 0), cursor + AcGeVector3d(-h, 1.5 * h, 0),
+                                    [&](AcDbObjectId id) { return !ownRows.count(id); }) > 0)
+            return false;
+        places.emplace_back(rows[j], cursor - AcGeVector3d(w, 0, 0));
+        cursor += AcGeVector3d(0, h, 0);
+    }
+    for (const auto& [id, place] : places) PlaceLayoutRow(id, place, false);
+    return true;
 }

@@ -14,3 +14,9 @@
 // "Zrv_Mxb_Colmnun_Number_Data" (1070 row counts); "RowSearch" 0 turns the room test off.
 void LayoutRowsAtBasePoint(const AcDbObjectIdArray& rows, AcDbObjectId frame, const AcGePoint3d& base,
                            const AcGePoint3d& second, AcDbObjectId firstHeader, AcDbObjectId laterHeader);
+// The rows from `firstNew` on, appended to a list the default-position layout laid out:
+// each takes the slot LayoutRowsAtBasePoint would give it, on top of the column of the
+// row before, the rows above it left where they stand. False, nothing moved, when a
+// new row would begin a column (its room taken, or a forced break before it): then the
+// whole list is laid out again.
+bool AppendRowsAtBasePoint(const AcDbObjectIdArray& rows, int firstNew);

@@ -81,6 +81,11 @@ int LayoutRowsInFrame(AcDbObjectIdArray rows, AcDbObjectId frame, const AcGePoin
     return layout.mode;
 }
 
+bool AppendRowsInFrame(const AcDbObjectIdArray& rows, int firstNew, AcDbObjectId frame) {
+    TableLayoutRecord layout;
+    return ReadTableLayout(frame, layout) == 1 && AppendRowsAtBasePoint(rows, firstNew);
+}
+
 int ReportRowsBeyondFrame(const AcDbObjectIdArray& rows, const AcGePoint3d& windowMin, const AcGePoint3d& windowMax) {
     if (windowMin.distanceTo(windowMax) < 1e-6) return 0;
     std::vector<int> outside;

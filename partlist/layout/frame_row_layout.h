@@ -27,6 +27,11 @@ inline constexpr const wchar_t* kRowsBeyondFrame =
 // no usable layout, the list is empty or its first id is no parts-list row.
 int LayoutRowsInFrame(AcDbObjectIdArray rows, AcDbObjectId frame, const AcGePoint3d& windowMin,
                       const AcGePoint3d& windowMax);
+// The rows from `firstNew` on appended to a list the frame's layout laid out (rows in
+// list order): placed in the next slots, the rows above them left in place, when the
+// frame's layout is the default position and they continue its last column. False,
+// nothing changed, otherwise: the whole list is to be laid out (LayoutRowsInFrame).
+bool AppendRowsInFrame(const AcDbObjectIdArray& rows, int firstNew, AcDbObjectId frame);
 // Tells the user, on one command-line line, the numbers of the rows that stand outside
 // the frame's window (a list longer than its frame goes on beyond the frame's edge) and
 // the way out: a larger frame, or the list on pages outside the drawing. Equal corners

@@ -7,6 +7,7 @@
 #include "annocore/entity/kind_old_records.h"
 #include "db/db.h"
 #include "db/entities/block_reference.h"
+#include "db/tables/layer_table_record.h"
 #include "db/entlist/entity_lists.h"
 #include "draftlib/sysvar_access.h"
 #include "partlist/frame/player_layers.h"
@@ -35,8 +36,37 @@ int IsTableRowEntity(AcDbObjectId id) {
     return row ? int{RTNORM} : int{RTERROR};
 }
 
+bool RowBlockIsItsRefill(const CZRVDimEntity* row) {
+    return AnnotationDisplayDrawChangesNothing(row) || row->TableRowAlreadyHolds(row->TableRowBlock());
+}
+
+namespace {
+
+// Whether the entity's layer opens for read and is not locked (an entity on a locked
+// layer does not open for write).
+bool OnUnlockedLayer(const AcDbEntity* entity) {
+    AcDbLayerTableRecord* layer = nullptr;
+    if (acdbOpenObject(layer, entity->layerId(), AcDb::kForRead) != Acad::eOk) return false;
+    const bool locked = layer->isLocked();
+    layer->close();
+    return !locked;
+}
+
+}  // namespace
+
 int ReadRowParams(AcDbObjectId id, TableRowParam& block) {
     AcDbEntity* entity = nullptr;
+    // A row that holds the block a write open (which draws what the display owes) would
+    // give is read without opening it for write, which would file it for undo.
+    if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) return RTERROR;
+    if (const CZRVDimEntity* annotation = CZRVDimEntity::cast(entity);
+        annotation && OnUnlockedLayer(annotation) && RowBlockIsItsRefill(annotation)) {
+        const bool row = EntityNameIsRow(annotation);
+        if (row) annotation->GetTableRowParam(block);
+        entity->close();
+        return row ? int{RTNORM} : int{RTERROR};
+    }
+    entity->close();
     if (acdbOpenObject(entity, id, AcDb::kForWrite) != Acad::eOk) return RTERROR;
     if (const CZRVDimEntity* annotation = CZRVDimEntity::cast(entity)) {
         const bool row = EntityNameIsRow(annotation);
@@ -129,9 +159,14 @@ void SetTableRowNumberField(AcDbObjectId rowId, int TableRowParam::*field,
 }
 
 void SetRowsVisible(const AcDbObjectIdArray& rows, bool visible) {
+    const AcDb::Visibility wanted = visible ? AcDb::kVisible : AcDb::kInvisible;
     for (int i = 0; i < rows.length(); ++i) {
         AcDbEntity* row = nullptr;
-        if (acdbOpenObject(row, rows[i], AcDb::kForWrite) != Acad::eOk) continue;
+        // A parts-list row (which has no sub-entities) shown as asked already is left alone.
+        if (acdbOpenObject(row, rows[i], AcDb::kForRead) != Acad::eOk) continue;
+        const bool already = CZRVDimEntity::cast(row) && row->visibility() == wanted;
+        row->close();
+        if (already || acdbOpenObject(row, rows[i], AcDb::kForWrite) != Acad::eOk) continue;
         row->setVisibility(visible ? AcDb::kVisible : AcDb::kInvisible, true);
         row->close();
     }

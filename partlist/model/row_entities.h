@@ -13,13 +13,18 @@
 #include "ge/point3d.h"
 #include "mfc/cstring.h"
 
+class CZRVDimEntity;
+
 // RTNORM when the object is an annotation whose EntityName property is
 // "_ZRV_REG_TABLEROW" (without case), else RTERROR.
 int IsTableRowEntity(AcDbObjectId id);
-// Fills the block from a row entity (opened for writing, so a row on a locked layer does
+// Fills the block from a row entity (as opened for writing, so a row on a locked layer does
 // not read) or from the older form (26 values, each with one of its two codes). RTNORM
 // or RTERROR; a broken older form leaves the values read before the fault.
 int ReadRowParams(AcDbObjectId id, TableRowParam& block);
+// True when the row's block is what a refill from its list (as the display's draw or an
+// open for write makes) would give: the block may be read as it stands.
+bool RowBlockIsItsRefill(const CZRVDimEntity* row);
 // Creates a row through the annotation module: the typed argument list of the block, the
 // insertion point, the balloon handle ("0" or empty: no balloon) and the link index (-1
 // appends), on the layer player.dat maps to "明细表层", the current layer set back

@@ -258,22 +258,32 @@ int CKVDoRevTableRow::UpdateEntity(const ads_name entity, bool copyToBalloons) {
     AcDbObjectId id;
     if (acdbGetObjectId(id, entity) != Acad::eOk || !CellsStorable()) return RTERROR;
     CZRVDimEntity* row = nullptr;
-    if (acdbOpenObject(row, id, AcDb::kForWrite) != Acad::eOk) return RTERROR;
+    // Read first: a row that holds the block already is not opened for write.
+    if (acdbOpenObject(row, id, AcDb::kForRead) != Acad::eOk) return RTERROR;
     PropertyValueRecord kind;
     if (!row->FindProperty(L"EntityName", kind) || kind.textValue.CompareNoCase(kRowKind) != 0) {
         row->close();
         return RTERROR;
     }
+    const TableRowParam made = MakeBlock();
+    auto withCorners = [&made](const CZRVDimEntity* entity) {
+        TableRowParam block = made;
+        AcGePoint3d* corners[] = {&block.ptBase0, &block.ptBase1, &block.ptBase2, &block.ptBase3};
+        const wchar_t* keys[] = {L"ptBase0", L"ptBase1", L"ptBase2", L"ptBase3"};
+        for (int c = 0; c < 4; ++c) {
+            PropertyValueRecord corner;
+            if (entity->FindProperty(keys[c], corner)) *corners[c] = corner.pointValue;
+        }
+        return block;
+    };
     const AcDbObjectIdArray links = row->GetTableRowLinkIds();
-    TableRowParam block = MakeBlock();
-    AcGePoint3d* corners[] = {&block.ptBase0, &block.ptBase1, &block.ptBase2, &block.ptBase3};
-    const wchar_t* keys[] = {L"ptBase0", L"ptBase1", L"ptBase2", L"ptBase3"};
-    for (int c = 0; c < 4; ++c) {
-        PropertyValueRecord corner;
-        if (row->FindProperty(keys[c], corner)) *corners[c] = corner.pointValue;
-    }
-    row->SetTableRowParam(block);
+    const bool holds = row->TableRowListWouldHold(withCorners(row));
     row->close();
+    if (!holds) {
+        if (acdbOpenObject(row, id, AcDb::kForWrite) != Acad::eOk) return RTERROR;
+        row->SetTableRowParam(withCorners(row));
+        row->close();
+    }
     if (copyToBalloons) CopyToBalloons(id, links);
     return RTNORM;
 }

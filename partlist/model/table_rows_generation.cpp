@@ -126,6 +126,22 @@ int PlaceTable(const AcDbObjectIdArray& rows, bool fromLowerRight) {
     return RTNORM;
 }
 
+// Whether the pruning of a row's links leaves it as it is: not a row, or a row whose
+// linked balloons all link it back and, when it has none, already of kind 1, drawn as
+// it stands.
+bool RowKeepsItsLinks(const CZRVDimEntity* row) {
+    if (row->GetKindName().CompareNoCase(kRowKind) != 0) return true;
+    if (!RowBlockIsItsRefill(row)) return false;
+    AcDbObjectIdArray mutual;
+    GetMutualBalloonLinks(row, mutual);
+    if (!(mutual == row->GetTableRowLinkIds())) return false;
+    if (!mutual.isEmpty()) return true;
+    TableRowParam p;
+    row->GetTableRowParam(p);
+    p.iRowType = 1;
+    return row->TableRowAlreadyHolds(p);
+}
+
 }  // namespace
 
 void GetMutualBalloonLinks(const CZRVDimEntity* row, AcDbObjectIdArray& balloons) {
@@ -161,12 +177,17 @@ int GenerateTableRows(const AcGePoint3d& minimum, const AcGePoint3d& maximum, Ac
     };
     for (int i = 0; i < rows.length(); ++i) {
         CZRVDimEntity* row = nullptr;
-        if (acdbOpenObject(row, rows[i], AcDb::kForWrite) != Acad::eOk) continue;
+        // A row whose links and kind stay as they are is only read.
+        if (acdbOpenObject(row, rows[i], AcDb::kForRead) != Acad::eOk) continue;
+        if (!RowKeepsItsLinks(row)) {
+            row->close();
+            if (acdbOpenObject(row, rows[i], AcDb::kForWrite) != Acad::eOk) continue;
+        }
         int rowType = ShortProperty(row, L"iRowType");
         CString className = TextProperty(row, L"sClassName");
         const int show = ShortProperty(row, L"iShow");
         const int number = ShortProperty(row, L"iDoRev");
-        if (row->GetKindName().CompareNoCase(kRowKind) == 0) {
+        if (row->isWriteEnabled() && row->GetKindName().CompareNoCase(kRowKind) == 0) {
             AcDbObjectIdArray mutual;
             GetMutualBalloonLinks(row, mutual);
             row->SetTableRowLinkIds(mutual);

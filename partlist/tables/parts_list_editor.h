@@ -25,6 +25,7 @@
 #include "mfc/image_list.h"
 #include "mfc/message_map.h"
 #include "partlist/model/table_define.h"
+#include "partlist/tables/written_lines.h"
 #include "widgets/img_button.h"
 
 class CKVDoRev;
@@ -142,6 +143,10 @@ public:
     CUIntArray rowEntry, rowShared;
     int iCaptionHeight = 0;
     AcGeVector3d vStackDir{0, 1, 0};
+    // The rows UpdateListRows made for lines without one, in the order made.
+    AcDbObjectIdArray rowsMadeNow;
+    // The rows as the grid last wrote them: a line written again unchanged is left alone.
+    WrittenLines writtenLines;
 
 protected:
     // For the general dialog: its template and the differences it hooks in.
@@ -220,6 +225,8 @@ public:
     // Generation helpers.
     void FillBalloonItemFromGrid(CKVDoRev& record, int item, int row);
     void FillRowCellsFromGrid(CKVDoRevTableRow& record, int row);
+    // The texts a line gives its row's cells, one per column field in the fields' order.
+    std::vector<CString> LineCells(int row) const;
     static void SetRowShowOrder(AcDbObjectId row, int order);
     // The steps of GenerateTable: the grid written into the rows and balloon items that
     // exist (true when a row did; a row gives the row height, the first balloon of a

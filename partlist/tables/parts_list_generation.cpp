@@ -64,6 +64,7 @@ void CDLGXHTableDetail::GenerateTable(int closing) {
     if (LayOutGeneratedRows())
         ReportRowsBeyondFrame(iTableExisted ? typedRows : resultRowIds, ptFrameCorner1, ptFrameCorner2);
     if (ReloadGridFromDrawing()) iTableExistedResult = iTableExisted;
+    writtenLines.Settle();
 }
 
 // The grid shows the drawing again: the class's entries read anew, the class and its
@@ -117,7 +118,13 @@ bool CDLGXHTableDetail::LayOutGeneratedRows() {
         byHand(kNoFrameLayout);
     } else if (standardInFrame) {
         SetRowsVisible(rows, true);
-        inFrame = LayoutRowsInFrame(rows, frame, ptFrameCorner1, ptFrameCorner2) >= 0;
+        // Rows made now at the list's end take the next slots; otherwise the whole list
+        // is laid out again.
+        const int firstNew = rows.length() - rowsMadeNow.length();
+        bool atEnd = firstNew >= 1;
+        for (int i = firstNew; atEnd && i < rows.length(); ++i) atEnd = rowsMadeNow.contains(rows[i]);
+        inFrame = (atEnd && AppendRowsInFrame(rows, firstNew, frame)) ||
+                  LayoutRowsInFrame(rows, frame, ptFrameCorner1, ptFrameCorner2) >= 0;
     }
     SetupToolTips();
     return inFrame;

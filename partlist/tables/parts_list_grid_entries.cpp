@@ -73,13 +73,22 @@ void CDLGXHTableDetail::FillBalloonItemFromGrid(CKVDoRev& record, int item, int 
     record.SetItem(item);
 }
 
+std::vector<CString> CDLGXHTableDetail::LineCells(int row) const {
+    std::vector<CString> cells;
+    cells.reserve(static_cast<size_t>(columnFields.GetSize()));
+    for (int i = 0; i < columnFields.GetSize(); ++i) {
+        const int column = IsKey(columnFields[i], L"序号") ? 0 : i + 1;
+        cells.push_back(column < m_pGrid->GetColumnCount() ? CellText(m_pGrid, row, column) : CString());
+    }
+    return cells;
+}
+
 void CDLGXHTableDetail::FillRowCellsFromGrid(CKVDoRevTableRow& record, int row) {
+    const std::vector<CString> cells = LineCells(row);
     for (int i = 0; i < columnFields.GetSize(); ++i) {
         const CString& key = columnFields[i];
-        const bool numberColumn = IsKey(key, L"序号");
-        const int column = numberColumn ? 0 : i + 1;
-        CString value = column < m_pGrid->GetColumnCount() ? CellText(m_pGrid, row, column) : CString();
-        if (numberColumn) {
+        CString value = cells[static_cast<size_t>(i)];
+        if (IsKey(key, L"序号")) {
             int number = 0;
             record.iDoRev = GridCellNumber(value, number) ? number : 0;
         }
@@ -98,16 +107,25 @@ bool CDLGXHTableDetail::WriteGridIntoEntries(int lines, std::vector<AcGePoint3d>
         const AcDbObjectId id = entryIds[e];
         if (EntryKind(e) == 0) {
             if (id.isNull()) continue;
+            std::vector<CString> cells = LineCells(g);
+            double keptHeight = 0.0;
+            if (writtenLines.Unchanged(id, cells, g, keptHeight)) {
+                existed = true;
+                rowHeight = keptHeight;
+                continue;
+            }
             CKVDoRevTableRow record;
             if (record.LoadFromId(id) != RTNORM) continue;
             existed = true;
             rowHeight = record.dRowHeight;
             ads_name name;
+            bool written = false;
             if (acdbGetAdsName(name, id) == Acad::eOk) {
                 FillRowCellsFromGrid(record, g);
-                record.UpdateEntity(name, true);
+                written = record.UpdateEntity(name, true) == RTNORM;
             }
             SetRowShowOrder(id, g);
+            if (written) writtenLines.Keep(id, std::move(cells), g);
         } else if (EntryKind(e) == 1) {
             CKVDoRev balloon;
             if (balloon.LoadFromId(id) != RTNORM) continue;

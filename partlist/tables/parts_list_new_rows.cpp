@@ -138,6 +138,7 @@ void CDLGXHTableDetail::StackUpdatedEntries(int lines, double rowHeight) {
 void CDLGXHTableDetail::UpdateListRows(int lines, double rowHeight, AcDbObjectIdArray& typedRows) {
     BalloonTables tables;  // the rows made now change no definition
     const bool upward = vStackDir.isEqualTo(AcGeVector3d(0, 1, 0));
+    rowsMadeNow.setLogicalLength(0);
     acedSetStatusBarProgressMeter(L"更新明细表...", 0, lines);
     for (int g = 1; g <= lines; ++g) {
         acedSetStatusBarProgressMeterPos(g - 1);
@@ -151,6 +152,7 @@ void CDLGXHTableDetail::UpdateListRows(int lines, double rowHeight, AcDbObjectId
                 row.isNull())
                 continue;
             resultRowIds.append(row);
+            rowsMadeNow.append(row);
             SetRowShowOrder(row, g);
             TakeNewRow(g, e, row);
             CZRVDimEntity* entity = nullptr;
@@ -174,10 +176,17 @@ void CDLGXHTableDetail::UpdateListRows(int lines, double rowHeight, AcDbObjectId
             }
             entryIds[e] = row;
             resultRowIds.append(row);
+            rowsMadeNow.append(row);
             typedRows.append(row);
         } else if (IsTableRowEntity(entryIds[e]) == RTNORM) {
+            // A row that stands at its place already is not opened for write.
             CZRVDimEntity* entity = nullptr;
-            if (acdbOpenObject(entity, entryIds[e], AcDb::kForWrite) == Acad::eOk) {
+            bool there = false;
+            if (acdbOpenObject(entity, entryIds[e], AcDb::kForRead) == Acad::eOk) {
+                there = entity->TableRowPointsAlreadyAt(entryPos[e]);
+                entity->close();
+            }
+            if (!there && acdbOpenObject(entity, entryIds[e], AcDb::kForWrite) == Acad::eOk) {
                 entity->SetTableRowPoints(entryPos[e]);
                 entity->close();
             }

@@ -1,0 +1,71 @@
+// The rows the editor wrote and the stamps that tell whether they changed since.
+#include "partlist/tables/written_lines.h"
+
+#include "annocore/entity/dim_entity.h"
+#include "db/db.h"
+#include "partlist/model/row_entities.h"
+
+namespace {
+
+// The state stamp of an object that opens for read; false when it does not.
+bool ReadStamp(AcDbObjectId id, uint64_t& stamp) {
+    AcDbObject* object = nullptr;
+    if (acdbOpenObject(object, id, AcDb::kForRead) != Acad::eOk) return false;
+    stamp = object->hostStateStamp();
+    object->close();
+    return true;
+}
+
+}  // namespace
+
+bool WrittenLines::Unchanged(AcDbObjectId row, const std::vector<CString>& cells, int order, double& rowHeight) {
+    const auto found = m_kept.find(row);
+    if (found == m_kept.end()) return false;
+    Kept& kept = found->second;
+    if (!kept.settled || kept.order != order || kept.cells != cells) return false;
+    uint64_t stamp = 0;
+    if (!ReadStamp(row, stamp) || stamp != kept.stamp) return false;
+    for (int i = 0; i < kept.links.length(); ++i)
+        if (!ReadStamp(kept.links[i], stamp) || stamp != kept.linkStamps[static_cast<size_t>(i)]) return false;
+    rowHeight = kept.rowHeight;
+    kept.met = true;
+    return true;
+}
+
+void WrittenLines::Keep(AcDbObjectId row, std::vector<CString> cells, int order) {
+    Kept& kept = m_kept[row];
+    kept.cells = std::move(cells);
+    kept.order = order;
+    kept.settled = false;
+    kept.met = false;
+    CZRVDimEntity* entity = nullptr;
+    if (acdbOpenObject(entity, row, AcDb::kForRead) != Acad::eOk) {
+        m_kept.erase(row);
+        return;
+    }
+    kept.links = entity->GetTableRowLinkIds();
+    entity->close();
+    kept.met = true;
+}
+
+void WrittenLines::Settle() {
+    for (auto it = m_kept.begin(); it != m_kept.end();) {
+        Kept& kept = it->second;
+        CZRVDimEntity* row = nullptr;
+        bool keep = kept.met && acdbOpenObject(row, it->first, AcDb::kForRead) == Acad::eOk;
+        if (keep) {
+            // Balloons linked since would take the row's texts at its next write.
+            keep = row->GetTableRowLinkIds() == kept.links && RowBlockIsItsRefill(row);
+            kept.rowHeight = row->TableRowBlock().dRowHeight;
+            kept.stamp = row->hostStateStamp();
+            row->close();
+            kept.linkStamps.assign(static_cast<size_t>(kept.links.length()), 0);
+            for (int i = 0; keep && i < kept.links.length(); ++i)
+                keep = ReadStamp(kept.links[i], kept.linkStamps[static_cast<size_t>(i)]);
+        }
+        kept.settled = true;
+        kept.met = false;
+        if (keep) ++it;
+        else it = m_kept.erase(it);
+    }
+}
