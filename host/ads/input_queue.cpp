@@ -91,21 +91,17 @@ InputEntry InputQueue::take() {
 InputQueue& currentInputQueue() { return curDoc()->part<InputQueue>(); }
 
 std::wstring InputEntry::description() const {
-    wchar_t buf[96];
+    auto at = [this](const wchar_t* what) {
+        wchar_t buf[96];
+        std::swprintf(buf, 96, L"%ls %.15g,%.15g", what, point[0], point[1]);
+        return std::wstring(buf);
+    };
     switch (kind) {
-    case Kind::Point:
-        std::swprintf(buf, 96, L"the point %.15g,%.15g", point[0], point[1]);
-        return buf;
-    case Kind::PickAt:
-        std::swprintf(buf, 96, L"the click at %.15g,%.15g", point[0], point[1]);
-        return buf;
+    case Kind::Point: return at(L"the point");
+    case Kind::PickAt: return at(L"the click at");
     case Kind::PickHandle: return L"the pick of #" + text;
-    case Kind::CursorMove:
-        std::swprintf(buf, 96, L"the cursor move to %.15g,%.15g", point[0], point[1]);
-        return buf;
-    case Kind::MouseButton:
-        std::swprintf(buf, 96, L"the mouse button at %.15g,%.15g", point[0], point[1]);
-        return buf;
+    case Kind::CursorMove: return at(L"the cursor move to");
+    case Kind::MouseButton: return at(L"the mouse button at");
     case Kind::Number: return L"the number " + typedText();
     case Kind::Text:
     case Kind::Keyword: return L"the text \"" + text + L"\"";

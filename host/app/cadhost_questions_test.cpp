@@ -15,33 +15,13 @@
 #include <string>
 #include <vector>
 
-#include "ads/resbuf.h"
 #include "app/cadhost_capture.h"
 #include "app/install_copy_fixture.h"
-#include "lisp/lisp_engine.h"
-#include "win/folder_picker.h"
-#include "win/message_box.h"
+#include "app/question_stand_ins.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// (zrvquestion TYPE): a message box of the type (MB_OK 0, MB_YESNO 4 ...).
-int showQuestionBox(const resbuf* args, resbuf** result) {
-    *result = nullptr;
-    const UINT type = args && args->restype == RTSHORT ? static_cast<UINT>(args->resval.rint) : 0;
-    MessageBoxW(nullptr, L"继续吗?", L"问题", type);
-    return RTNORM;
-}
-
-// (zrvfolder): the folder picker.
-int pickFolder(const resbuf*, resbuf** result) {
-    *result = nullptr;
-    BROWSEINFOW info{};
-    info.lpszTitle = L"选择文件夹";
-    if (PIDLIST_ABSOLUTE list = SHBrowseForFolderW(&info)) CoTaskMemFree(list);
-    return RTNORM;
-}
 
 class CadhostQuestionsTest : public ::testing::Test {
 protected:
@@ -49,14 +29,8 @@ protected:
         folder = fs::temp_directory_path() / ("cadhost_questions_" + std::to_string(::getpid()));
         fs::create_directories(folder);
         install = copyInstallFolder();
-        lispRegisterFunction(L"ZRVQUESTION", showQuestionBox);
-        lispRegisterFunction(L"ZRVFOLDER", pickFolder);
     }
-    void TearDown() override {
-        lispUnregisterFunction(L"ZRVQUESTION");
-        lispUnregisterFunction(L"ZRVFOLDER");
-        fs::remove_all(folder);
-    }
+    void TearDown() override { fs::remove_all(folder); }
     std::string writeScript(const std::string& text, const std::string& name = "q.scr") {
         const fs::path path = folder / name;
         std::ofstream(path) << text;
@@ -76,6 +50,7 @@ protected:
     }
     fs::path folder;
     fs::path install;
+    question_stand_ins::Registered standIns;
 };
 
 // The involute gear table's dialog answered up to its OK (the table left to place).

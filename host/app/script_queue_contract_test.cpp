@@ -12,35 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "ads/resbuf.h"
 #include "app/cadhost_capture.h"
 #include "app/install_copy_fixture.h"
-#include "lisp/lisp_engine.h"
-#include "win/folder_picker.h"
-#include "win/message_box.h"
+#include "app/question_stand_ins.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// (zrvquestion2 TYPE): a message box of the type (MB_YESNO 4 ...).
-int showQuestionBox(const resbuf* args, resbuf** result) {
-    *result = nullptr;
-    const UINT type = args && args->restype == RTSHORT ? static_cast<UINT>(args->resval.rint) : 0;
-    MessageBoxW(nullptr, L"继续吗?", L"问题", type);
-    return RTNORM;
-}
-
-// (zrvfolder2): the folder picker, then a question box: Escape at the picker leaves the
-// box its own answer.
-int pickFolderThenAsk(const resbuf*, resbuf** result) {
-    *result = nullptr;
-    BROWSEINFOW info{};
-    info.lpszTitle = L"选择文件夹";
-    if (PIDLIST_ABSOLUTE list = SHBrowseForFolderW(&info)) CoTaskMemFree(list);
-    MessageBoxW(nullptr, L"继续吗?", L"问题", MB_YESNO);
-    return RTNORM;
-}
 
 class ScriptQueueContractTest : public ::testing::Test {
 protected:
@@ -48,14 +26,8 @@ protected:
         folder = fs::temp_directory_path() / ("script_queue_contract_" + std::to_string(::getpid()));
         fs::create_directories(folder);
         install = copyInstallFolder();
-        lispRegisterFunction(L"ZRVQUESTION2", showQuestionBox);
-        lispRegisterFunction(L"ZRVFOLDER2", pickFolderThenAsk);
     }
-    void TearDown() override {
-        lispUnregisterFunction(L"ZRVQUESTION2");
-        lispUnregisterFunction(L"ZRVFOLDER2");
-        fs::remove_all(folder);
-    }
+    void TearDown() override { fs::remove_all(folder); }
     // cadhost on the test's install copy, the script in the test's folder, which is also
     // where relative file names of the script go (the file dialogs' paths are absolute).
     CadhostRun run(const std::string& text, std::vector<std::string> more = {}) {
@@ -70,6 +42,7 @@ protected:
 
     fs::path folder;
     fs::path install;
+    question_stand_ins::Registered standIns;
 };
 
 // Two balloons in the A3 frame for the parts-list editor.
@@ -190,7 +163,7 @@ TEST_F(ScriptQueueContractTest, NoValueEndsCadhost) {
         EXPECT_EQ(r.status, 3) << action << "\n" << r.errors;
         EXPECT_EQ(r.errors.find(file("q.scr") + ":1: " + action + ": refused: "), 0u) << action << "\n" << r.errors;
     }
-    const CadhostRun box = run(">> answer 99999999999\n(zrvquestion2 4)\n");
+    const CadhostRun box = run(">> answer 99999999999\n(zrvquestion 4)\n");
     EXPECT_EQ(box.status, 3);
     EXPECT_EQ(box.errors.find(file("q.scr") + ":1: >> answer 99999999999: refused: answer 99999999999: no such button"), 0u)
         << box.errors;
@@ -206,7 +179,7 @@ TEST_F(ScriptQueueContractTest, EscapeAnswersExactlyOneQuestion) {
     EXPECT_TRUE(fs::exists(list)) << exported.output;
 
     // The folder picker cancelled: the question box after it takes its own answer.
-    const CadhostRun picked = run("> key:esc\n>> answer IDYES\n(zrvfolder2)\n");
+    const CadhostRun picked = run("> key:esc\n>> answer IDYES\n(zrvfolderthenask)\n");
     EXPECT_EQ(picked.status, 0) << picked.output << picked.errors;
     EXPECT_NE(picked.output.find("[选择文件夹] -> IDCANCEL\n[问题] 继续吗? -> IDYES"), std::string::npos) << picked.output;
 
