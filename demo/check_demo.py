@@ -32,6 +32,12 @@
   - no two parallel lines closer than 0.7 mm where they run side by side (faces that do
     not touch print as two lines);
   - sheet 2: the fit dimension of the gear on its seat, Ø20H7/k6;
+  - sheet 2: each part hatched in one direction and spacing in every section it is cut in
+    (the shaft in A—A, B—B and its two local sections, the gear in the main view and B—B),
+    and parts that touch in a section hatched apart;
+  - where chain-line axes cross on a circle's or an arc's centre, each direction has an
+    axis whose long dash holds the centre, clear of the dash's ends (the linetypes'
+    patterns times LTSCALE and the lines' own scales, blocks drawn out);
   - demo.pdf has two pages, A3 landscape (420 x 297 mm); each sheet's page draws only in
     black, its thin and thick lines 0.25 and 0.5 mm wide, its chain lines with their dots
     in the dash arrays, the gear's hatch and its root and pitch circles half as wide as its
@@ -84,7 +90,7 @@ SHEETS = {
     "assembly": {
         "title": dict(COMMON_TITLE, **{"图样名称": "轴组件", "图样代号": "GBD-01-00", "第张": "2"}),
         "annotations": {"_ZRV_REG_HANJIE": 1, "_ZRV_REG_DOREV": 6, "_ZRV_REG_TABLEROW": 6},
-        "host": {"DIMENSION": 5, "HATCH": 9},
+        "host": {"DIMENSION": 5, "HATCH": 11},
         # measurement, text: the key's fit in the hub, the gear's fit on its seat, the shaft,
         # the largest diameter, the length
         "dimensions": [(6.0, "6\\SJS9/h8;"), (20.0, "%%c20\\SH7/k6;"), (25.0, "%%c25"), (64.0, "%%c64"), (158.0, "")],
@@ -112,6 +118,18 @@ GEAR_TABLE = [["模数", "m", "2"], ["齿数", "Z", "30"], ["压力角", "α", "
 PARTS = [(1, "GBD-01-01", "轴", "1", "45"), (2, "GBD-01-02", "挡盘", "1", "Q235"), (3, "GBD-01-03", "齿轮", "1", "45"),
          (4, "GB/T 1096", "键 6×6×14", "1", "45"), (5, "GB/T 93", "垫圈 16", "1", "65Mn"),
          (6, "GB/T 6170", "螺母 M16", "1", "35")]
+# Sheet 2's parts by a point inside each section of them: the shaft in A—A, B—B and its
+# two local sections of the main view, the gear's section in the main view and its hub
+# in B—B, the key in B—B, the disc in the main view; and the parts that touch in a
+# section.
+SECTION_POINTS = {
+    "轴": [("A—A", (310.0, 185.0)), ("B—B", (265.0, 185.0)), ("keyway of Ø25", (90.0, 197.0)),
+          ("under the key", (185.0, 195.5))],
+    "齿轮": [("main view", (186.0, 210.0)), ("main view", (186.0, 170.0)), ("B—B", (265.0, 178.0))],
+    "键": [("B—B", (265.0, 199.0))],
+    "挡盘": [("main view", (173.0, 210.0)), ("main view", (173.0, 170.0))],
+}
+TOUCHING_PARTS = [("轴", "键"), ("轴", "齿轮"), ("键", "齿轮"), ("齿轮", "挡盘")]
 HEADER_BOX = (235.0, 61.0, 415.0, 71.0)
 HEADER_CAPTIONS = ["序号", "代号", "名称", "数量", "材料", "单重", "总重", "备注"]
 HEADER_CLASS = "轴组件"
@@ -513,6 +531,112 @@ def check_fit_dimension(doc, checks):
     checks.expect(len(fits) == 1, "assembly: the fit dimension Ø20H7/k6 of the gear on its seat (%d)" % len(fits))
 
 
+def hatch_lines(h):
+    """The hatch's line families: (direction in degrees 0-180, spacing), rounded."""
+    found = []
+    for line in (h.pattern.lines if h.pattern else []):
+        a = math.radians(line.angle)
+        spacing = abs(-line.offset[0] * math.sin(a) + line.offset[1] * math.cos(a))
+        found.append((round(line.angle % 180.0, 3), round(spacing, 3)))
+    return tuple(sorted(found))
+
+
+def point_in_hatch(h, point):
+    """Even-odd over the hatch's loops, flattened."""
+    inside_count = 0
+    for loop in path.from_hatch(h):
+        polygon = [(v.x, v.y) for v in loop.flattening(0.01)]
+        for (x1, y1), (x2, y2) in zip(polygon, polygon[1:] + polygon[:1]):
+            if (y1 > point[1]) != (y2 > point[1]):
+                x = x1 + (point[1] - y1) * (x2 - x1) / (y2 - y1)
+                if x > point[0]:
+                    inside_count += 1
+    return inside_count % 2 == 1
+
+
+def check_section_hatches(doc, checks):
+    hatches = [h for h in doc.modelspace().query("HATCH") if h.dxf.pattern_name.upper() != "SOLID"]
+    looks = {}
+    for part, places in SECTION_POINTS.items():
+        seen = []
+        for section, point in places:
+            found = [hatch_lines(h) for h in hatches if point_in_hatch(h, point)]
+            checks.expect(len(found) == 1, "assembly: the %s hatched in its section %s at %s (%d hatches)" %
+                          (part, section, point, len(found)))
+            seen.extend(found[:1])
+        checks.expect(len(set(seen)) == 1, "assembly: the %s hatched in one direction and spacing in every section %s" %
+                      (part, sorted(set(seen))))
+        looks[part] = seen[0] if seen else None
+    for a, b in TOUCHING_PARTS:
+        checks.expect(looks[a] != looks[b], "assembly: the %s and the %s, which touch, hatched apart %s %s" %
+                      (a, b, looks[a], looks[b]))
+
+
+def linetype_pattern(doc, name):
+    """A linetype's elements in drawing units at scale 1 (dashes, negative gaps, 0 dots)."""
+    lt = doc.linetypes.get(name) if name else None
+    try:
+        elements = list(lt.simplified_line_pattern()) if lt is not None else []
+    except (AttributeError, TypeError):
+        return []
+    return [abs(v) if i % 2 == 0 else -abs(v) for i, v in enumerate(elements)]  # dash, gap, dash, ...
+
+
+def curve_centres(entities):
+    centres = []
+    for e in entities:
+        if e.dxftype() in ("CIRCLE", "ARC"):
+            centres.append((e.dxf.center.x, e.dxf.center.y))
+        elif e.dxftype() == "LWPOLYLINE":
+            points = list(e.get_points("xyb"))
+            if e.closed:
+                points.append(points[0])
+            for (x1, y1, b), (x2, y2, _) in zip(points, points[1:]):
+                if abs(b) > 1e-9:
+                    centre = ezdxf.math.bulge_to_arc((x1, y1), (x2, y2), b)[0]
+                    centres.append((centre.x, centre.y))
+    return centres
+
+
+def check_axes_on_dashes(name, doc, checks):
+    ltscale = doc.header.get("$LTSCALE", 1.0)
+    entities = [p for e in doc.modelspace() for p in drawn(e)]
+    axes = []
+    for e in entities:
+        if e.dxftype() != "LINE":
+            continue
+        kind = e.dxf.get("linetype", "BYLAYER")
+        if kind.upper() == "BYLAYER":
+            layer = doc.layers.get(e.dxf.layer) if doc.layers.has_entry(e.dxf.layer) else None
+            kind = layer.dxf.linetype if layer else ""
+        elements = [v * ltscale * e.dxf.get("ltscale", 1.0) for v in linetype_pattern(doc, kind)]
+        if not elements or max(elements) <= 0:
+            continue
+        axes.append((e.dxf.start, e.dxf.end, elements))
+    crossings = 0
+    for cx, cy in set((round(x, 2), round(y, 2)) for x, y in curve_centres(entities)):
+        by_direction = collections.defaultdict(list)
+        for start, end, elements in axes:
+            dx, dy = end.x - start.x, end.y - start.y
+            length = math.hypot(dx, dy)
+            at = ((cx - start.x) * dx + (cy - start.y) * dy) / length if length else -1
+            across = abs((cx - start.x) * dy - (cy - start.y) * dx) / length if length else 1
+            if across > 0.01 or not 0 < at < length:
+                continue
+            period = sum(abs(v) for v in elements)
+            phase, offset, on_dash = at % period, 0.0, False
+            for v in elements:
+                if v > 0 and v == max(elements) and offset + v / 4 <= phase <= offset + 3 * v / 4:
+                    on_dash = True
+                offset += abs(v)
+            by_direction[round(math.degrees(math.atan2(dy, dx)) % 180.0) % 180].append(on_dash)
+        if len(by_direction) >= 2:
+            crossings += 1
+            checks.expect(all(any(found) for found in by_direction.values()),
+                          "%s: the axes crossing on the centre (%.1f, %.1f) cross on their long dashes" % (name, cx, cy))
+    checks.expect(crossings > 0, "%s: chain-line axes cross on a centre (%d)" % (name, crossings))
+
+
 def listed_annotations(cadhost, install, drawing):
     """Handle -> (kind, links, number) of every annotation, from LIST in cadhost."""
     run = subprocess.run([cadhost, "--install", install, "--open", drawing, "--script",
@@ -834,6 +958,7 @@ def main():
         check_on_sheet(name, doc, checks)
         check_text_clear(name, doc, checks)
         check_parallel_gap(name, doc, checks)
+        check_axes_on_dashes(name, doc, checks)
         if name == "gear":
             check_gear(doc.modelspace(), checks)
             check_gear_table(doc.modelspace(), checks)
@@ -841,6 +966,7 @@ def main():
             rows, balloons = check_parts_list(doc.modelspace(), checks)
             check_links(args.cadhost, args.out, rows, balloons, checks)
             check_fit_dimension(doc, checks)
+            check_section_hatches(doc, checks)
     check_pdf(args.out, checks)
     return 1 if checks.failed else 0
 

@@ -2,7 +2,7 @@
 # Runs the demo with a built tree: two A3 sheets, each drawn by cadhost on the
 # drafting-command module's A3 border drawing (support/A3.dwg): demo/gear.scr the gear's
 # part drawing (sheet 1), demo/assembly.scr the assembly drawing (sheet 2). They run on a
-# copy of the install folder whose ZRVKavel.ini takes the demo's settings (each key of
+# copy of the install folder as built (build/install-as-built) whose ZRVKavel.ini takes the demo's settings (each key of
 # demo/ZRVKavel.ini replaces or adds the shipped one; the file stays GBK with CR LF line
 # ends, as the suite keeps its settings). Each saved drawing file is opened again, written
 # as DXF and plotted by -PLOT on an A3 page at 1:1 as a drafter prints (its limits, the
@@ -19,7 +19,7 @@ mkdir -p "$2"
 out="$(cd "$2" && pwd)"
 install="$out/demo-install"
 rm -rf "$install"
-cp -r "$build/install" "$install"
+cp -r "$build/install-as-built" "$install"
 /usr/bin/python3 - "$root/demo/ZRVKavel.ini" "$install/UserDef/UserData/ZRVKavel.ini" <<'EOF'
 import sys
 

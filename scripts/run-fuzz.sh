@@ -82,7 +82,7 @@ for h in "${fast[@]}"; do fastTargets+=("fuzz_$h"); done
 [ ${#fast[@]} -eq 0 ] || cmake --build "$fastBuild" -j "${BUILD_JOBS:-8}" --target "${fastTargets[@]}"
 [ "$seconds" -gt 0 ] || exit 0
 
-export SUITE_INSTALL_DIR="$build/install"
+export SUITE_INSTALL_DIR="$build/install-as-built"
 # The fuzzing itself checks for leaks too (each input that leaks is kept, as libFuzzer does
 # on its own when LeakSanitizer is on), with the suppressions of the sanitizer suite. A
 # quarantine of 32 MB for freed memory (ASan's default is 256 MB) and allocation stacks of
@@ -102,7 +102,7 @@ for i in "${!harnesses[@]}"; do
   if [ "$h" = link_sequences ]; then
     (
       cd "$out/$h/work"
-      SUITE_LINK_SEQUENCE_SECONDS="$seconds" SUITE_INSTALL_DIR="$build/install" \
+      SUITE_LINK_SEQUENCE_SECONDS="$seconds" SUITE_INSTALL_DIR="$build/install-as-built" \
         "$build/partlist/partlist_frame_tests" --gtest_filter=LinkSequences.RandomSeedsForAWhile >"$out/$h/log" 2>&1 ||
         cp "$out/$h/log" "$out/$h/crashes/failed-sequence.log"
     ) &
@@ -138,7 +138,7 @@ for i in "${!harnesses[@]}"; do
   isFast "$h" && harnessBuild=$fastBuild
   (
     cd "$out/$h/work"
-    SUITE_INSTALL_DIR="$harnessBuild/install" "$harnessBuild/fuzz/fuzz_$h" "${corpora[@]}" \
+    SUITE_INSTALL_DIR="$harnessBuild/install-as-built" "$harnessBuild/fuzz/fuzz_$h" "${corpora[@]}" \
       -fork="$jobs" -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 -entropic=0 \
       -max_total_time="$seconds" -timeout=20 -rss_limit_mb="${FUZZ_RSS_LIMIT_MB:-2048}" -max_len="$maxLen" \
       -artifact_prefix="$out/$h/crashes/" "${leaks[@]}" "${dict[@]}" ${FUZZ_OPTIONS:-} >"$out/$h/log" 2>&1 || true

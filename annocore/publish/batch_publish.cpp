@@ -175,6 +175,7 @@ int PublishAll() {
     OrderPublishing(reg, paths, serials);
 
     PublishedTitleList().RemoveAll();
+    int published = 0;  // the sheets whose files were all written
     for (int i = 0; i < paths.GetSize(); ++i) {
         CString title = FileTitleOf(paths[i]);
         title.MakeUpper();
@@ -194,7 +195,9 @@ int PublishAll() {
         if (!options.serialPrefix.IsEmpty() && number >= 1) shown.Format(L"%s-%s", options.serialPrefix.GetString(), serials[i].GetString());
         if (number > 0 && entry >= 0)
             WriteSerialText(shown, AcGePoint3d(reg.maxes[entry].x, reg.mins[entry].y, 0), std::wcstod(reg.scales[entry].GetString(), nullptr));
-        PublishCurrentDrawing(tifDevice, options.makePdf, options.makeTif, imagePdf, serials[i], shown);
+        bool written = false;
+        PublishCurrentDrawing(tifDevice, options.makePdf, options.makeTif, imagePdf, serials[i], shown, &written);
+        published += written ? 1 : 0;
         EnumWindows(CloseViewerWindowProc, 0);
     }
 
@@ -207,7 +210,7 @@ int PublishAll() {
     for (int i = 0; i < paths.GetSize(); ++i) acutPrintf(L"\n %d:<%s>", i, paths[i].GetString());
     acutPrintf(L"\n文件路径：%s", options.folder.GetString());
     CString message;
-    message.Format(L"图形发布完毕。共发布图纸：%d 张。", static_cast<int>(paths.GetSize()));
+    message.Format(L"图形发布完毕。共发布图纸：%d 张。", published);
     acutPrintf(L"\n%s", message.GetString());
     acedAlert(message.GetString());
     return RTNORM;

@@ -1,11 +1,12 @@
 // Publishing through cadhost: C:PublishToXML on a drawing with a frame writes the frame
 // XML beside it (no declaration) and plots a one-page PDF with the seventeen answers in
 // the transcript; C:ReadFromXML prints it; C:PublishAll publishes a folder of four
-// drawings in code order.
+// drawings in code order, and counts only the sheets whose files it wrote.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
 #include "annocore/frame/annocore_module_fixture.h"
 #include "gi/testing/pdf_text.h"
@@ -67,19 +68,26 @@ TEST(PublishCadhost, PublishToXmlWritesTheFrameXmlAndPlotsOnePdfPage) {
     std::filesystem::remove_all(install);
 }
 
-TEST(PublishCadhost, PublishAllPublishesTheFolderInCodeOrder) {
-    const std::filesystem::path install = copyInstallFolder();
+// A project folder of four drawings with frames (d in a subfolder) and a text file, and
+// the batch settings that publish it as PDF with the serial prefix XM.
+std::filesystem::path MakeProject(const std::filesystem::path& install) {
     const std::filesystem::path project = install / "project";
     std::filesystem::create_directories(project / "sub");
     const std::pair<const char*, const char*> drawings[] = {
         {"a.dwg", "A.00"}, {"b.dwg", "B"}, {"c.dwg", "A.02"}, {"sub/d.dwg", "A.01"}};
     for (auto [file, code] : drawings) {
         const CadhostOutcome made = runCadhostWith(install, FrameScript(code), {"--save", (project / file).string()});
-        ASSERT_EQ(made.status, 0) << made.output;
+        EXPECT_EQ(made.status, 0) << made.output;
     }
     std::ofstream(project / "notes.txt") << "not a drawing";
     std::ofstream(install / "support" / "ZRVKavel.ini", std::ios::binary)
         << "[Publish]\r\nMakePDF=1\r\nLastDir=" << Platform(project) << "\r\nSerialNumber=XM\r\n";
+    return project;
+}
+
+TEST(PublishCadhost, PublishAllPublishesTheFolderInCodeOrder) {
+    const std::filesystem::path install = copyInstallFolder();
+    const std::filesystem::path project = MakeProject(install);
     const std::filesystem::path picture = install / "dialog12345.png";
     const CadhostOutcome run = runCadhostWith(
         install, ">> picture " + picture.string() + "\n>> click IDOK\n(c:PublishAll)\n(princ (getvar \"SDI\"))\n");
@@ -98,6 +106,35 @@ TEST(PublishCadhost, PublishAllPublishesTheFolderInCodeOrder) {
     EXPECT_NE(ReadAll(project / "c.xml").find("加前缀流水号=\"XM-3\""), std::string::npos);
     EXPECT_NE(out.find("(getvar \"SDI\"))0"), std::string::npos) << "SDI back to 0";
     EXPECT_EQ(ReadAll(picture).substr(1, 3), "PNG") << "the picture of dialog 12345";
+    std::filesystem::remove_all(install);
+}
+
+// A sheet whose PDF cannot be written (the old file read-only, a folder in the file's
+// place) is named with the reason and not counted; the others are published, and the run
+// ends with the status of a file not written.
+TEST(PublishCadhost, PublishAllCountsOnlyTheSheetsItWrote) {
+    const std::filesystem::path install = copyInstallFolder();
+    const std::filesystem::path project = MakeProject(install);
+    const std::filesystem::path pdfs = project / "PDF", readOnly = pdfs / "b.pdf", taken = project / "sub" / "PDF" / "d.pdf";
+    std::filesystem::create_directories(pdfs);
+    std::ofstream(readOnly) << "old sheet";
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    std::filesystem::create_directories(taken);
+    const CadhostOutcome run = runCadhostWith(install, ">> click IDOK\n(c:PublishAll)\n");
+    EXPECT_EQ(run.status, 5) << run.output;
+    const std::string& out = run.output;
+    for (const auto& [sheet, file, reason] :
+         {std::tuple{"b", readOnly, "Permission denied (the file is read-only)"}, std::tuple{"d", taken, "Is a directory"}}) {
+        const std::string platform = Platform(file);
+        EXPECT_NE(out.find("图纸" + std::string(sheet) + "没有发布：无法写入文件" + platform + "：" + reason + "。"),
+                  std::string::npos)
+            << out;
+        EXPECT_NE(out.find("cadhost: cannot write " + platform + ": " + reason + "\n"), std::string::npos) << out;
+    }
+    EXPECT_NE(out.find("图形发布完毕。共发布图纸：2 张。"), std::string::npos) << out;
+    EXPECT_EQ(ReadAll(readOnly), "old sheet");
+    EXPECT_TRUE(std::filesystem::is_empty(taken));
+    for (const char* file : {"a", "c"}) EXPECT_EQ(ReadAll(pdfs / (std::string(file) + ".pdf")).rfind("%PDF", 0), 0u) << file;
     std::filesystem::remove_all(install);
 }
 

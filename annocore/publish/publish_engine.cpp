@@ -10,6 +10,7 @@
 #include "mfc/cwnd.h"
 #include "win/file_api.h"
 #include "win/file_system.h"
+#include "win/last_error.h"
 
 namespace {
 
@@ -43,6 +44,25 @@ void ReportMissingFile(const CString& device, const CString& paper, const CStrin
     acedAlert(message.GetString());
 }
 
+// Plots one file of the sheet; true when the plot wrote it. A plot that could not write
+// its file is told with the sheet, the file and the system's reason; one that wrote no
+// file for another reason, with the device and paper to check.
+bool PlotSheetFile(const CString& sheet, const CString& device, const CString& paper, const CStringArray& answers,
+                   const CString& file) {
+    winClearSystemError();
+    const int status = SendPlotCommand(answers);
+    const std::wstring reason = winLastSystemErrorText();
+    if (status != RTNORM && !reason.empty()) {
+        acutPrintf(L"\n图纸%s没有发布：无法写入文件%s：%ls。", sheet.GetString(), file.GetString(), reason.c_str());
+        return false;
+    }
+    if (status != RTNORM || !winIsFile(file.GetString())) {
+        ReportMissingFile(device, paper, file);
+        return false;
+    }
+    return true;
+}
+
 // ZrvImageToPdf_Lsp(tif, pdf, width, height); true when it answered normally.
 bool ImageToPdf(const CString& tif, const CString& pdf, const CString& width, const CString& height) {
     resbuf* args = acutBuildList(RTSTR, L"ZrvImageToPdf_Lsp", RTSTR, tif.GetString(), RTSTR, pdf.GetString(), RTSTR,
@@ -74,7 +94,8 @@ void PlotSettingAnswers(const CString& setting, CString answers[4]) {
 }
 
 int PublishCurrentDrawing(CString tifDevice, int makePdf, int makeTif, CString imagePdf, CString serial,
-                          CString prefixedSerial) {
+                          CString prefixedSerial, bool* written) {
+    if (written) *written = false;
     const CString folder = CurrentDrawingFolder(), title = CurrentDrawingTitle();
     FrameData data;
     CollectFrameData(CString(), data);
@@ -97,21 +118,22 @@ int PublishCurrentDrawing(CString tifDevice, int makePdf, int makeTif, CString i
 
     const CString tifFile = folder + L"\\TIF\\" + title + L".tif", pdfFile = folder + L"\\PDF\\" + title + L".pdf";
     const bool imageFirst = imagePdf == L"1";
+    bool allWritten = true;
+    bool tifWritten = false;
     if ((imageFirst && makePdf) || (!tifDevice.IsEmpty() && makeTif)) {
         EnsureFolder(folder + L"\\TIF");
-        SendPlotCommand(PlotAnswers(tifDevice, tifSettings, tifFile, false));
-        if (!winIsFile(tifFile.GetString())) ReportMissingFile(tifDevice, tifSettings[0], tifFile);
+        tifWritten = PlotSheetFile(title, tifDevice, tifSettings[0], PlotAnswers(tifDevice, tifSettings, tifFile, false), tifFile);
+        allWritten = tifWritten;
     }
     if (makePdf) {
         EnsureFolder(folder + L"\\PDF");
-        const bool tifThere = winIsFile(tifFile.GetString());
         bool done = false;
-        if (imageFirst && tifThere) done = ImageToPdf(tifFile, pdfFile, width, height) && winIsFile(pdfFile.GetString());
-        if (!done) {
-            SendPlotCommand(PlotAnswers(pdfDevice, pdfSettings, pdfFile, true));
-            if (!winIsFile(pdfFile.GetString())) ReportMissingFile(pdfDevice, pdfSettings[0], pdfFile);
-        }
+        if (imageFirst && tifWritten) done = ImageToPdf(tifFile, pdfFile, width, height) && winIsFile(pdfFile.GetString());
+        if (!done)
+            done = PlotSheetFile(title, pdfDevice, pdfSettings[0], PlotAnswers(pdfDevice, pdfSettings, pdfFile, true), pdfFile);
+        allWritten = allWritten && done;
     }
+    if (written) *written = allWritten;
     return RTNORM;
 }
 

@@ -2,6 +2,7 @@
 // numbers, then one TIF and/or one PDF plot of its extents with the plot settings of the
 // first frame's paper (section Publish: the paper key, and the key + "_PDF"), or the PDF
 // made from the TIF by ZrvImageToPdf_Lsp. After each plot the output file must exist.
+// *written (when given) tells whether the XML and every file asked for were written.
 #pragma once
 
 #include "mfc/collections.h"
@@ -9,7 +10,7 @@
 #include "base/platform_types.h"
 
 int PublishCurrentDrawing(CString tifDevice, int makePdf, int makeTif, CString imagePdf, CString serial,
-                          CString prefixedSerial);
+                          CString prefixedSerial, bool* written = nullptr);
 
 // The upper-case file titles of the drawings of the last publish run.
 CStringArray& PublishedTitleList();

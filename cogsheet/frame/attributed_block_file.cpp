@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "ads/print.h"
+#include "cogsheet/frame/attribute_cell_fit.h"
 #include "db/db.h"
 #include "db/entities/attribute.h"
 #include "db/entities/attribute_definition.h"
@@ -55,6 +56,7 @@ void AppendAttributes(AcDbBlockReference* reference, const ValueOfTag& valueOf) 
     const AcGeMatrix3d transform = reference->blockTransform();
     AcDbBlockTableRecord* block = nullptr;
     if (acdbOpenObject(block, reference->blockTableRecord(), AcDb::kForRead) != Acad::eOk) return;
+    const std::vector<CellWall> walls = CellWallsOf(block);
     AcDbBlockTableRecordIterator* it = nullptr;
     block->newIterator(it);
     for (; it && !it->done(); it->step(true, true)) {
@@ -67,6 +69,7 @@ void AppendAttributes(AcDbBlockReference* reference, const ValueOfTag& valueOf) 
             if (reference->appendAttribute(id, attribute) == Acad::eOk) {
                 attribute->transformBy(transform);
                 attribute->setWidthFactor(definition->widthFactor());
+                FitAttributeIntoCell(attribute, walls, transform);
                 attribute->close();
             } else {
                 delete attribute;

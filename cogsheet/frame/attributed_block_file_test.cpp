@@ -1,6 +1,7 @@
 // InsertAttributedBlockFromFile: a drawing with two attribute definitions inserted as a
 // scaled block whose attributes take their values from a settings section (a tag without
-// a key stays empty); a missing drawing file is reported and inserts nothing.
+// a key stays empty); a missing drawing file is reported and inserts nothing; a value wider
+// than its table cell is narrowed to keep 1 clear of the cell's walls.
 #include "cogsheet/frame/attributed_block_file.h"
 
 #include <gtest/gtest.h>
@@ -56,8 +57,79 @@ protected:
         return path;
     }
 
+    // A table drawing of one row 7 high: cells 0..40 (a closed polyline's sides) and
+    // 40..60 (a line), the definitions CODE and VALUE middle-centred in them, NOTE beside
+    // the table.
+    CString WriteCellDrawing() const {
+        auto drawing = std::make_unique<AcDbDatabase>(true, true);
+        AcDbBlockTable* table = nullptr;
+        drawing->getBlockTable(table, AcDb::kForRead);
+        AcDbBlockTableRecord* space = nullptr;
+        table->getAt(L"*Model_Space", space, AcDb::kForWrite);
+        table->close();
+        auto add = [&](AcDbEntity* entity) {
+            space->appendAcDbEntity(entity);
+            entity->close();
+        };
+        auto* outline = new AcDbPolyline();
+        for (const auto& [x, y] : {std::pair{0.0, 0.0}, {60.0, 0.0}, {60.0, 7.0}, {0.0, 7.0}})
+            outline->addVertexAt(outline->numVerts(), AcGePoint2d(x, y));
+        outline->setClosed(true);
+        add(outline);
+        add(new AcDbLine(AcGePoint3d(40, 0, 0), AcGePoint3d(40, 7, 0)));
+        auto centred = [&](const wchar_t* tag, double x, double y) {
+            auto* definition = new AcDbAttributeDefinition(AcGePoint3d(x, y, 0), L"", tag, tag);
+            definition->setHeight(3.5);
+            definition->setHorizontalMode(AcDb::kTextCenter);
+            definition->setVerticalMode(AcDb::kTextVertMid);
+            definition->setAlignmentPoint(AcGePoint3d(x, y, 0));
+            add(definition);
+        };
+        centred(L"CODE", 20, 3.5);
+        centred(L"VALUE", 50, 3.5);
+        centred(L"NOTE", 90, 3.5);
+        space->close();
+        const CString path = Path("cells.dwg");
+        drawing->saveAs(path);
+        return path;
+    }
+
     std::filesystem::path folder;
 };
+
+TEST_F(AttributedBlockFileTest, AValueWiderThanItsCellIsNarrowedIntoIt) {
+    const CString drawing = WriteCellDrawing();
+    const std::wstring wide = L"GB/T 10095.1-2008 GB/T 10095.2-2008";
+    CStringArray tags, values;
+    for (const auto& [tag, value] : {std::pair{L"CODE", wide}, {L"VALUE", std::wstring(L"2")}, {L"NOTE", wide}}) {
+        tags.Add(tag);
+        values.Add(value.c_str());
+    }
+    const double scale = 2.0;
+    const AcDbObjectId id = InsertBlockWithAttributes(drawing, tags, values, AcGePoint3d(100, 0, 0), scale);
+    ASSERT_FALSE(id.isNull());
+    AcDbBlockReference* reference = nullptr;
+    ASSERT_EQ(acdbOpenObject(reference, id, AcDb::kForRead), Acad::eOk);
+    std::map<std::wstring, std::pair<double, AcDbExtents>> shown;
+    AcDbObjectIterator* it = reference->attributeIterator();
+    for (; !it->done(); it->step()) {
+        AcDbAttribute* attribute = nullptr;
+        ASSERT_EQ(acdbOpenObject(attribute, it->objectId(), AcDb::kForRead), Acad::eOk);
+        AcDbExtents extents;
+        attribute->getGeomExtents(extents);
+        shown[attribute->tagConst()] = {attribute->widthFactor(), extents};
+        attribute->close();
+    }
+    delete it;
+    reference->close();
+    ASSERT_EQ(shown.size(), 3u);
+    const auto& [codeFactor, code] = shown[L"CODE"];
+    EXPECT_LT(codeFactor, 1.0) << "narrowed";
+    EXPECT_NEAR(code.minPoint().x, 100 + scale * 1, 1e-6) << "1 clear of the left wall";
+    EXPECT_NEAR(code.maxPoint().x, 100 + scale * 39, 1e-6) << "1 clear of the right wall";
+    EXPECT_DOUBLE_EQ(shown[L"VALUE"].first, 1.0) << "a value that fits keeps its width";
+    EXPECT_DOUBLE_EQ(shown[L"NOTE"].first, 1.0) << "a value in no cell keeps its width";
+}
 
 TEST_F(AttributedBlockFileTest, ValuesComeFromTheSectionByTag) {
     const CString drawing = WriteTableDrawing();

@@ -200,6 +200,8 @@ TEST_F(GearTableCadhost, SmallGearsToleranceTableOfTheNewStandard) {
         << read.output << outcome.output;
     EXPECT_NE(read.output.find("BLOCK LAYERS 文字,标注,粗实线,细实线\n"), std::string::npos) << read.output;
     EXPECT_NE(read.output.find("ATTRIBUTE LAYERS 标注\n"), std::string::npos) << read.output;
+    EXPECT_NE(read.output.find("NARROWED JINGDUDENGJI1,JINGDUDENGJI2\n"), std::string::npos)
+        << "the standards' names narrowed into their 40 wide cells, the other values as they are\n" << read.output;
     EXPECT_NE(read.output.find("LAYERS 0,Defpoints,文字,标注,粗实线,细实线\n"), std::string::npos)
         << "the table's role layers are purged\n" << read.output;
 }

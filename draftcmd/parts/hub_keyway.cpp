@@ -6,6 +6,7 @@
 
 #include "ads/commands/command_processor.h"
 #include "ads/print.h"
+#include "draftcmd/parts/centre_axes.h"
 #include "draftcmd/parts/part_styles.h"
 #include "lispkit/base_layers_kit.h"
 #include "lispkit/command_wrappers_kit.h"
@@ -60,15 +61,8 @@ void DrawHubKeyway(const ads_point centre, double D, double t, double b, double 
             SetBaseLayerColor(L"虚线层");
             SetGroupLinetype(L"dashed");
         }
-        ads_point right, left, top, bottom;
-        PolarDegrees(centre, 0, r + m, right);
-        PolarDegrees(centre, 180, 0.6 * D + m, left);
-        PolarDegrees(centre, 90, r + t + m, top);
-        PolarDegrees(centre, 270, r + m, bottom);
-        acedCommandS(RTSTR, L"._line", RTSTR, L"non", RT3DPOINT, right, RTSTR, L"non", RT3DPOINT, left, RTSTR, L"",
-                     RTNONE);
-        acedCommandS(RTSTR, L"._line", RTSTR, L"non", RT3DPOINT, top, RTSTR, L"non", RT3DPOINT, bottom, RTSTR, L"",
-                     RTNONE);
+        DrawCentreAxis(centre, 180, r + m, 0.6 * D + m);
+        DrawCentreAxis(centre, 270, r + t + m, r + m);
     }
     if (dimensions != 1) return;
     UseDimensionStyle();

@@ -115,10 +115,10 @@ TEST_F(HubKeywayTest, KeywayDrawingWithChamferCentreLinesAndDimensions) {
     EXPECT_EQ(count(L"DIMENSION"), 2);
     EXPECT_EQ(groupValues(L"DIMENSION", 1), (std::vector<std::wstring>{L"12", L"43.3"}))
         << "width and bore plus depth, up to three places, no diameter sign";
-    // The horizontal centre line: r + m to the right, 0.6 D + m to the left.
-    EXPECT_TRUE(LispHolds(L"(ssget \"X\" '((0 . \"LINE\") (-4 . \"=,=,*\") (10 122.5 0.0 0.0) "
-                          L"(-4 . \"=,=,*\") (11 73.5 0.0 0.0)))"))
-        << transcript();
+    // The horizontal centre line: at least r + m to the right and 0.6 D + m to the left,
+    // on to where the chain line's pattern (long dash 8.4, a period of 10.5) puts the
+    // middle of a long dash on the centre: 25.2 and 35.7.
+    EXPECT_TRUE(hasLine(125.2, 0, 64.3, 0)) << transcript();
     EXPECT_TRUE(LispHolds(L"(= (strcase (getvar \"CLAYER\")) \"尺寸\")")) << "the dimension layer stays current";
 
     DrawHubKeyway(centre, 40, 3.3, 12, 1, L"gear", 5, 1, 0, 0);

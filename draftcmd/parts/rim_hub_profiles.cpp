@@ -3,6 +3,7 @@
 
 #include "ads/commands/command_processor.h"
 #include "ads/selection/selection_sets.h"
+#include "draftcmd/parts/centre_axes.h"
 #include "draftcmd/parts/part_points.h"
 #include "draftcmd/parts/part_profiles.h"
 #include "draftcmd/parts/part_styles.h"
@@ -54,8 +55,7 @@ void DrawGearSideCircles(const ads_point centre, const GearRimValues& rim, int n
     if (withCenterLines != 1) return;
     UseDraftingKey(L"点划线层", L"center", 1);
     const double reach = ra + 2 * h;
-    DrawLineAt(centre, {fullCircles == 1 ? -reach : -2 * h, 0}, {reach, 0});
-    DrawLineAt(centre, {0, -reach}, {0, reach});
+    DrawCentreCross(centre, fullCircles == 1 ? reach : 2 * h, reach, reach, reach);
     if (fullCircles == 1) return;
     SetBaseLayerColor(L"细实线层");
     for (double y : {ra + 1.8 * h, ra + 1.6 * h, -(ra + 1.8 * h), -(ra + 1.6 * h)}) {

@@ -57,7 +57,9 @@ TEST_F(RimHubProfilesTest, SideCirclesFullOrAsRightHalves) {
     DrawGearSideCircles(centre, Rim(), 1, 1, 1);
     EXPECT_EQ(count(L"CIRCLE"), 3);
     EXPECT_EQ(count(L"LINE"), 2) << "full circles: centre lines, no symmetry marks";
-    EXPECT_TRUE(LispHolds(L"(ssget \"X\" '((0 . \"LINE\") (10 -53.0 0.0 0.0) (11 53.0 0.0 0.0)))"));
+    // The axes reach at least ra + 2h = 53 from the centre, on to 56.7, where the chain
+    // line's pattern (long dash 8.4, a period of 10.5) puts the middle of a long dash on it.
+    EXPECT_TRUE(hasLine(-56.7, 0, 56.7, 0));
 
     DrawGearSideCircles(centre, Rim(), 1, 0, 0);
     EXPECT_EQ(count(L"ARC"), 3);
@@ -66,7 +68,7 @@ TEST_F(RimHubProfilesTest, SideCirclesFullOrAsRightHalves) {
     DrawGearSideCircles(centre, Rim(), 1, 1, 0);
     EXPECT_EQ(count(L"ARC"), 6);
     EXPECT_EQ(count(L"LINE"), 2 + 2 + 4) << "centre lines and four symmetry marks";
-    EXPECT_TRUE(LispHolds(L"(ssget \"X\" '((0 . \"LINE\") (10 -5.0 0.0 0.0) (11 53.0 0.0 0.0)))"));
+    EXPECT_TRUE(hasLine(-14.7, 0, 56.7, 0)) << "at least 2h to the left, on to 14.7";
 }
 
 TEST_F(RimHubProfilesTest, HubQuarterProfileTurnsRoundTheFilletOrAtACorner) {

@@ -10,6 +10,7 @@
 #include "ads/prompts.h"
 #include "ads/selection/selection_sets.h"
 #include "db/entlist/entity_lists.h"
+#include "draftcmd/parts/centre_axes.h"
 #include "draftcmd/parts/part_styles.h"
 #include "draftcmd/parts/spline_geometry.h"
 #include "lispkit/base_layers_kit.h"
@@ -38,14 +39,8 @@ void Dimension(const ACHAR* kind, const ads_point p1, const ads_point p2, const 
 
 // The centre-line cross about the point, F from it each way.
 void CenterCross(const ads_point centre, double f) {
-    ads_point up, down, right, left;
-    PolarDegrees(centre, 90, f, up);
-    PolarDegrees(centre, 270, f, down);
-    PolarDegrees(centre, 0, f, right);
-    PolarDegrees(centre, 180, f, left);
-    acedCommandS(RTSTR, L"._line", RTSTR, L"non", RT3DPOINT, up, RTSTR, L"non", RT3DPOINT, down, RTSTR, kEnter, RTNONE);
-    acedCommandS(RTSTR, L"._line", RTSTR, L"non", RT3DPOINT, right, RTSTR, L"non", RT3DPOINT, left, RTSTR, kEnter,
-                 RTNONE);
+    DrawCentreAxis(centre, 270, f, f);
+    DrawCentreAxis(centre, 180, f, f);
 }
 
 // "\n标注尺寸吗(Y/N)<Y>:": true for Enter or "y" in either case.

@@ -7,6 +7,7 @@
 #include "ads/prompts.h"
 #include "ads/selection/selection_sets.h"
 #include "db/entlist/entity_lists.h"
+#include "draftcmd/parts/centre_axes.h"
 #include "draftcmd/parts/part_profiles.h"
 #include "draftcmd/parts/part_styles.h"
 #include "lispkit/base_layers_kit.h"
@@ -139,8 +140,7 @@ void DrawSprocketRim(const ads_point base, const ads_point sideCentre, const Spr
     if (p.withCenterLines != 1) return;
     SetGroupLinetype(L"center");
     const double reach = 3 * T + p.da / 2;
-    DrawLineAt(sideCentre, {-reach, 0}, {reach, 0});
-    DrawLineAt(sideCentre, {0, -reach}, {0, reach});
+    DrawCentreCross(sideCentre, reach, reach, reach, reach);
 }
 
 void DrawSprocketToothDetail(const ads_point base, double d, double da, double df, double dg, double bf1, double ba,

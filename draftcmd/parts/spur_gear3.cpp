@@ -2,6 +2,7 @@
 // view, the rim, centre lines, dimensions and side view.
 #include "draftcmd/parts/spur_gear3.h"
 
+#include "draftcmd/parts/centre_axes.h"
 #include "draftcmd/parts/part_profiles.h"
 #include "draftcmd/parts/part_styles.h"
 #include "lispkit/base_layers_kit.h"
@@ -122,6 +123,5 @@ void DrawSpurGear3(const ads_point base, const ACHAR* layer, int layerColor, con
     if (g.withCenterLines != 1) return;
     UseDraftingKey(L"点划线层", L"center", 1);
     const double reach = 3 * T + da / 2;
-    DrawLineAt(o, {-reach, 0}, {reach, 0});
-    DrawLineAt(o, {0, -reach}, {0, reach});
+    DrawCentreCross(o, reach, reach, reach, reach);
 }

@@ -1,6 +1,7 @@
 // Spur gear drawings: the body view routines and the rim views placed and dimensioned.
 #include "draftcmd/parts/spur_gear_drawings.h"
 
+#include "draftcmd/parts/centre_axes.h"
 #include "draftcmd/parts/gear_rim_views.h"
 #include "draftcmd/parts/hub_body_sections.h"
 #include "draftcmd/parts/hub_views.h"
@@ -202,8 +203,7 @@ void DrawSpurGearToothRim(const ads_point base, const ACHAR* layer, int layerCol
     if (g.withCenterLines != 1) return;
     const double reach = da / 2 + 3 * th;
     SetGroupLinetype(L"center");
-    DrawLineAt(c, {full ? -reach : -3 * th, 0}, {reach, 0});
-    DrawLineAt(c, {0, -reach}, {0, reach});
+    DrawCentreCross(c, full ? reach : 3 * th, reach, reach, reach);
     if (full) return;
     SetGroupLinetype(L"continuous");
     for (double y : {reach - 0.2 * th, reach - 0.4 * th, -(reach - 0.2 * th), -(reach - 0.4 * th)})

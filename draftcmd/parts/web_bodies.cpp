@@ -4,6 +4,7 @@
 #include "ads/commands/command_processor.h"
 #include "ads/selection/selection_sets.h"
 #include "db/entlist/entity_lists.h"
+#include "draftcmd/parts/centre_axes.h"
 #include "draftcmd/parts/hub_keyway.h"
 #include "draftcmd/parts/part_profiles.h"
 #include "draftcmd/parts/part_styles.h"
@@ -163,7 +164,7 @@ void SideView(const ads_point centre, const WebBodyParams& p, double T) {
     acdbEntLast(holeCircle);
     UseDraftingKey(L"点划线层", L"center", 1);
     CmdCircle(centre, p.holeCircleDia / 2.0);
-    DrawLineAt(hole, {0, p.holeDia / 2.0 + T}, {0, -(p.holeDia / 2.0 + T)});
+    DrawCentreAxis(hole, 270, p.holeDia / 2.0 + T, p.holeDia / 2.0 + T);
     acdbEntLast(holeCentreLine);
     acedCommandS(RTSTR, L"._ARRAY", RTENAME, holeCircle, RTENAME, holeCentreLine, RTSTR, L"", RTSTR, L"P", RTSTR,
                  L"non", RT3DPOINT, centre, RTSHORT, p.holeCount, RTREAL, 360.0, RTSTR, L"Y", RTNONE);

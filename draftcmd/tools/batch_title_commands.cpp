@@ -62,12 +62,17 @@ std::vector<std::wstring> DrawingsToWalk(const std::wstring& folder) {
     return names;
 }
 
-// Opens the drawing in the current document; "Y" gives up unsaved changes of the drawing
-// being replaced.
-void OpenDrawing(const std::wstring& path) {
+bool HasUnsavedChanges() {
     int dbmod = 0;
     GetSysVarInt(L"DBMOD", dbmod);
-    if (dbmod != 0 && dbmod != 32)
+    return dbmod != 0 && dbmod != 32;
+}
+
+// Opens the drawing in the current document. The user's own drawing has no unsaved
+// changes by then (the walk does not start otherwise): "Y" gives up only what the walk
+// left unsaved in a drawing of the folder (the settings of a drawing it did not convert).
+void OpenDrawing(const std::wstring& path) {
+    if (HasUnsavedChanges())
         acedCommandS(RTSTR, L"OPEN", RTSTR, L"Y", RTSTR, path.c_str(), RTNONE);
     else
         acedCommandS(RTSTR, L"OPEN", RTSTR, path.c_str(), RTNONE);
@@ -86,6 +91,13 @@ public:
     }
     ~DrawingWalk() { SetSysVarInt(L"SDI", m_sdi); }
     bool found() const { return m_found; }
+    // True, with the user told, when opening the folder's drawings would replace a current
+    // drawing whose changes are not saved: the walk then does not start.
+    bool wouldDropUnsavedWork() const {
+        if (!HasUnsavedChanges() || DrawingsOf(folder()).empty()) return false;
+        acutPrintf(L"\n当前图形有未保存的修改：请先保存图形，再执行此命令。");
+        return true;
+    }
     const std::wstring& root() const { return m_root; }
     std::wstring folder() const { return DrawingFolder(m_root); }
 
@@ -338,7 +350,7 @@ std::wstring FileNamePart(const std::wstring& text) {
 
 int PLTK() {
     DrawingWalk walk;
-    if (!walk.found()) return RTNORM;
+    if (!walk.found() || walk.wouldDropUnsavedWork()) return RTNORM;
     int type = 0;
     if (acedGetInt(L"\n 请指定图纸类型: 1(部件图)/2(零件图): ", &type) != RTNORM || (type != 1 && type != 2)) {
         acedAlert(L"图纸类型指定错误，请重新执行此命令！");
@@ -354,7 +366,7 @@ int PLTK() {
 
 int RNDN() {
     DrawingWalk walk;
-    if (!walk.found()) return RTNORM;
+    if (!walk.found() || walk.wouldDropUnsavedWork()) return RTNORM;
     DrawingRenames renames;
     std::wstring previousPath, previousName;
     for (const std::wstring& name : DrawingsToWalk(walk.folder())) {
@@ -376,7 +388,7 @@ int RNDN() {
 
 int PLBCBTL() {
     DrawingWalk walk;
-    if (!walk.found()) return RTNORM;
+    if (!walk.found() || walk.wouldDropUnsavedWork()) return RTNORM;
     const CString project = CString(walk.root().c_str()) + L"\\base\\2017\\MEVAPLBCBTL\\MEVAPLBCBTL.prj";
     auto key = [&](const wchar_t* name) {
         CString value;

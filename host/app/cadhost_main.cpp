@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/commands/unwritten_files.h"
 #include "ads/find_file.h"
 #include "app/cadhost_options.h"
 #include "app/drawing_files.h"
@@ -25,11 +26,22 @@
 
 namespace {
 
-// --install, else $SUITE_INSTALL_DIR, else the "install" folder beside the program's
-// "bin" folder (the build tree's layout).
+// The install folder the run was given: by --install, else by $SUITE_INSTALL_DIR, with the
+// name of what gave it ("" when neither does).
+struct GivenInstallFolder {
+    std::wstring folder;
+    std::wstring givenBy;
+};
+GivenInstallFolder givenInstallFolder(const CadhostOptions& options) {
+    if (!options.installFolder.empty()) return {options.installFolder, L"--install"};
+    if (const char* env = std::getenv("SUITE_INSTALL_DIR"); env && *env) return {winUtf8ToWide(env), L"SUITE_INSTALL_DIR"};
+    return {};
+}
+
+// The given install folder, else the "install" folder beside the program's "bin" folder
+// (the build tree's layout).
 std::wstring installFolder(const CadhostOptions& options) {
-    if (!options.installFolder.empty()) return options.installFolder;
-    if (const char* env = std::getenv("SUITE_INSTALL_DIR"); env && *env) return winUtf8ToWide(env);
+    if (GivenInstallFolder given = givenInstallFolder(options); !given.folder.empty()) return given.folder;
     char buffer[PATH_MAX];
     ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
     if (n <= 0) return L"install";
@@ -38,14 +50,16 @@ std::wstring installFolder(const CadhostOptions& options) {
     return winUtf8ToWide(bin.substr(0, bin.find_last_of('/')) + "/install");
 }
 
-// What is wrong with the folder of --install: it must be an install folder, whose
-// support folder holds a module. "" when nothing is.
-std::wstring installOptionProblem(const std::wstring& folder) {
-    if (!winIsDirectory(folder)) return L"--install " + folder + L": no such folder";
-    for (const WinDirEntry& entry : winListDirectory(folder + L"/support", L"*.arx")) {
+// What is wrong with the given install folder: it must be an install folder, whose
+// support folder holds a module. "" when nothing is, or when no folder was given.
+std::wstring installFolderProblem(const GivenInstallFolder& given) {
+    if (given.folder.empty()) return L"";
+    const std::wstring named = given.givenBy + L" " + given.folder;
+    if (!winIsDirectory(given.folder)) return named + L": no such folder";
+    for (const WinDirEntry& entry : winListDirectory(given.folder + L"/support", L"*.arx")) {
         if (!entry.isDirectory) return L"";
     }
-    return L"--install " + folder + L": no module in the folder's support folder";
+    return named + L": no module in the folder's support folder";
 }
 
 void print(std::FILE* out, const std::wstring& text) {
@@ -79,12 +93,10 @@ int cadhostRun(int argc, const char* const* argv, std::FILE* out, std::FILE* err
         print(out, winUtf8ToWide(kCadhostHelp));
         return 0;
     }
-    if (!options->installFolder.empty()) {
-        if (std::wstring problem = installOptionProblem(options->installFolder); !problem.empty()) {
-            print(err, L"cadhost: " + problem + L"\n");
-            print(err, winUtf8ToWide(kCadhostUsage));
-            return 1;
-        }
+    if (std::wstring problem = installFolderProblem(givenInstallFolder(*options)); !problem.empty()) {
+        print(err, L"cadhost: " + problem + L"\n");
+        print(err, winUtf8ToWide(kCadhostUsage));
+        return 1;
     }
     std::wstring script;
     if (!options->scriptFile.empty() && !readScriptFile(options->scriptFile, script)) {
@@ -134,6 +146,11 @@ int cadhostRun(int argc, const char* const* argv, std::FILE* out, std::FILE* err
     if (!options->pngFile.empty()) written(renderDrawing(current, options->pngFile, L"PNG", &problem), L"Wrote", options->pngFile);
     if (!options->svgFile.empty()) written(renderDrawing(current, options->svgFile, L"SVG", &problem), L"Wrote", options->svgFile);
     if (!options->pdfFile.empty()) written(renderDrawing(current, options->pdfFile, L"PDF", &problem), L"Wrote", options->pdfFile);
+    // The files the script's commands could not write (a plot), as the options' own.
+    for (const UnwrittenFile& file : hostTakeUnwrittenFiles()) {
+        print(err, L"cadhost: cannot write " + file.path + L": " + file.reason + L"\n");
+        writeFailed = true;
+    }
     print(out, currentTranscript().takeNew());
     reportFailures(err, options->scriptFile, result.failures);
     if (!writes && anyOutput) print(err, L"cadhost: nothing saved or rendered after the script's failure\n");

@@ -33,7 +33,8 @@ const char* const kCadhostHelp =
     "\n"
     "Exit status:\n"
     "  0  done\n"
-    "  1  bad command line (also an --install folder that is missing or holds no module)\n"
+    "  1  bad command line (also an --install or $SUITE_INSTALL_DIR folder that is missing or\n"
+    "     holds no module)\n"
     "  2  the script file cannot be read\n"
     "  3  the script had failures, each listed on standard error with its line number: a\n"
     "     LISP error; an unknown, cancelled or failed command; a question the script gave no\n"
@@ -42,7 +43,7 @@ const char* const kCadhostHelp =
     "     that names no control, no item of a list, or no verb. The script stops at the\n"
     "     first, and nothing is saved or rendered (unless --keep-going)\n"
     "  4  the drawing to open cannot be read (nothing is run, saved or rendered)\n"
-    "  5  a file could not be written (the old file is left as it was)\n";
+    "  5  a file could not be written, of an option or a plot (the old file is left as it was)\n";
 
 std::optional<CadhostOptions> parseCadhostOptions(int argc, const char* const* argv, std::wstring* error) {
     CadhostOptions options;

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The install folder's listing: every folder and every file with its SHA-256, written by
-the build once the folder is laid out and compared with the folder after the tests, so
-that a test or a later build step that writes into the build's install folder (a
+the build once the folder as built (build/install-as-built) is laid out and compared with
+the folder after the tests, so that a test or a later build step that writes into it (a
 settings file, a new folder) fails the run by name.
 
     install_listing.py record INSTALL LISTING
@@ -90,8 +90,8 @@ def main(argv):
     if lines:
         print("The install folder %s is not as the build left it (%s):" % (install, listing_file))
         print("\n".join(lines))
-        print("A test or a build step after the install's own wrote there; after your own runs of "
-              "cadhost on it, build suite_install_tree again to list it anew.")
+        print("A test or a build step after the install's own wrote there. The folder is the tests' own: "
+              "run cadhost on build/install, or on a copy.")
         return 1
     print("%s is as the build left it" % install)
     return 0

@@ -782,24 +782,15 @@ def check_notes(modules_rows, notes_by_module, dialogs, dialog_notes):
     return problems
 
 
-def pristine_install(build, install, cmake):
-    """The build's install folder as a build lays it out, without what runs left in it:
-    the built files copied, the user data folder and the shipped data laid out anew from
-    install/ by the build's own script (runs write settings, window positions and table
-    definitions there, which change what a later run reads)."""
-    shutil.copytree(os.path.join(build, "install"), install, symlinks=True)
-    shutil.rmtree(os.path.join(install, "UserDef"), ignore_errors=True)
-    source = os.path.join(ROOT, "install")
-    subprocess.run([cmake, "-DSRC=" + source, "-DDST=" + install, "-P", os.path.join(source, "copy_install_tree.cmake")],
-                   check=True, capture_output=True)
-    # The build writes the border drawings' copies into UserDef itself (install/ has none).
-    built = os.path.join(build, "install", "UserDef")
-    for name in sorted(os.listdir(built)) if os.path.isdir(built) else []:
-        if name.lower().endswith(".dwg") and os.path.isfile(os.path.join(built, name)):
-            shutil.copy2(os.path.join(built, name), os.path.join(install, "UserDef", name))
+def pristine_install(build, install):
+    """The install folder as the build laid it out (build/install-as-built, which runs
+    never change: the tests run on copies of it), copied. The user's build/install is
+    not taken: runs write settings, window positions and table definitions there, which
+    change what a later run reads."""
+    shutil.copytree(os.path.join(build, "install-as-built"), install, symlinks=True)
 
 
-def generate(build, cmake="cmake", only=None, workers=None):
+def generate(build, only=None, workers=None):
     """The pages by file name and the problems found (an entry or an example that is wrong
     or incomplete: a row without does:, an example that stops before its end, a dialog
     nobody is told to open); with only (a set of "module:name"), the
@@ -809,7 +800,7 @@ def generate(build, cmake="cmake", only=None, workers=None):
     problems = []
     with tempfile.TemporaryDirectory(prefix="reference-") as work:
         install = os.path.join(work, "install")
-        pristine_install(build, install, cmake)
+        pristine_install(build, install)
         modules_rows, notes_by_module, jobs = [], {}, []
         for module in MODULES:
             rows = table_rows(module)
@@ -884,17 +875,16 @@ def index_page(modules_rows, dialogs):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--build", required=True, help="the build folder (bin/cadhost, install/)")
+    parser.add_argument("--build", required=True, help="the build folder (bin/cadhost, install-as-built/)")
     parser.add_argument("--check", action="store_true", help="compare with docs/reference/ instead of writing")
     parser.add_argument("--out", default=OUT, help="the folder to write (default docs/reference)")
-    parser.add_argument("--cmake", default="cmake", help="the cmake program that lays out the install folder")
     parser.add_argument("--only", help="module:name,... rows whose entries to print, nothing written")
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1,
                         help="how many cadhost runs go at once (default the machine's processors)")
     args = parser.parse_args()
     build = os.path.abspath(args.build)
     only = set(n.strip() for n in args.only.split(",")) if args.only else None
-    pages, problems = generate(build, args.cmake, only, max(1, args.jobs))
+    pages, problems = generate(build, only, max(1, args.jobs))
     for p in problems:
         print(p, file=sys.stderr)
     if only is not None:

@@ -4,7 +4,7 @@ header, the notes reader refuses lines it does not know, the notes check names t
 function without arguments and the note of a row that is gone, an example fails on a
 LISP error and counts as incomplete when it stops before its end, the page changes with
 any line of a long run, and "Reads:" lists what the script read. The runs through cadhost
-take the build folder from REFERENCE_BUILD (and the cmake program from REFERENCE_CMAKE)."""
+take the build folder from REFERENCE_BUILD."""
 
 import os
 import shutil
@@ -215,7 +215,7 @@ class ThroughCadhost(unittest.TestCase):
     def setUpClass(cls):
         cls.work = tempfile.mkdtemp(prefix="reference-test-")
         cls.install = os.path.join(cls.work, "install")
-        ref.pristine_install(BUILD, cls.install, os.environ.get("REFERENCE_CMAKE", "cmake"))
+        ref.pristine_install(BUILD, cls.install)
         cls.copies = ref.InstallCopies(cls.install, cls.work, 1)
 
     @classmethod
@@ -239,8 +239,7 @@ class ThroughCadhost(unittest.TestCase):
         self.assertEqual(ref.settings_read(run), [])
 
     def test_only_prints_the_chosen_rows_entries_and_names_a_row_that_is_none(self):
-        pages, problems = ref.generate(BUILD, os.environ.get("REFERENCE_CMAKE", "cmake"),
-                                          {"annocore:zrv_GetDblClickSet", "annocore:no_such_row"}, 2)
+        pages, problems = ref.generate(BUILD, {"annocore:zrv_GetDblClickSet", "annocore:no_such_row"}, 2)
         self.assertEqual(list(pages), ["only"])
         self.assertTrue(pages["only"].startswith("## `zrv_GetDblClickSet`"), pages["only"][:200])
         self.assertEqual(pages["only"].count("\n## "), 0)

@@ -11,9 +11,9 @@
 #include "ads/selection/selection_sets.h"
 #include "base/tchar_runtime.h"
 #include "db/entlist/entity_lists.h"
+#include "draftcmd/parts/centre_axes.h"
 #include "draftcmd/parts/part_line_widths.h"
 #include "draftcmd/parts/shaft/shaft_corners.h"
-#include "draftcmd/parts/shaft/shaft_segment_outline.h"
 #include "ed/temp_graphics.h"
 #include "lispkit/base_layers_kit.h"
 #include "lispkit/command_environment_kit.h"
@@ -111,12 +111,6 @@ double DrawCircles(const ads_point centre, const std::vector<double>& radii) {
     return radii.empty() ? 0.0 : *std::max_element(radii.begin(), radii.end());
 }
 
-void Offset(const ads_point from, double dx, double dy, ads_point out) {
-    out[0] = from[0] + dx;
-    out[1] = from[1] + dy;
-    out[2] = from[2];
-}
-
 void EndView() {
     PickedLine axis;
     if (PickLine(L"\n选择轴的中心线，回车退出:", axis) != Pick::Line) return;
@@ -134,13 +128,10 @@ void EndView() {
     FootOnAxis(axis, view, n, centre);
     const double h = DrawCircles(centre, radii);
     UsePen(L"点划线层", L"center");
-    ads_point a, b;
-    Offset(centre, -(h + w), 0, a);
-    Offset(centre, h + w, 0, b);
-    DrawLineIfDistinct(a, b);
-    Offset(centre, 0, h + w, a);
-    Offset(centre, 0, -(h + w), b);
-    DrawLineIfDistinct(a, b);
+    if (h + w > 0) {
+        DrawCentreAxis(centre, 0, h + w, h + w);
+        DrawCentreAxis(centre, 270, h + w, h + w);
+    }
     PickedLine hole;
     if (PickLine(L"\n请选择端面圆孔中心线，回车退出:", hole) != Pick::Line) return;
     const double m = NormalOf(hole);
@@ -153,9 +144,7 @@ void EndView() {
     const double u = DrawCircles(holeCentre, holeRadii);
     UsePen(L"点划线层", L"center");
     CmdCircle(centre, std::hypot(holeCentre[0] - centre[0], holeCentre[1] - centre[1]));
-    Offset(holeCentre, 0, u + w, a);
-    Offset(holeCentre, 0, -(u + w), b);
-    DrawLineIfDistinct(a, b);
+    if (u + w > 0) DrawCentreAxis(holeCentre, 270, u + w, u + w);
     ads_name copies;
     SelectEntitiesAfter(mark, copies);
     int number = 1;

@@ -77,9 +77,11 @@ TEST_F(ShaftEndViewTest, ContourLinesBecomeCirclesAndTheCentreLinesReachBeyondTh
     EXPECT_EQ(circles[2].second, L"dashed");
     EXPECT_EQ(circles[3].first, 30);
     EXPECT_NE(circles[3].second, L"dashed");
-    // w = DIMTXT 2.5 x scale 1: the centre lines run 32.5 from the centre (200, 0).
-    EXPECT_TRUE(hasLine(167.5, 0, 232.5, 0)) << transcript();
-    EXPECT_TRUE(hasLine(200, 32.5, 200, -32.5));
+    // w = DIMTXT 2.5 x scale 1: the centre lines run at least 32.5 from the centre (200,
+    // 0), on to 35.7, where the chain line's pattern (long dash 8.4, a period of 10.5)
+    // puts the middle of a long dash on the centre.
+    EXPECT_TRUE(hasLine(164.3, 0, 235.7, 0)) << transcript();
+    EXPECT_TRUE(hasLine(200, 35.7, 200, -35.7));
 }
 
 TEST_F(ShaftEndViewTest, FourHolesAreRepeatedAroundTheCentre) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "draftcmd/parts/centre_axes.h"
 #include "draftcmd/parts/part_styles.h"
 #include "lispkit/command_wrappers_kit.h"
 
@@ -31,10 +32,7 @@ void DrawSteelRing(const ads_point centre, double radius, int dashedFlag, double
     CmdCircle(centre, radius - width + thickness);
     UseDraftingKey(L"点划线层", L"center", 1);
     const double reach = radius + PartSpacingUnit();
-    const ads_point left = {centre[0] - reach, centre[1], centre[2]}, right = {centre[0] + reach, centre[1], centre[2]};
-    const ads_point bottom = {centre[0], centre[1] - reach, centre[2]}, top = {centre[0], centre[1] + reach, centre[2]};
-    CmdLine(left, right);
-    CmdLine(bottom, top);
+    DrawCentreCross(centre, reach, reach, reach, reach);
 }
 
 void DrawSteelArc(const ads_point centre, double radius, double includedAngle, int dashedFlag, double width,

@@ -8,12 +8,16 @@
 // command echo is off, so that a plot sent by a program can be followed. The drawing's
 // page setup (PAGESETUP) gives the default device and paper; the default file is
 // "<drawing>-<n>" in the drawing's folder, n counting the drawing's plots so named.
+// A file that cannot be written fails the command with the file's name and the reason,
+// and is noted among the run's unwritten files.
 #include <cmath>
 #include <cwchar>
 #include <optional>
 
 #include "ads/commands/command_registry.h"
+#include "ads/commands/unwritten_files.h"
 #include "ads/sysvars.h"
+#include "base/error_status_text.h"
 #include "db/db_database.h"
 #include "db/plot/page_setup.h"
 #include "db/plot/plot_devices.h"
@@ -23,6 +27,7 @@
 #include "gi/renderer.h"
 #include "win/case_fold.h"
 #include "win/file_system.h"
+#include "win/last_error.h"
 #include "win/path_parts.h"
 
 namespace {
@@ -201,7 +206,7 @@ std::optional<std::pair<AcGePoint2d, AcGePoint2d>> plotWindow(const PlotJob& job
                           AcGePoint2d(centre[0] + halfW, centre[1] + halfH));
 }
 
-bool plot(const PlotJob& job, AcDbDatabase* db) {
+Acad::ErrorStatus plot(const PlotJob& job, AcDbDatabase* db) {
     gi::RenderOptions options;
     double pageW = job.landscape ? job.media->width : job.media->height;
     double pageH = job.landscape ? job.media->height : job.media->width;
@@ -233,7 +238,7 @@ bool plot(const PlotJob& job, AcDbDatabase* db) {
         };
     }
     const gi::RenderFormat format = job.device->raster ? gi::RenderFormat::Tiff : gi::RenderFormat::Pdf;
-    return gi::renderDatabase(db, winNativePath(job.file), format, options) == Acad::eOk;
+    return gi::renderDatabase(db, winNativePath(job.file), format, options);
 }
 
 CommandResult runPlot(CommandContext& ctx) {
@@ -244,8 +249,13 @@ CommandResult runPlot(CommandContext& ctx) {
     std::optional<bool> proceed = dialogue.yesNo(L"Proceed with plot [Yes/No] <Y>: ", true);
     if (!proceed) return CommandResult::Cancelled;
     if (!*proceed) return CommandResult::Ended;
-    if (!plot(job, ctx.database())) {
-        ctx.error(L"\nCannot write the plot file " + job.file + L".");
+    winClearSystemError();
+    if (const Acad::ErrorStatus es = plot(job, ctx.database()); es != Acad::eOk) {
+        // The system's reason stays the last error, for a program that sent the plot.
+        std::wstring reason = winLastSystemErrorText();
+        if (reason.empty()) reason = hostErrorStatusWithMeaning(es);
+        ctx.error(L"\nCannot write the plot file " + job.file + L": " + reason + L".");
+        hostNoteUnwrittenFile(job.file, reason);
         return CommandResult::Failed;
     }
     if (job.numbered) ++setup.plotsNamed;
