@@ -12,6 +12,7 @@
 #include "annocore/entity/annotation_index.h"
 #include "annocore/entity/dim_entity.h"
 #include "annocore/entity/dim_kinds.h"
+#include "annocore/entity/frame_list_rule.h"
 #include "annocore/frame/array_texts.h"
 #include "annocore/frame/drawing_frames.h"
 #include "annocore/frame/selection_ids.h"
@@ -194,6 +195,7 @@ AcDbObjectId FindTableRowByNumber(const AcGePoint3d& point, CString className, i
     AcGePoint3d minimum, maximum;
     AcDbObjectId found;
     if (!FrameWindowOfPoint(point, windowed, minimum, maximum)) return found;
+    const FrameListScope list(windowed ? minimum : AcGePoint3d::kOrigin, windowed ? maximum : AcGePoint3d::kOrigin);
     const auto mayMatch = [&](const AnnotationFacts& f) {
         return !f.balloon && f.numbers.front() == number && f.paramClass.CompareNoCase(className) == 0;
     };
@@ -202,7 +204,7 @@ AcDbObjectId FindTableRowByNumber(const AcGePoint3d& point, CString className, i
         TableRowParam row;
         e->GetTableRowParam(row);
         if (row.iDoRev != number || row.sClassName.CompareNoCase(className) != 0) return;
-        if (windowed && !IsPointInWindow(e->GetPosition(), minimum, maximum)) return;
+        if (!list.HoldsRow(e)) return;
         found = e->objectId();
     });
     return found;
@@ -215,7 +217,7 @@ void CollectTableRowsInWindow(CString className, const AcGePoint3d& minimum, con
     ids.setLogicalLength(0);
     const bool windowed = minimum.distanceTo(maximum) >= 1e-6;
     // The class argument is read as the stored classes are: empty or "NULL" is the standard.
-    if (className.IsEmpty() || className == L"NULL") className = kStandardClass;
+    className = ListClassName(className);
     struct Row {
         unsigned key;
         AcDbObjectId id;
@@ -224,17 +226,14 @@ void CollectTableRowsInWindow(CString className, const AcGePoint3d& minimum, con
     std::vector<Row> rows;
     const auto mayMatch = [&](const AnnotationFacts& f) {
         if (f.balloon || !f.hasListClass) return false;
-        return f.listClass.IsEmpty() || f.listClass == L"NULL" ? className.CompareNoCase(kStandardClass) == 0
-                                                                : f.listClass.CompareNoCase(className) == 0;
+        return ListClassName(f.listClass).CompareNoCase(className) == 0;
     };
     WalkIndexedAnnotations(mayMatch, [&](CZRVDimEntity* e) {
         if (!IsAnnotationKind(e, kTableRowKind)) return;
         if (windowed && !IsPointInWindow(e->GetPosition(), minimum, maximum)) return;
         const PropertyNode* classValue = e->FindTableRowClass();
         if (!classValue) return;
-        const wchar_t* rowClass = TextOfValueFound(classValue, L"");
-        if (!*rowClass || std::wcscmp(rowClass, L"NULL") == 0) rowClass = kStandardClass;
-        if (className.CompareNoCase(rowClass) != 0) return;
+        if (ListClassName(TextOfValueFound(classValue, L"")).CompareNoCase(className) != 0) return;
         const TableRowParam& row = e->TableRowBlock();
         rows.push_back({OrderKey(row), e->objectId(), row.ptBase1, row.ptBase2});
     });

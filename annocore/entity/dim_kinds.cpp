@@ -81,3 +81,7 @@ const DimKind* FindBuiltDimKind(const CString& name) {
     const DimKind* kind = FindDimKind(name);
     return kind && kind->IsBuilt() ? kind : nullptr;
 }
+
+CString ListClassName(const CString& stored) {
+    return stored.IsEmpty() || stored == L"NULL" ? CString(kStandardClass) : stored;
+}

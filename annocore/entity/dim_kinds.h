@@ -33,6 +33,9 @@ inline constexpr const wchar_t* kDoRevKind = L"_ZRV_REG_DOREV";
 inline constexpr const wchar_t* kYinXianKind = L"_ZRV_REG_YINXIAN";
 inline constexpr const wchar_t* kTableRowKind = L"_ZRV_REG_TABLEROW";
 inline constexpr const wchar_t* kStandardClass = L"<标准>";
+// The class a stored class name (the sClassName of a balloon or row) stands for: an empty
+// or "NULL" name is the standard class, any other name itself.
+CString ListClassName(const CString& stored);
 
 // The entry of the kind name (any letter case) among the eighteen, or null.
 const DimKind* FindDimKind(const CString& name);

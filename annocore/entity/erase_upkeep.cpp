@@ -9,6 +9,7 @@
 #include "annocore/entity/balloon_row_lookups.h"
 #include "annocore/entity/dim_entity.h"
 #include "annocore/entity/dim_kinds.h"
+#include "annocore/entity/frame_list_rule.h"
 #include "annocore/entity/held_row_moves.h"
 #include "annocore/entity/row_restacking.h"
 #include "annocore/entity/upkeep_symbols.h"
@@ -159,6 +160,8 @@ void CloseErasedTableRow(CZRVDimEntity& row) {
     }
     TableRowParam param;
     row.GetTableRowParam(param);
+    // The list the row belongs to: its balloon's frame's, wherever the row stands.
+    const AcGePoint3d listPoint = ListPointOfRow(&row);
     const AcDbObjectIdArray balloons = row.GetTableRowLinkIds();
     for (int i = 0; i < balloons.length(); ++i) {
         if (balloons[i].isNull() || balloons[i].isErased()) continue;
@@ -169,10 +172,10 @@ void CloseErasedTableRow(CZRVDimEntity& row) {
         balloon->close();
     }
     AcGePoint3d minimum, maximum;
-    if (!TableWindowOf(row.GetPosition(), minimum, maximum)) return;
+    if (!TableWindowOf(listPoint, minimum, maximum)) return;
     AcGePoint3dArray bottoms, tops;
     AcDbObjectIdArray rows;
-    CollectTableRowsInWindow(param.sClassName, minimum, maximum, bottoms, tops, rows);
+    CollectFrameListColumns(param.sClassName, minimum, maximum, bottoms, tops, rows);
     for (int k = rows.length() - 1; k >= 0; --k)
         if (rows[k] == row.objectId()) rows.removeAt(k);
     WidenColumnByRow(param, bottoms, tops);
@@ -186,7 +189,7 @@ void AddEraseUpkeepScope(const CZRVDimEntity& entity, std::vector<RenumberScope>
             scopes.push_back({entity.GetPosition(), entity.DoRevBlock().sClassName});
     } else if (kind.CompareNoCase(kTableRowKind) == 0) {
         if (!UpkeepSymbolHoldsOne(kNoUpdateTableRowSymbol))
-            scopes.push_back({entity.GetPosition(), entity.TableRowBlock().sClassName});
+            scopes.push_back({ListPointOfRow(&entity), entity.TableRowBlock().sClassName});
     }
 }
 

@@ -79,9 +79,7 @@ struct Table {
 };
 
 // A row's class as the table search takes it: empty or "NULL" is the standard class.
-const wchar_t* TableClass(const CString& className) {
-    return className.IsEmpty() || className == L"NULL" ? kStandardClass : className.GetString();
-}
+CString TableClass(const CString& className) { return ListClassName(className); }
 
 // Whether the text is the fields ForEachBraceField finds in it, each in braces, and nothing
 // else: rewriting it from its fields (as a renumbering does) then changes nothing else.

@@ -6,6 +6,9 @@
 #include "ads/print.h"
 #include "annocore/entity/annotation_index.h"
 #include "annocore/entity/balloon_row_lookups.h"
+#include "annocore/entity/dim_entity.h"
+#include "annocore/entity/dim_kinds.h"
+#include "annocore/entity/frame_list_rule.h"
 #include "db/db.h"
 #include "db/tables/layer_table_record.h"
 
@@ -15,10 +18,45 @@ struct Window {
     CString className;
     bool windowed = false;
     AcGePoint3d minimum, maximum;
-    bool Holds(const AnnotationFacts& f) const {
-        return f.paramClass.CompareNoCase(className) == 0 && (!windowed || IsPointInWindow(f.position, minimum, maximum));
+    bool HoldsBalloon(const AnnotationFacts& f) const {
+        return f.balloon && f.paramClass.CompareNoCase(className) == 0 &&
+               (!windowed || IsPointInWindow(f.position, minimum, maximum));
     }
+    AcGePoint3d low() const { return windowed ? minimum : AcGePoint3d::kOrigin; }
+    AcGePoint3d high() const { return windowed ? maximum : AcGePoint3d::kOrigin; }
 };
+
+// What a renumbering of the windows may change: the balloons of each class in its window,
+// the rows they link to wherever those stand, and the rows of the class's list (the
+// frame-list rule: linked with a balloon of the frame, or standing in it).
+AcDbObjectIdArray ReachedByRenumbering(const std::vector<Window>& windows) {
+    AcDbObjectIdArray ids;
+    FindIndexedAnnotations(
+        [&](const AnnotationFacts& f) {
+            for (const Window& w : windows)
+                if (w.HoldsBalloon(f)) return true;
+            return false;
+        },
+        ids);
+    const int balloons = ids.length();
+    for (int i = 0; i < balloons; ++i) {
+        CZRVDimEntity* balloon = nullptr;
+        if (acdbOpenObject(balloon, ids[i], AcDb::kForRead) != Acad::eOk) continue;
+        const AcDbObjectIdArray links = IsAnnotationKind(balloon, kDoRevKind) ? balloon->GetDoRevLinkIds()
+                                                                               : AcDbObjectIdArray();
+        balloon->close();
+        for (const AcDbObjectId& link : links)
+            if (!link.isNull()) ids.append(link);
+    }
+    for (const Window& w : windows) {
+        // Rows whose class is the window's as the parameter block names it, as the
+        // renumbering compares them.
+        VisitFrameListRows(w.low(), w.high(), nullptr, [&](CZRVDimEntity* row) {
+            if (row->TableRowBlock().sClassName.CompareNoCase(w.className) == 0) ids.append(row->objectId());
+        });
+    }
+    return ids;
+}
 
 // The windows of the scopes, each once (a point in no frame reaches nothing).
 std::vector<Window> WindowsOf(const std::vector<RenumberScope>& scopes) {
@@ -80,15 +118,7 @@ CString LockedLayerOf(const std::vector<RenumberScope>& scopes) {
     if (locked.empty()) return CString();
     const std::vector<Window> windows = WindowsOf(scopes);
     if (windows.empty()) return CString();
-    AcDbObjectIdArray ids;
-    FindIndexedAnnotations(
-        [&](const AnnotationFacts& f) {
-            for (const Window& w : windows)
-                if (w.Holds(f)) return true;
-            return false;
-        },
-        ids);
-    for (const AcDbObjectId& id : ids) {
+    for (const AcDbObjectId& id : ReachedByRenumbering(windows)) {
         AcDbEntity* entity = nullptr;
         if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;
         const auto layer = locked.find(entity->layerId());

@@ -1,8 +1,9 @@
 // Before a command renumbers or restacks the balloons and rows of a class, it makes sure
 // it can change every one of them: a balloon or row on a locked layer cannot be opened for
 // writing, and renumbering round it would leave balloon numbers and row numbers apart.
-// The check takes every balloon and row of the class in the frame, as far as the
-// renumbering of that class reaches.
+// The check takes every balloon of the class in the frame, the rows they link to and the
+// rows of the class in the frame's list, wherever they stand: as far as the renumbering
+// of that class reaches.
 #pragma once
 
 #include <vector>

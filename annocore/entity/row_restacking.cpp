@@ -15,6 +15,7 @@
 #include "annocore/entity/balloon_row_lookups.h"
 #include "annocore/entity/dim_entity.h"
 #include "annocore/entity/dim_kinds.h"
+#include "annocore/entity/frame_list_rule.h"
 #include "annocore/entity/held_row_moves.h"
 #include "annocore/frame/array_texts.h"
 #include "win/case_fold.h"
@@ -238,9 +239,9 @@ void ShiftDoRevNumbers(AcGePoint3d point, CString className, int start, int delt
     auto inScope = [&](const CZRVDimEntity* e) {
         return !windowed || IsPointInWindow(e->GetPosition(), minimum, maximum);
     };
-    auto rowInScope = [&](const CZRVDimEntity* row) {
-        return !windowed || IsPointInWindow(HeldRowPosition(*row), minimum, maximum);
-    };
+    // A row not reached through a balloon is in scope when it belongs to the frame's list.
+    const FrameListScope list(windowed ? minimum : AcGePoint3d::kOrigin, windowed ? maximum : AcGePoint3d::kOrigin);
+    auto rowInScope = [&](const CZRVDimEntity* row) { return list.HoldsRow(row, HeldRowPosition(*row)); };
     const std::unordered_set<AcDbObjectId> alone(leaveAlone.begin(), leaveAlone.end());
     std::unordered_set<AcDbObjectId> renumbered;
     // Balloons are read, and only those whose numbers move are opened for write.

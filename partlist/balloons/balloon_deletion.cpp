@@ -7,6 +7,7 @@
 #include "annocore/entity/balloon_number_removal.h"
 #include "annocore/entity/balloon_row_lookups.h"
 #include "annocore/entity/dim_entity.h"
+#include "annocore/entity/frame_list_rule.h"
 #include "annocore/entity/locked_class_layers.h"
 #include "annocore/frame/array_texts.h"
 #include "annocore/frame/selection_ids.h"
@@ -155,11 +156,13 @@ int ZrvVHSCXH1() {
             picked.append(id);
             if (!RefusedForLockedLayer(ScopesOfBalloons(picked))) RemoveNumbers(id, index, 1, 1);
         } else if (rowPick) {
+            // The row's list is its balloon's frame's, wherever the row stands.
+            const AcGePoint3d listPoint = ListPointOfRow(id);
             CKVDoRevTableRow row;
-            if (row.LoadFromId(id) != RTNORM || RefusedForLockedLayer(point, row.sClassName)) continue;
+            if (row.LoadFromId(id) != RTNORM || RefusedForLockedLayer(listPoint, row.sClassName)) continue;
             AcDbObjectIdArray found;
             CUIntArray indices;
-            if (FindDoRevByNumber(point, row.iDoRev, row.sClassName, found, indices) > 0)
+            if (FindDoRevByNumber(listPoint, row.iDoRev, row.sClassName, found, indices) > 0)
                 RemoveNumbers(found[0], static_cast<int>(indices[0]), 1, 1);
         }
     }

@@ -33,6 +33,17 @@
 
 namespace {
 
+// Where the balloon stands (the origin when it cannot be opened).
+AcGePoint3d PositionOf(AcDbObjectId balloon) {
+    AcGePoint3d position;
+    CZRVDimEntity* made = nullptr;
+    if (acdbOpenObject(made, balloon, AcDb::kForRead) == Acad::eOk) {
+        position = made->GetPosition();
+        made->close();
+    }
+    return position;
+}
+
 constexpr const wchar_t* kSection = L"DimDoRev";
 
 struct Placed {
@@ -346,12 +357,7 @@ int RunPlacementLoop(PlacementRun& run, bool borderStyle) {
                 break;
             }
             if (insert) {
-                CZRVDimEntity* made = nullptr;
-                AcGePoint3d position;
-                if (acdbOpenObject(made, balloon, AcDb::kForRead) == Acad::eOk) {
-                    position = made->GetPosition();
-                    made->close();
-                }
+                const AcGePoint3d position = PositionOf(balloon);
                 // The numbers after it cannot all move: the new balloon goes again.
                 if (RefusedForLockedLayer(position, v.className)) {
                     TakeBackNewBalloon(balloon);
@@ -362,6 +368,12 @@ int RunPlacementLoop(PlacementRun& run, bool borderStyle) {
                 ShiftDoRevNumbers(position, v.className, first - 1, itemCount, leaveAlone);
                 v.nextFreeNumber = GetMaxBalloonNumberInBox(run.windowMin, run.windowMax, v.className) + 1;
             }
+        }
+        // Linking the new balloon and laying its list out again change rows of its class in
+        // the frame: with one on a locked layer the balloon goes again and nothing changes.
+        if (!balloon.isNull() && isBalloon && RefusedForLockedLayer(PositionOf(balloon), v.className)) {
+            TakeBackNewBalloon(balloon);
+            break;
         }
         if (!balloon.isNull()) RelinkDoRev(balloon);
         if (isBalloon) status = rows.AfterBalloon(balloon, first, context);

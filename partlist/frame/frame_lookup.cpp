@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ads/prompts.h"
+#include "annocore/entity/frame_list_rule.h"
 #include "annocore/frame/drawing_databases.h"
 #include "annocore/frame/drawing_frames.h"
 #include "db/db.h"
@@ -84,6 +85,7 @@ int FindFrameOfEntities(AcDbObjectId id, AcDbObjectIdArray& balloons, AcDbObject
     const Frames frames = TakeFrames();
     for (int i = 0; i < frames.count(); ++i) {
         CollectBalloonsAndRowsInBox(balloons, rows, frames.minimums[i], frames.maximums[i]);
+        rows = CollectFrameListRows(frames.minimums[i], frames.maximums[i]);
         if (balloons.contains(id) || rows.contains(id)) {
             acdbHandEnt(frames.handles[i].GetString(), frame);
             break;

@@ -2,18 +2,21 @@
 #include "partlist/layout/frame_row_layout.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <set>
 
 #include "annocore/entity/dim_entity.h"
+#include "annocore/entity/frame_list_rule.h"
 #include "annocore/frame/selection_ids.h"
 #include "ads/print.h"
 #include "db/db.h"
 #include "db/entities/block_reference.h"
+#include "db/entlist/entity_lists.h"
 #include "draftlib/path_text.h"
 #include "partlist/layout/base_point_layout.h"
 #include "partlist/layout/header_inserts.h"
 #include "partlist/layout/layout_rows.h"
-#include "partlist/layout/list_rows_beyond_frame.h"
 #include "partlist/layout/room_search.h"
 #include "partlist/layout/segment_filling.h"
 #include "partlist/model/table_layout_readers.h"
@@ -32,7 +35,7 @@ void EraseClassHeaders(const CString& className, const AcGePoint3d& windowMin, c
     SelectIds(L"X", filter, tagged);
     acutRelRb(filter);
     const bool window = windowMin.distanceTo(windowMax) >= 1e-6;
-    const BeyondFrameScope beyond(windowMin, windowMax);
+    const FrameListScope beyond(windowMin, windowMax);
     for (int i = 0; i < tagged.length(); ++i) {
         CString tagClass;
         int later = 0;
@@ -44,10 +47,27 @@ void EraseClassHeaders(const CString& className, const AcGePoint3d& windowMin, c
             reference->getGeomExtents(extents);
             reference->close();
             const AcGePoint3d middle = extents.minPoint() + (extents.maxPoint() - extents.minPoint()) / 2;
-            if (!Inside(middle, windowMin, windowMax) && !beyond.Belongs(middle)) continue;
+            if (!beyond.Belongs(middle)) continue;
         }
         EraseEntity(tagged[i]);
     }
+}
+
+// The sheet a frame's data names (the first text of its "qdn_tk_data", "A2"), empty when
+// it names none.
+CString FrameSheetName(const CString& handle) {
+    ads_name name;
+    AcDbObjectId id;
+    if (acdbHandEnt(handle.GetString(), name) != RTNORM || acdbGetObjectId(id, name) != Acad::eOk) return CString();
+    CString sheet;
+    AcDbObject* frame = nullptr;
+    if (acdbOpenObject(frame, id, AcDb::kForRead) != Acad::eOk) return sheet;
+    resbuf* data = frame->xData(L"qdn_tk_data");
+    for (const resbuf* item = data; item && sheet.IsEmpty(); item = item->rbnext)
+        if (item->restype == 1000 && item->resval.rstring) sheet = item->resval.rstring;
+    acutRelRb(data);
+    frame->close();
+    return sheet;
 }
 
 // A header path of the frame's record as far as it may be opened; one outside the support
@@ -86,21 +106,82 @@ bool AppendRowsInFrame(const AcDbObjectIdArray& rows, int firstNew, AcDbObjectId
     return ReadTableLayout(frame, layout) == 1 && AppendRowsAtBasePoint(rows, firstNew);
 }
 
+namespace {
+
+// The rows noted while a RowsBeyondFrameNotice is held, with the window of the last report.
+struct HeldNotice {
+    int depth = 0;
+    AcDbObjectIdArray rows;
+    std::set<AcDbObjectId> noted;
+    AcGePoint3d windowMin, windowMax;
+};
+HeldNotice& Held() {
+    static HeldNotice held;
+    return held;
+}
+
+int TellRowsBeyondFrame(const AcDbObjectIdArray& rows, const AcGePoint3d& windowMin, const AcGePoint3d& windowMax);
+
+}  // namespace
+
+RowsBeyondFrameNotice::RowsBeyondFrameNotice() { ++Held().depth; }
+
+RowsBeyondFrameNotice::~RowsBeyondFrameNotice() {
+    HeldNotice& held = Held();
+    if (--held.depth > 0) return;
+    const AcDbObjectIdArray rows = held.rows;
+    held.rows.setLogicalLength(0);
+    held.noted.clear();
+    if (!rows.isEmpty()) TellRowsBeyondFrame(rows, held.windowMin, held.windowMax);
+}
+
 int ReportRowsBeyondFrame(const AcDbObjectIdArray& rows, const AcGePoint3d& windowMin, const AcGePoint3d& windowMax) {
     if (windowMin.distanceTo(windowMax) < 1e-6) return 0;
+    HeldNotice& held = Held();
+    if (held.depth == 0) return TellRowsBeyondFrame(rows, windowMin, windowMax);
+    for (const AcDbObjectId& row : rows)
+        if (held.noted.insert(row).second) held.rows.append(row);
+    held.windowMin = windowMin;
+    held.windowMax = windowMax;
+    return 0;
+}
+
+namespace {
+
+int TellRowsBeyondFrame(const AcDbObjectIdArray& rows, const AcGePoint3d& windowMin, const AcGePoint3d& windowMax) {
     std::vector<int> outside;
+    std::map<CString, std::vector<int>> overFrames;  // by the other frame's handle
+    std::unique_ptr<FrameListScope> frames;
     for (int i = 0; i < rows.length(); ++i) {
         CZRVDimEntity* row = nullptr;
         if (acdbOpenObject(row, rows[i], AcDb::kForRead) != Acad::eOk) continue;
-        const bool inside = Inside(row->GetPosition(), windowMin, windowMax);
+        const AcGePoint3d position = row->GetPosition();
         PropertyValueRecord number;
         row->FindProperty(L"iDoRev", number);
         row->close();
-        if (!inside) outside.push_back(number.shortValue);
+        if (Inside(position, windowMin, windowMax)) continue;
+        outside.push_back(number.shortValue);
+        if (!frames) frames = std::make_unique<FrameListScope>(windowMin, windowMax);
+        const CString other = frames->OtherFrameAt(position);
+        if (!other.IsEmpty()) overFrames[other].push_back(number.shortValue);
     }
-    if (!outside.empty()) acutPrintf(kRowsBeyondFrame, NumberRunsText(outside).GetString());
+    if (outside.empty()) return 0;
+    if (overFrames.empty()) {
+        acutPrintf(kRowsBeyondFrame, NumberRunsText(outside).GetString());
+    } else {
+        CString over;
+        for (const auto& [handle, numbers] : overFrames) {
+            CString one;
+            one.Format(L"序号%s压在图框%s(%s)内", NumberRunsText(numbers).GetString(), FrameSheetName(handle).GetString(),
+                       handle.GetString());
+            over += (over.IsEmpty() ? L"" : L"，") + one;
+        }
+        acutPrintf(kRowsBeyondFrameOverFrames, NumberRunsText(outside).GetString(), over.GetString());
+    }
     return static_cast<int>(outside.size());
 }
+
+}  // namespace
 
 CString NumberRunsText(std::vector<int> numbers) {
     std::sort(numbers.begin(), numbers.end());

@@ -20,6 +20,10 @@ inline constexpr const wchar_t* kFrameWithoutLayout = L"\n图框没有可用的�
 // The rows beyond the frame's edge, with their numbers and the way out.
 inline constexpr const wchar_t* kRowsBeyondFrame =
     L"\n序号%s的明细表行排在图框外，请换用更大的图框，或用“在图纸外生成明细表”把明细表布局在图纸外。";
+// The same when some of them stand inside another frame's window, naming each such frame
+// by its sheet and handle ("序号31-34压在图框A2(2F)内").
+inline constexpr const wchar_t* kRowsBeyondFrameOverFrames =
+    L"\n序号%s的明细表行排在图框外，其中%s，请把图框移开、换用更大的图框，或用“在图纸外生成明细表”把明细表布局在图纸外。";
 
 // The rows in list order, the frame and the window of the frame's extents (equal corners:
 // no window, the list's headers are looked for in the whole drawing). Returns the mode
@@ -33,10 +37,22 @@ int LayoutRowsInFrame(AcDbObjectIdArray rows, AcDbObjectId frame, const AcGePoin
 // nothing changed, otherwise: the whole list is to be laid out (LayoutRowsInFrame).
 bool AppendRowsInFrame(const AcDbObjectIdArray& rows, int firstNew, AcDbObjectId frame);
 // Tells the user, on one command-line line, the numbers of the rows that stand outside
-// the frame's window (a list longer than its frame goes on beyond the frame's edge) and
-// the way out: a larger frame, or the list on pages outside the drawing. Equal corners
-// (no window) tell nothing. The number of rows outside.
+// the frame's window (a list longer than its frame goes on beyond the frame's edge), the
+// other frames some of them stand over, and the way out: the frames apart, a larger frame,
+// or the list on pages outside the drawing. Equal corners (no window) tell nothing. The
+// number of rows outside.
 int ReportRowsBeyondFrame(const AcDbObjectIdArray& rows, const AcGePoint3d& windowMin, const AcGePoint3d& windowMax);
+// While one is held (a command's run), ReportRowsBeyondFrame notes the rows instead of
+// telling of them, and the last one to go tells once of every row noted that then stands
+// beyond its frame: a command that lays rows out again and again (the editor's appended
+// lines, then its generation) tells the user once, naming all.
+class RowsBeyondFrameNotice {
+public:
+    RowsBeyondFrameNotice();
+    ~RowsBeyondFrameNotice();
+    RowsBeyondFrameNotice(const RowsBeyondFrameNotice&) = delete;
+    RowsBeyondFrameNotice& operator=(const RowsBeyondFrameNotice&) = delete;
+};
 // The numbers as runs: "3,7-9,12" (sorted, each once).
 CString NumberRunsText(std::vector<int> numbers);
 // The segments the default position would give the rows from the two points, bottom-up,

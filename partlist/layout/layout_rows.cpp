@@ -65,6 +65,4 @@ bool SetRowDirection(AcDbObjectId id, bool downward) {
     return true;
 }
 
-CString GatheredClassName(const CString& className) {
-    return className.IsEmpty() || className == L"NULL" ? CString(L"<标准>") : className;
-}
+CString GatheredClassName(const CString& className) { return ListClassName(className); }

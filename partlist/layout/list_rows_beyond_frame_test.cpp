@@ -1,11 +1,13 @@
-// Which rows outside every frame belong to a frame's list: those linked both ways with a
-// balloon in the frame, else, without such a balloon, those nearest to it; rows inside a
-// frame stay that frame's, and each row is added once.
+// Which rows belong to a frame's list: a row linked both ways with a balloon belongs to the
+// frame that balloon stands in, wherever the row stands (inside another frame's window
+// too); a row without such a balloon goes by where it stands, and one outside every frame
+// belongs to the nearest frame. A class's list reads its rows in display order.
 #include "partlist/layout/list_rows_beyond_frame.h"
 
 #include <gtest/gtest.h>
 
 #include "annocore/entity/dim_entity.h"
+#include "annocore/entity/frame_list_rule.h"
 #include "partlist/layout/layout_test_fixture.h"
 
 namespace {
@@ -26,13 +28,9 @@ protected:
         entity->SetTableRowLinkIds(one);
         entity->close();
     }
-    static AcDbObjectIdArray beyond(AcGePoint3d low, AcGePoint3d high, AcDbObjectIdArray rows = AcDbObjectIdArray()) {
-        AddListRowsBeyondFrame(low, high, rows);
-        return rows;
-    }
 };
 
-TEST_F(ListRowsBeyondFrameTest, BalloonLinksFirstThenTheNearestFrame) {
+TEST_F(ListRowsBeyondFrameTest, BalloonLinksFirstThenWhereTheRowStandsThenTheNearestFrame) {
     // Two A4 frames: A from (0,0), B from (1000,0).
     addFrame({0, 0, 0});
     addFrame({1000, 0, 0});
@@ -43,28 +41,25 @@ TEST_F(ListRowsBeyondFrameTest, BalloonLinksFirstThenTheNearestFrame) {
     const AcDbObjectId nearerB = addStandardRow(4, 0, L"<标准>", {700, 50, 0});
     const AcDbObjectId linkedToB = addStandardRow(5, 0, L"<标准>", {-400, 50, 0});
     const AcDbObjectId halfLinked = addStandardRow(6, 0, L"<标准>", {-300, 60, 0});
+    const AcDbObjectId inBOfA = addStandardRow(7, 0, L"<标准>", {1150, 80, 0});
+    const AcDbObjectId inAOfB = addStandardRow(8, 0, L"<标准>", {150, 80, 0});
     link(makeBalloon(L"序号=5", {1050, 150, 0}, {1060, 190, 0}), linkedToB, true);
     link(makeBalloon(L"序号=6", {1080, 150, 0}, {1090, 190, 0}), halfLinked, false);
+    link(makeBalloon(L"序号=7", {80, 150, 0}, {90, 190, 0}), inBOfA, true);
+    link(makeBalloon(L"序号=8", {1120, 150, 0}, {1130, 190, 0}), inAOfB, true);
 
-    const AcDbObjectIdArray ofA = beyond(aLow, aHigh), ofB = beyond(bLow, bHigh);
-    EXPECT_GE(ofA.find(leftOfA), 0);
-    EXPECT_GE(ofA.find(halfLinked), 0) << "a balloon that does not link back claims nothing";
-    EXPECT_LT(ofA.find(linkedToB), 0);
-    EXPECT_LT(ofA.find(nearerB), 0);
-    EXPECT_EQ(ofA.length(), 2);
-    EXPECT_GE(ofB.find(nearerB), 0);
-    EXPECT_GE(ofB.find(linkedToB), 0) << "its balloon stands in B, though the row is nearer to A";
-    EXPECT_EQ(ofB.length(), 2);
-    for (const AcDbObjectIdArray* list : {&ofA, &ofB}) {
-        EXPECT_LT(list->find(inA), 0) << "rows inside a frame are not beyond it";
-        EXPECT_LT(list->find(inB), 0);
-    }
+    const AcDbObjectIdArray ofA = CollectFrameListRows(aLow, aHigh), ofB = CollectFrameListRows(bLow, bHigh);
+    for (const AcDbObjectId& row : {inA, leftOfA, halfLinked, inBOfA}) EXPECT_GE(ofA.find(row), 0);
+    EXPECT_EQ(ofA.length(), 4) << "a balloon that does not link back claims nothing";
+    for (const AcDbObjectId& row : {inB, nearerB, linkedToB, inAOfB}) EXPECT_GE(ofB.find(row), 0);
+    EXPECT_EQ(ofB.length(), 4) << "a row linked with a balloon in B is B's wherever it stands";
+    EXPECT_EQ(CollectFrameListRows(AcGePoint3d::kOrigin, AcGePoint3d::kOrigin).length(), 8) << "the whole drawing";
 
-    // A row already gathered is not added again; no window adds nothing.
-    AcDbObjectIdArray gathered;
-    gathered.append(leftOfA);
-    EXPECT_EQ(beyond(aLow, aHigh, gathered).length(), 2);
-    EXPECT_EQ(beyond(AcGePoint3d::kOrigin, AcGePoint3d::kOrigin).length(), 0);
+    const FrameListScope a(aLow, aHigh);
+    EXPECT_FALSE(a.HoldsEverything());
+    EXPECT_FALSE(a.OtherFrameAt({1150, 80, 0}).IsEmpty());
+    EXPECT_TRUE(a.OtherFrameAt({150, 80, 0}).IsEmpty()) << "the window is no other frame";
+    EXPECT_TRUE(a.OtherFrameAt({-200, 80, 0}).IsEmpty());
 }
 
 // The rows of a class of a frame's list, beyond the frame included, in display order.

@@ -93,6 +93,13 @@ bool LayOutInFrame(const AcDbObjectIdArray& rows, const ListFrame& frame) {
     return laidOut;
 }
 
+// Lays the list out from a corner the user picks (electrical lists hang from their
+// upper-left corner), the user told of the rows that stand beyond the frame's edge.
+void PlaceFromPickedCorner(const AcDbObjectIdArray& rows, const ListFrame& frame, bool electrical) {
+    const int placed = electrical ? PlaceTableFromUpperLeft(rows) : PlaceTableFromLowerRight(rows);
+    if (placed == RTNORM && frame.present()) ReportRowsBeyondFrame(rows, frame.minimum, frame.maximum);
+}
+
 // Generate or update (layout choice 0). Electrical lists hang from their upper-left corner.
 void GenerateOrUpdate(const PartsListEditorRun& result, const ListFrame& frame, bool merge,
                       const CStringArray& classes, bool electrical) {
@@ -110,12 +117,12 @@ void GenerateOrUpdate(const PartsListEditorRun& result, const ListFrame& frame, 
         if (!LayOutInFrame(result.rows, frame) && !result.listExisted) {
             SetRowsVisible(result.rows, false);
             acutPrintf(L"%s", kFrameWithoutLayout);
-            electrical ? PlaceTableFromUpperLeft(result.rows) : PlaceTableFromLowerRight(result.rows);
+            PlaceFromPickedCorner(result.rows, frame, electrical);
         }
     } else {
         SetRowsVisible(result.rows, false);
         acutPrintf(L"%s", kNoFrameLayout);
-        electrical ? PlaceTableFromUpperLeft(result.rows) : PlaceTableFromLowerRight(result.rows);
+        PlaceFromPickedCorner(result.rows, frame, electrical);
     }
 }
 
@@ -234,6 +241,8 @@ int RunPartsListCommand(bool electrical) {
     }
     if (frame.zoomable()) Zoom(L"W", &frame);
 
+    // The rows beyond the frame's edge are told of once, when the command ends.
+    const RowsBeyondFrameNotice notice;
     PartsListEditorRun run;
     run.common = electrical;
     CStringArray classes;

@@ -5,6 +5,7 @@
 #include "ads/print.h"
 #include "annocore/entity/balloon_row_lookups.h"
 #include "annocore/entity/dim_entity.h"
+#include "annocore/entity/dim_kinds.h"
 #include "db/db.h"
 #include "db/entlist/entity_lists.h"
 #include "ed/host_windows.h"
@@ -25,9 +26,8 @@ namespace {
 constexpr const wchar_t* kBalloonKind = L"_ZRV_REG_DOREV";
 constexpr const wchar_t* kRowKind = L"_ZRV_REG_TABLEROW";
 
-bool IsOfClass(CString stored, const CString& className) {
-    if (stored.IsEmpty() || stored == L"NULL") stored = kStandardName;
-    return stored.CompareNoCase(className) == 0;
+bool IsOfClass(const CString& stored, const CString& className) {
+    return ListClassName(stored).CompareNoCase(className) == 0;
 }
 
 // The balloon's table becomes the name; with a class given, only a balloon of it.

@@ -12,6 +12,7 @@
 #include "annocore/entity/annotation_index.h"
 #include "annocore/entity/balloon_row_lookups.h"
 #include "annocore/entity/dim_entity.h"
+#include "annocore/entity/dim_kinds.h"
 #include "annocore/frame/array_texts.h"
 #include "annocore/frame/model_space_index.h"
 #include "draftlib/number_text.h"
@@ -141,16 +142,13 @@ int CollectRowsInBox(AcDbObjectIdArray& rows, CUIntArray& numbers, AcGePoint3dAr
     std::vector<Entry> entries;
     const auto mayMatch = [&](const AnnotationFacts& f) {
         if (f.balloon || !f.hasListClass) return false;
-        const bool standard = f.listClass.IsEmpty() || f.listClass == L"NULL";
-        return (standard ? CString(L"<标准>") : f.listClass).CompareNoCase(className) == 0;
+        return ListClassName(f.listClass).CompareNoCase(className) == 0;
     };
     WalkIndexedAnnotations(mayMatch, [&](CZRVDimEntity* e) {
         if (!IsAnnotationKind(e, kRowKind) || !InBox(e->GetPosition(), first, second, true)) return;
         bool present = false;
-        CString stored = RowClass(e, present);
-        if (!present) return;
-        if (stored.IsEmpty() || stored == L"NULL") stored = L"<标准>";
-        if (stored.CompareNoCase(className) != 0) return;
+        const CString stored = RowClass(e, present);
+        if (!present || ListClassName(stored).CompareNoCase(className) != 0) return;
         PropertyValueRecord number, show;
         e->FindProperty(L"iDoRev", number);
         e->FindProperty(L"iShow", show);

@@ -8,6 +8,8 @@
 #include "annocore/entity/annotation_index.h"
 #include "annocore/entity/balloon_row_lookups.h"
 #include "annocore/entity/dim_entity.h"
+#include "annocore/entity/dim_kinds.h"
+#include "annocore/entity/frame_list_rule.h"
 #include "annocore/entity/row_restacking.h"
 #include "annocore/frame/array_texts.h"
 #include "draftlib/number_text.h"
@@ -20,12 +22,6 @@ namespace {
 
 constexpr const wchar_t* kBalloonKind = L"_ZRV_REG_DOREV";
 constexpr const wchar_t* kRowKind = L"_ZRV_REG_TABLEROW";
-
-CString RowClassOf(const CZRVDimEntity* row) {
-    PropertyValueRecord record;
-    row->FindProperty(L"sClassName", record);
-    return record.textValue.IsEmpty() || record.textValue == L"NULL" ? CString(L"<标准>") : record.textValue;
-}
 
 bool InFrame(const AcGePoint3d& position, bool windowed, const AcGePoint3d& minimum, const AcGePoint3d& maximum) {
     return !windowed || IsPointInWindow(position, minimum, maximum) == 1;
@@ -54,20 +50,11 @@ int FindBalloonsCarrying(const AcGePoint3d& point, int number, const CString& cl
 }
 
 int CollectRowsOfClassInFrame(AcDbObjectIdArray& rows, const AcGePoint3d& point, const CString& className) {
-    rows.setLogicalLength(0);
     bool windowed = false;
     AcGePoint3d minimum, maximum;
     RenumberingWindowOfPoint(point, windowed, minimum, maximum);
-    const CString wanted = className.IsEmpty() || className == L"NULL" ? CString(L"<标准>") : className;
-    const auto mayMatch = [&](const AnnotationFacts& f) {
-        const bool standard = f.listClass.IsEmpty() || f.listClass == L"NULL";
-        return !f.balloon && (standard ? CString(L"<标准>") : f.listClass).CompareNoCase(wanted) == 0;
-    };
-    WalkIndexedAnnotations(mayMatch, [&](CZRVDimEntity* e) {
-        if (IsAnnotationKind(e, kRowKind) && RowClassOf(e).CompareNoCase(wanted) == 0 &&
-            InFrame(e->GetPosition(), windowed, minimum, maximum))
-            rows.append(e->objectId());
-    });
+    if (!windowed) minimum = maximum = AcGePoint3d::kOrigin;
+    rows = CollectFrameListRows(minimum, maximum, &className);
     return rows.length();
 }
 
@@ -136,6 +123,7 @@ void RenumberBalloons(const AcGePoint3d& point, const CString& className, int lo
     bool windowed = false;
     AcGePoint3d minimum, maximum;
     RenumberingWindowOfPoint(point, windowed, minimum, maximum);
+    const FrameListScope list(windowed ? minimum : AcGePoint3d::kOrigin, windowed ? maximum : AcGePoint3d::kOrigin);
     AcDbObjectIdArray renumbered;
     const auto balloonMayChange = [&](const AnnotationFacts& f) {
         return f.balloon && f.paramClass.CompareNoCase(className) == 0 &&
@@ -183,8 +171,7 @@ void RenumberBalloons(const AcGePoint3d& point, const CString& className, int lo
     WalkIndexedAnnotations(rowMayChange, [&](CZRVDimEntity* e) {
         if (!IsAnnotationKind(e, kRowKind) || renumbered.find(e->objectId()) >= 0) return;
         const TableRowParam& p = e->TableRowBlock();
-        if (p.sClassName.CompareNoCase(className) == 0 && InFrame(e->GetPosition(), windowed, minimum, maximum) &&
-            p.iDoRev != 0 && InRange(p.iDoRev, lower, upper))
+        if (p.sClassName.CompareNoCase(className) == 0 && list.HoldsRow(e) && p.iDoRev != 0 && InRange(p.iDoRev, lower, upper))
             rows.append(e->objectId());
     });
     for (int i = 0; i < rows.length(); ++i) {

@@ -8,11 +8,11 @@
 #include "ads/print.h"
 #include "ads/prompts.h"
 #include "annocore/entity/dim_entity.h"
+#include "annocore/entity/frame_list_rule.h"
 #include "db/db.h"
 #include "draftlib/number_text.h"
 #include "draftlib/sysvar_access.h"
 #include "draftlib/view_and_ucs.h"
-#include "partlist/layout/list_rows_beyond_frame.h"
 #include "partlist/model/balloon_record.h"
 #include "partlist/model/balloons_rows_in_box.h"
 #include "partlist/model/row_entities.h"
@@ -163,12 +163,12 @@ int GenerateTableRows(const AcGePoint3d& minimum, const AcGePoint3d& maximum, Ac
     kinds.setLogicalLength(0);
     positions.setLogicalLength(0);
     AcDbObjectIdArray balloons, rows;
-    if (minimum.distanceTo(maximum) < 1e-6) {
+    if (minimum.distanceTo(maximum) < 1e-6)
         CollectBalloonsAndRowsInBox(balloons, rows, AcGePoint3d(-1e300, -1e300, 0), AcGePoint3d(1e300, 1e300, 0));
-    } else {
+    else
         CollectBalloonsAndRowsInBox(balloons, rows, minimum, maximum);
-        AddListRowsBeyondFrame(minimum, maximum, rows);  // a long list goes on beyond the frame's edge
-    }
+    // The frame's list: its rows wherever they stand, none of another frame's list.
+    rows = CollectFrameListRows(minimum, maximum);
     std::vector<Entry> entries;
     auto addClass = [&classes](const CString& name) {
         bool seen = false;

@@ -152,8 +152,8 @@ TEST(PartsListEditorCadhost, AFrameWithoutLayoutSaysSoOnALineOfItsOwn) {
 }
 
 // A full frame: the lines appended past the last row the frame holds go on beyond its
-// edge, every one kept and numbered once, and each is named once on the command line as
-// it goes beyond.
+// edge, every one kept and numbered once, and the command names them all once, when it
+// ends.
 TEST(PartsListEditorCadhost, AppendsPastAFullFrameGoOnBeyondItsEdge) {
     const fs::path install = copyInstallFolder();
     const std::string frame = (install / "frame.dxf").string();
@@ -177,18 +177,23 @@ TEST(PartsListEditorCadhost, AppendsPastAFullFrameGoOnBeyondItsEdge) {
     EXPECT_EQ(numbers.size(), 60u) << "each number once\n" << read.output;
     EXPECT_EQ(rows.begin()->first, 1);
     EXPECT_EQ(rows.rbegin()->first, 60);
-    int outside = 0;
-    for (const auto& [n, row] : rows) {
-        if (row.x >= 0 && row.x <= 420 && row.y >= 0 && row.y <= 297) continue;
-        ++outside;
-        EXPECT_NE(run.output.find("\n序号" + std::to_string(n) + "的明细表行排在图框外"), std::string::npos) << n;
+    std::vector<int> outside;
+    for (const auto& [n, row] : rows)
+        if (row.x < 0 || row.x > 420 || row.y < 0 || row.y > 297) outside.push_back(n);
+    ASSERT_FALSE(outside.empty()) << "the frame does not hold sixty rows";
+    std::string runs;
+    for (size_t i = 0; i < outside.size();) {
+        size_t last = i;
+        while (last + 1 < outside.size() && outside[last + 1] == outside[last] + 1) ++last;
+        runs += (i ? "," : "") + std::to_string(outside[i]) + (last > i ? "-" + std::to_string(outside[last]) : "");
+        i = last + 1;
     }
-    EXPECT_GT(outside, 0) << "the frame does not hold sixty rows";
+    EXPECT_NE(run.output.find("\n序号" + runs + "的明细表行排在图框外"), std::string::npos) << runs << "\n" << run.output;
     size_t told = 0;
     for (size_t at = run.output.find("的明细表行排在图框外"); at != std::string::npos;
          at = run.output.find("的明细表行排在图框外", at + 1))
         ++told;
-    EXPECT_EQ(told, static_cast<size_t>(outside)) << run.output;
+    EXPECT_EQ(told, 1u) << run.output;
 }
 
 }  // namespace

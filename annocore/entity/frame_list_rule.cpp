@@ -1,0 +1,232 @@
+// The rule of which frame's parts list a row belongs to (see frame_list_rule.h).
+#include "annocore/entity/frame_list_rule.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "annocore/entity/annotation_index.h"
+#include "annocore/entity/balloon_row_lookups.h"
+#include "annocore/entity/dim_entity.h"
+#include "annocore/entity/dim_kinds.h"
+#include "annocore/frame/drawing_frames.h"
+
+namespace {
+
+double DistanceToBox(const AcGePoint3d& p, const AcGePoint3d& low, const AcGePoint3d& high) {
+    const double dx = std::max({low.x - p.x, 0.0, p.x - high.x});
+    const double dy = std::max({low.y - p.y, 0.0, p.y - high.y});
+    return std::hypot(dx, dy);
+}
+
+bool SameBox(const AcGePoint3d& aLow, const AcGePoint3d& aHigh, const AcGePoint3d& bLow, const AcGePoint3d& bHigh) {
+    return aLow.distanceTo(bLow) < 1e-6 && aHigh.distanceTo(bHigh) < 1e-6;
+}
+
+}  // namespace
+
+FrameListScope::FrameListScope(const AcGePoint3d& windowMin, const AcGePoint3d& windowMax)
+    : m_low(windowMin), m_high(windowMax), m_windowed(windowMin.distanceTo(windowMax) >= 1e-6) {
+    if (!m_windowed) return;
+    CStringArray handles;
+    AcGePoint3dArray minimums, maximums;
+    CollectModelSpaceFrames(handles, minimums, maximums);
+    TakeFrames(handles, minimums, maximums);
+}
+
+FrameListScope::FrameListScope(const AcGePoint3d& windowMin, const AcGePoint3d& windowMax, const CStringArray& handles,
+                               const AcGePoint3dArray& minimums, const AcGePoint3dArray& maximums)
+    : m_low(windowMin), m_high(windowMax), m_windowed(windowMin.distanceTo(windowMax) >= 1e-6) {
+    if (m_windowed) TakeFrames(handles, minimums, maximums);
+}
+
+void FrameListScope::TakeFrames(const CStringArray& handles, const AcGePoint3dArray& minimums,
+                                const AcGePoint3dArray& maximums) {
+    m_handles.Copy(handles);
+    m_minimums = minimums;
+    m_maximums = maximums;
+    for (int i = 0; i < m_minimums.length() && m_everything; ++i)
+        m_everything = SameBox(m_minimums[i], m_maximums[i], m_low, m_high);
+}
+
+bool FrameListScope::InWindow(const AcGePoint3d& point) const {
+    return !m_windowed || IsPointInWindow(point, m_low, m_high) == 1;
+}
+
+bool FrameListScope::Outside(const AcGePoint3d& point) const {
+    if (InWindow(point)) return false;
+    for (int i = 0; i < m_minimums.length(); ++i)
+        if (IsPointInWindow(point, m_minimums[i], m_maximums[i]) == 1) return false;
+    return true;
+}
+
+bool FrameListScope::Belongs(const AcGePoint3d& point) const {
+    if (m_everything || InWindow(point)) return true;
+    if (!Outside(point)) return false;
+    const double own = DistanceToBox(point, m_low, m_high);
+    for (int i = 0; i < m_minimums.length(); ++i)
+        if (DistanceToBox(point, m_minimums[i], m_maximums[i]) < own - 1e-9) return false;
+    return true;
+}
+
+bool FrameListScope::HoldsRow(const CZRVDimEntity* row, const AcGePoint3d& standing) const {
+    if (m_everything) return true;
+    AcDbObjectId balloon;
+    AcGePoint3d at;
+    return Belongs(FindMutualBalloon(row, balloon, at) ? at : standing);
+}
+
+bool FrameListScope::HoldsRow(const CZRVDimEntity* row) const { return HoldsRow(row, row->GetPosition()); }
+
+CString FrameListScope::OtherFrameAt(const AcGePoint3d& point) const {
+    for (int i = 0; i < m_minimums.length(); ++i)
+        if (!SameBox(m_minimums[i], m_maximums[i], m_low, m_high) &&
+            IsPointInWindow(point, m_minimums[i], m_maximums[i]) == 1)
+            return m_handles[i];
+    return CString();
+}
+
+bool FindMutualBalloon(const CZRVDimEntity* row, AcDbObjectId& balloon, AcGePoint3d& position) {
+    const AcDbObjectIdArray linked = row->GetTableRowLinkIds();
+    for (const AcDbObjectId& id : linked) {
+        CZRVDimEntity* candidate = nullptr;
+        if (id.isNull() || acdbOpenObject(candidate, id, AcDb::kForRead) != Acad::eOk) continue;
+        const bool mutual =
+            IsAnnotationKind(candidate, kDoRevKind) && candidate->GetDoRevLinkIds().find(row->objectId()) >= 0;
+        if (mutual) position = candidate->GetPosition();
+        candidate->close();
+        if (mutual) {
+            balloon = id;
+            return true;
+        }
+    }
+    return false;
+}
+
+AcGePoint3d ListPointOfRow(const CZRVDimEntity* row) {
+    AcDbObjectId balloon;
+    AcGePoint3d at;
+    return FindMutualBalloon(row, balloon, at) ? at : row->GetPosition();
+}
+
+AcGePoint3d ListPointOfRow(AcDbObjectId rowId) {
+    CZRVDimEntity* row = nullptr;
+    if (acdbOpenObject(row, rowId, AcDb::kForRead) != Acad::eOk) return AcGePoint3d::kOrigin;
+    const AcGePoint3d at = IsAnnotationKind(row, kTableRowKind) ? ListPointOfRow(row) : AcGePoint3d::kOrigin;
+    row->close();
+    return at;
+}
+
+namespace {
+
+// Whether the row is of the class (null: any).
+bool OfClass(CZRVDimEntity* row, const CString* className, const CString& wanted) {
+    if (!IsAnnotationKind(row, kTableRowKind)) return false;
+    if (!className) return true;
+    const PropertyNode* classValue = row->FindTableRowClass();
+    return classValue && ListClassName(TextOfValueFound(classValue, L"")).CompareNoCase(wanted) == 0;
+}
+
+bool VerifyingCaches() {
+    static const bool verifying = [] {
+        const char* value = std::getenv("SUITE_VERIFY_CACHES");
+        return value && std::string(value) == "1";
+    }();
+    return verifying;
+}
+
+// The frames of model space as a fresh selection and fresh extents find them.
+FrameListScope WalkedScope(const AcGePoint3d& windowMin, const AcGePoint3d& windowMax) {
+    CStringArray handles, modelHandles;
+    AcGePoint3dArray minimums, maximums, modelMinimums, modelMaximums;
+    CollectFrames(handles, minimums, maximums);
+    AcDbDatabase* database = acdbHostApplicationServices()->workingDatabase();
+    const AcDbObjectId model = database ? database->modelSpaceId() : AcDbObjectId();
+    for (int i = 0; i < minimums.length(); ++i) {
+        AcDbHandle handle(handles[i].GetString());
+        AcDbObjectId id;
+        AcDbObject* frame = nullptr;
+        if (!database || database->getAcDbObjectId(id, false, handle) != Acad::eOk ||
+            acdbOpenObject(frame, id, AcDb::kForRead) != Acad::eOk)
+            continue;
+        const bool inModel = frame->ownerId() == model;
+        frame->close();
+        if (!inModel) continue;
+        modelHandles.Add(handles[i]);
+        modelMinimums.append(minimums[i]);
+        modelMaximums.append(maximums[i]);
+    }
+    return FrameListScope(windowMin, windowMax, modelHandles, modelMinimums, modelMaximums);
+}
+
+// What a walk of model space and its frames finds against what was found; a difference
+// ends the program, named on standard error.
+void VerifyFrameListRows(const AcGePoint3d& windowMin, const AcGePoint3d& windowMax, const CString* className,
+                         const CString& wanted, const std::vector<AcDbObjectId>& found) {
+    const FrameListScope walked = WalkedScope(windowMin, windowMax);
+    std::vector<AcDbObjectId> expected;
+    WalkModelSpaceAnnotations([&](CZRVDimEntity* e) {
+        if (OfClass(e, className, wanted) && walked.HoldsRow(e)) expected.push_back(e->objectId());
+    });
+    if (expected == found) return;
+    std::fprintf(stderr,
+                 "SUITE_VERIFY_CACHES: the rows of the frame list (%.4f,%.4f)-(%.4f,%.4f) found from the kept frames and "
+                 "the annotation index are %zu, a walk of model space finds %zu\n",
+                 windowMin.x, windowMin.y, windowMax.x, windowMax.y, found.size(), expected.size());
+    std::abort();
+}
+
+}  // namespace
+
+void VisitFrameListRows(const AcGePoint3d& windowMin, const AcGePoint3d& windowMax, const CString* className,
+                        const std::function<void(CZRVDimEntity*)>& visit) {
+    if (CZRVDimEntity::desc() == nullptr) return;
+    const FrameListScope scope(windowMin, windowMax);
+    const CString wanted = className ? ListClassName(*className) : CString();
+    const auto mayMatch = [&](const AnnotationFacts& f) {
+        if (f.balloon) return false;
+        return !className || (f.hasListClass && ListClassName(f.listClass).CompareNoCase(wanted) == 0);
+    };
+    std::vector<AcDbObjectId> found;
+    const bool verifying = VerifyingCaches();
+    WalkIndexedAnnotations(mayMatch, [&](CZRVDimEntity* e) {
+        if (!OfClass(e, className, wanted) || !scope.HoldsRow(e)) return;
+        if (verifying) found.push_back(e->objectId());
+        visit(e);
+    });
+    if (verifying) VerifyFrameListRows(windowMin, windowMax, className, wanted, found);
+}
+
+AcDbObjectIdArray CollectFrameListRows(const AcGePoint3d& windowMin, const AcGePoint3d& windowMax,
+                                       const CString* className) {
+    AcDbObjectIdArray rows;
+    VisitFrameListRows(windowMin, windowMax, className, [&](CZRVDimEntity* row) { rows.append(row->objectId()); });
+    return rows;
+}
+
+void CollectFrameListColumns(const CString& className, const AcGePoint3d& windowMin, const AcGePoint3d& windowMax,
+                             AcGePoint3dArray& bottoms, AcGePoint3dArray& tops, AcDbObjectIdArray& ids) {
+    ids.setLogicalLength(0);
+    struct Row {
+        unsigned key;
+        AcDbObjectId id;
+        AcGePoint3d lowerRight, upperRight;
+    };
+    std::vector<Row> rows;
+    VisitFrameListRows(windowMin, windowMax, &className, [&](CZRVDimEntity* e) {
+        const TableRowParam& row = e->TableRowBlock();
+        const unsigned key = static_cast<unsigned>(row.iShow != 0 ? row.iShow : row.iDoRev);
+        rows.push_back({key, e->objectId(), row.ptBase1, row.ptBase2});
+    });
+    const auto byKey = [](const Row& a, const Row& b) { return a.key < b.key; };
+    if (!std::is_sorted(rows.begin(), rows.end(), byKey)) std::stable_sort(rows.begin(), rows.end(), byKey);
+    std::vector<RowCorners> corners;
+    for (const Row& row : rows) {
+        ids.append(row.id);
+        corners.push_back({row.key, row.lowerRight, row.upperRight});
+    }
+    GroupRowsIntoColumns(std::move(corners), bottoms, tops);
+}

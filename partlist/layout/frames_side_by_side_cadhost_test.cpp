@@ -1,0 +1,193 @@
+// Parts lists on a drawing of two sheets side by side, through cadhost: an A2 frame 106 mm
+// left of an A3 frame, 34 balloons in A3 and 6 in A2. A3's list runs past its left edge
+// into A2's window; those rows stay A3's through every step (A3's editor, A2's editor and
+// generation, an import by number, a balloon placed in A2), A2's balloons get rows of
+// their own, and the notice names the frame the rows stand over. With the rows beyond
+// the edge on a locked layer, every command that would renumber them refuses and changes
+// nothing.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "partlist/layout/frames_side_by_side_test_support.h"
+#include "win/code_pages.h"
+
+namespace {
+
+using namespace frames_test;
+
+const std::vector<std::string> kSheets = {"A2@-700,0", "A3@0,0"};
+
+std::string Balloons() {
+    return "(setq zidur_scale 1.0)\n" + BalloonRow(34, 30, 3.8, 120, "甲件", "a") +
+           BalloonRow(6, -630, 20, 200, "乙件", "b") + "(princ \"\\n<placed>\")\n";
+}
+
+std::string Generate(const char* point, const char* marker) {
+    return std::string("> ") + point + "\n>> click 260\nZrvVHMXB\n(princ \"\\n<" + marker + ">\")\n";
+}
+
+const std::string kA3 = "200,150", kA2 = "-400,200";
+
+std::string Export(const std::string& point, const std::string& file) {
+    return "> " + point + "\n>> click 264\n>> click 312\n>> click IDOK\n> \"@/" + file +
+           "\"\n>> click IDCANCEL\nZrvVHMXB\n";
+}
+
+// Every one of A3's parts 1-34 has one row, linked both ways with its balloon.
+void ExpectA3ListWhole(const FramesRun& run) {
+    const auto rows = RowsNaming(run, "甲件");
+    EXPECT_EQ(rows.size(), 34u);
+    for (int n = 1; n <= 34; ++n) {
+        ASSERT_EQ(rows.count(n), 1u) << "row " << n;
+        EXPECT_TRUE(LinkedWithItsBalloon(run, rows.find(n)->second)) << "row " << n;
+        EXPECT_EQ(rows.find(n)->second.part, "甲件" + std::to_string(n));
+    }
+}
+
+size_t Occurrences(const std::string& text, const std::string& what) {
+    size_t count = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
+    return count;
+}
+
+TEST(FramesSideBySideCadhost, GenerationNamesTheFrameItsRowsBeyondTheEdgeStandOver) {
+    const FramesRun run = RunOnFrames(kSheets, Balloons() + Generate(kA3.c_str(), "A3 made"));
+    if (run.ezdxfMissing) GTEST_SKIP() << "ezdxf is missing";
+    ASSERT_EQ(run.failure, "");
+    const std::string step = transcriptBetween(run.output, "<placed>", "<A3 made>");
+    EXPECT_EQ(Occurrences(step, "的明细表行排在图框外"), 1u) << step;
+    EXPECT_NE(step.find("压在图框A2("), std::string::npos) << step;
+    EXPECT_NE(step.find("请把图框移开"), std::string::npos) << step;
+    ExpectA3ListWhole(run);
+}
+
+TEST(FramesSideBySideCadhost, EachEditorShowsItsOwnListOnly) {
+    const FramesRun run = RunOnFrames(
+        kSheets, Balloons() + Generate(kA3.c_str(), "A3 made") + Export(kA3, "a3.txt") + Export(kA2, "a2.txt"),
+        {"a3.txt", "a2.txt"});
+    if (run.ezdxfMissing) GTEST_SKIP() << "ezdxf is missing";
+    ASSERT_EQ(run.failure, "");
+    EXPECT_EQ(TextLines(run.files.at("a3.txt")), 35) << "a line per row of A3's list and the title line";
+    EXPECT_EQ(TextLines(run.files.at("a2.txt")), 7) << "A2's six balloons and the title line";
+    EXPECT_EQ(run.files.at("a2.txt").find(winWideToAnsi(L"甲件")), std::string::npos) << "none of A3's rows";
+}
+
+TEST(FramesSideBySideCadhost, TheNeighboursGenerationGivesItsBalloonsRowsAndLeavesTheOtherList) {
+    const FramesRun run = RunOnFrames(kSheets, Balloons() + Generate(kA3.c_str(), "A3 made") +
+                                                   Generate(kA2.c_str(), "A2 made") +
+                                                   Generate(kA2.c_str(), "A2 again") + Generate(kA3.c_str(), "A3 again"));
+    if (run.ezdxfMissing) GTEST_SKIP() << "ezdxf is missing";
+    ASSERT_EQ(run.failure, "");
+    const auto own = RowsNaming(run, "乙件");
+    ASSERT_EQ(own.size(), 6u);
+    for (int n = 1; n <= 6; ++n) {
+        ASSERT_EQ(own.count(n), 1u) << "A2's row " << n;
+        EXPECT_TRUE(LinkedWithItsBalloon(run, own.find(n)->second));
+    }
+    ExpectA3ListWhole(run);
+    // A3's next generation still tells of every row beyond its edge.
+    const std::string first = transcriptBetween(run.output, "<placed>", "<A3 made>");
+    const std::string again = transcriptBetween(run.output, "<A2 again>", "<A3 again>");
+    const auto notice = [](const std::string& step) {
+        const size_t at = step.find("序号");
+        return at == std::string::npos ? std::string() : step.substr(at, step.find("的明细表行", at) - at);
+    };
+    EXPECT_FALSE(notice(first).empty()) << first;
+    EXPECT_EQ(notice(again), notice(first)) << again;
+}
+
+TEST(FramesSideBySideCadhost, ImportByNumberKeepsEveryRowOnce) {
+    std::string workbook = winWideToAnsi(L"序号\t名称\t材料\r\n");
+    for (int n = 1; n <= 34; ++n) workbook += std::to_string(n) + "\t" + winWideToAnsi(L"甲件") + std::to_string(n) + "\tQ235\r\n";
+    const std::string importing = "> " + kA3 + "\n>> click 273\n> \"@/rows.txt\"\n>> click 322\n>> click IDOK\n"
+                                  ">> click 260\nZrvVHMXB\n(princ \"\\n<imported>\")\n";
+    const FramesRun run =
+        RunOnFrames(kSheets, Balloons() + Generate(kA3.c_str(), "A3 made") + Generate(kA2.c_str(), "A2 made") + importing,
+                    {}, {{"rows.txt", workbook}});
+    if (run.ezdxfMissing) GTEST_SKIP() << "ezdxf is missing";
+    ASSERT_EQ(run.failure, "");
+    EXPECT_NE(run.output.find("<imported>"), std::string::npos);
+    size_t a3Rows = 0;
+    for (const Listed& row : run.listed.at("_ZRV_REG_TABLEROW")) a3Rows += row.part.rfind("乙件", 0) != 0;
+    EXPECT_EQ(a3Rows, 34u) << "no row twice, none without a balloon";
+    ExpectA3ListWhole(run);
+}
+
+TEST(FramesSideBySideCadhost, ABalloonPlacedInTheNeighbourJoinsOnlyItsList) {
+    const FramesRun run = RunOnFrames(kSheets, Balloons() + Generate(kA3.c_str(), "A3 made") +
+                                                   Generate(kA2.c_str(), "A2 made") + "> " + kA2 +
+                                                   " \"\" -500,300 -500,340 \"\"\n(C:ZrvVHXH1)\n" +
+                                                   Generate(kA3.c_str(), "A3 again"));
+    if (run.ezdxfMissing) GTEST_SKIP() << "ezdxf is missing";
+    ASSERT_EQ(run.failure, "");
+    ExpectA3ListWhole(run);
+    EXPECT_EQ(RowsNaming(run, "乙件").size(), 6u);
+    int sevens = 0;
+    for (const Listed& row : run.listed.at("_ZRV_REG_TABLEROW")) sevens += row.number == 7;
+    EXPECT_EQ(sevens, 2) << "A3's row 7 and the new balloon's row in A2";
+}
+
+// The rows of A3's list that stand beyond its edge go on a layer of their own, locked.
+const std::string kLockRowsBeyond =
+    "(command \"_.-LAYER\" \"_M\" \"外行\" \"\")\n"
+    "(setq far (ssget \"W\" '(-800 -50) '(61 300) '((1 . \"_ZRV_REG_TABLEROW\"))))\n"
+    "(command \"_.CHPROP\" far \"\" \"_LA\" \"外行\" \"\")\n"
+    "(command \"_.-LAYER\" \"_LO\" \"外行\" \"\" \"_.-LAYER\" \"_S\" \"0\" \"\")\n(princ \"\\n<locked>\")\n";
+
+struct LockedCase {
+    const char* name;
+    const char* command;
+};
+
+class LockedRowsBeyondTheEdge : public ::testing::TestWithParam<LockedCase> {};
+
+TEST_P(LockedRowsBeyondTheEdge, RefuseTheCommandAndNothingChanges) {
+    const FramesRun run = RunOnFrames(kSheets, Balloons() + Generate(kA3.c_str(), "A3 made") + kLockRowsBeyond +
+                                                   GetParam().command + "(princ \"\\n<done>\")\n" +
+                                                   "(command \"_.-LAYER\" \"_U\" \"外行\" \"\")\n");  // to list them
+    if (run.ezdxfMissing) GTEST_SKIP() << "ezdxf is missing";
+    ASSERT_EQ(run.failure, "");
+    const std::string step = transcriptBetween(run.output, "<locked>", "<done>");
+    EXPECT_NE(step.find("图层\"外行\"已锁定,序号和明细表未作修改。"), std::string::npos) << step;
+    ExpectA3ListWhole(run);
+    int balloons = 0;
+    for (const Listed& b : run.listed.at("_ZRV_REG_DOREV")) balloons += b.part.rfind("甲件", 0) == 0;
+    EXPECT_EQ(balloons, 34) << "balloon 3 is still there";
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesSideBySideCadhost, LockedRowsBeyondTheEdge,
+                         ::testing::Values(LockedCase{"Erase", "(command \"_.ERASE\" a3 \"\")\n"},
+                                           LockedCase{"Entdel", "(entdel a3)\n"},
+                                           LockedCase{"BalloonDelete", "> 37.6,140 \"\"\n(C:ZrvVHSCXH1)\n"},
+                                           LockedCase{"BalloonPlacement", "> 200,150 \"\" 300,200 300,230\n(C:ZrvVHXH1)\n"},
+                                           // The editor refuses before it opens, so that no line
+                                           // delete can blank a row and its balloon.
+                                           LockedCase{"Editor", "> 200,150\nZrvVHMXB\n"}),
+                         [](const ::testing::TestParamInfo<LockedCase>& info) { return info.param.name; });
+
+// Found by the generated sequences: a balloon placed at the next number took the row of
+// that number, an appended line on the locked rows' layer, into its links, and the row
+// could not link it back.
+TEST(FramesSideBySideCadhost, APlacedBalloonRefusesARowOfItsNumberOnALockedLayer) {
+    const FramesRun run = RunOnFrames(
+        {"A3@0,0"}, "(setq zidur_scale 1.0)\n" + BalloonRow(5, 30, 3.8, 120, "甲件", "a") +
+                        ">> click 260\nZrvVHMXB\n>> click 266\n>> click 260\nZrvVHMXB\n"
+                        "(command \"_.-LAYER\" \"_LO\" \"明细表\" \"\")\n(princ \"\\n<locked>\")\n"
+                        "> \"\" 300,200 300,230\n(C:ZrvVHXH1)\n(princ \"\\n<placed>\")\n"
+                        "(command \"_.-LAYER\" \"_U\" \"明细表\" \"\")\n");
+    if (run.ezdxfMissing) GTEST_SKIP() << "ezdxf is missing";
+    ASSERT_EQ(run.failure, "");
+    const std::string step = transcriptBetween(run.output, "<locked>", "<placed>");
+    EXPECT_NE(step.find("图层\"明细表\"已锁定,序号和明细表未作修改。"), std::string::npos) << step;
+    EXPECT_EQ(run.listed.at("_ZRV_REG_DOREV").size(), 5u) << "the new balloon went again";
+    for (const Listed& row : run.listed.at("_ZRV_REG_TABLEROW")) {
+        if (row.number == 6) {
+            EXPECT_TRUE(row.links.empty()) << "the appended line stays without a balloon";
+        }
+    }
+}
+
+}  // namespace

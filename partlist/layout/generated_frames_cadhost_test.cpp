@@ -1,0 +1,542 @@
+// Parts lists on generated drawings of several frames, through cadhost: a seeded generator
+// lays out one to four frames (A4 to A0, side by side touching or with gaps, or one above
+// another), balloons in each (some lists longer than their frame), and a random sequence
+// of the parts-list routes (generation, the in-frame layout automatic and in segments, an
+// import by number of the editor's own lines, appended lines, placing, deleting, ERASE,
+// entdel, U, locking and unlocking the rows' or the balloons' layer, the editor's lines
+// read back). After every step the drawing is listed and checked:
+// - every link is returned: a row's balloon links the row back, and a balloon's row the
+//   balloon;
+// - a row's balloons all stand in one frame, and each frame's list holds each number once;
+// - the editor of a frame shows one line per row of its list and per balloon entry
+//   without a row;
+// - no balloon lost its name, quantity or material;
+// - a command refused for a locked layer changed nothing, and U after a command gives the
+//   drawing back as it was (every record listed compared).
+// A fixed set of seeds runs here; SUITE_FRAME_SEQUENCE_SEEDS ("FIRST-LAST") runs others
+// (scripts/run-frame-sequences.sh), each failure naming its seed and step.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <random>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "partlist/layout/frames_side_by_side_test_support.h"
+
+namespace {
+
+using namespace frames_test;
+
+struct Sheet {
+    std::string name;
+    double x, y, w, h;
+    bool Holds(double px, double py) const { return px >= x && px <= x + w && py >= y && py <= y + h; }
+    double Distance(double px, double py) const {
+        const double dx = std::max({x - px, 0.0, px - (x + w)}), dy = std::max({y - py, 0.0, py - (y + h)});
+        return std::hypot(dx, dy);
+    }
+    std::string Centre() const {
+        std::ostringstream out;
+        out << x + w / 2 << "," << y + h * 0.8;
+        return out.str();
+    }
+};
+
+enum class Check { None, Editor, Unchanged };
+
+struct Step {
+    std::string text;   // what the step does, for the failure messages
+    std::string script;
+    Check check = Check::None;
+    int frame = 0;      // the frame of an editor check
+    bool undone = false;  // the script ends with U: the drawing must be as before it
+    std::string layer;    // the layer a lock step locks or unlocks
+    bool locks = false;
+};
+
+struct Sequence {
+    std::vector<Sheet> sheets;
+    std::string balloons;
+    std::vector<Step> steps;
+};
+
+// The generator of drawings and sequences.
+class SequenceMaker {
+public:
+    explicit SequenceMaker(unsigned seed) : m_random(seed) {}
+
+    Sequence Make(int steps) {
+        Sequence s;
+        MakeSheets(s);
+        for (size_t f = 0; f < s.sheets.size(); ++f) MakeBalloons(s, static_cast<int>(f));
+        m_sheets = s.sheets;
+        for (int i = 0; i < steps; ++i) s.steps.push_back(MakeStep(i));
+        for (size_t f = 0; f < s.sheets.size(); ++f) s.steps.push_back(EditorCheck(static_cast<int>(f), steps));
+        return s;
+    }
+
+private:
+    int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
+    bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(m_random) < p; }
+
+    void MakeSheets(Sequence& s) {
+        static const std::vector<std::pair<std::string, std::pair<double, double>>> kSizes = {
+            {"A4", {210, 297}}, {"A3", {420, 297}}, {"A2", {594, 420}}, {"A1", {841, 594}}, {"A0", {1189, 841}}};
+        const int count = 1 + Below(4);
+        const bool stacked = Chance(0.3);
+        static const double kGaps[] = {0, 0, 30, 106, 400};
+        double at = 0;
+        for (int i = 0; i < count; ++i) {
+            // Small sheets more often: their lists run past their edge.
+            const auto& size = kSizes[static_cast<size_t>(Chance(0.6) ? Below(2) : Below(5))];
+            Sheet sheet{size.first, 0, 0, size.second.first, size.second.second};
+            if (stacked) {
+                sheet.y = at;
+                at += sheet.h + kGaps[Below(5)];
+            } else {
+                sheet.x = at;
+                at += sheet.w + kGaps[Below(5)];
+            }
+            s.sheets.push_back(sheet);
+        }
+    }
+
+    // Balloons in a line across the frame's middle, their leaders 40 long; the number and
+    // the symbol of each are kept for the steps that pick it.
+    void MakeBalloons(Sequence& s, int f) {
+        const Sheet& sheet = s.sheets[static_cast<size_t>(f)];
+        const int room = static_cast<int>((sheet.w - 60) / 3.8);
+        const int count = std::min(room, 3 + Below(Chance(0.5) ? 12 : 45));
+        std::ostringstream out;
+        for (int i = 1; i <= count; ++i) {
+            const double x = sheet.x + 30 + 3.8 * (i - 1), y = sheet.y + sheet.h * 0.5;
+            const std::string symbol = "f" + std::to_string(f) + "b" + std::to_string(i);
+            out << "(setq " << symbol << " (zrv_CreateDoRev '(" << x << " " << y << ") '(" << x << " " << y + 40
+                << ") \"序号=" << i << "|名称=F" << f << "件" << i << "|数量=" << 1 + i % 3 << "\"))\n";
+            m_balloons.push_back({f, x, y, symbol});
+        }
+        s.balloons += out.str();
+        m_placed.push_back(0);
+    }
+
+    // The answer to the frame question, when the drawing asks it (two frames or more).
+    std::string Pick(int f) const { return m_sheets.size() > 1 ? m_sheets[static_cast<size_t>(f)].Centre() + " " : ""; }
+    std::string PickLine(int f) const { return m_sheets.size() > 1 ? "> " + Pick(f) + "\n" : ""; }
+
+    Step EditorCheck(int f, int i) const {
+        Step step;
+        step.text = "the editor of frame " + std::to_string(f);
+        step.script = PickLine(f) + ">> click 264\n>> click 312\n>> click IDOK\n> \"@/lines" + std::to_string(i) + "_" +
+                      std::to_string(f) + ".txt\"\n>> click IDCANCEL\nZrvVHMXB\n";
+        step.check = Check::Editor;
+        step.frame = f;
+        return step;
+    }
+
+    Step MakeStep(int i) {
+        const int f = Below(static_cast<int>(m_sheets.size()));
+        const std::string frame = " in frame " + std::to_string(f);
+        Step step;
+        const int kind = Below(15);
+        const bool anyLocked = m_rowsLocked || m_balloonsLocked;
+        switch (kind) {
+            case 0:
+            case 1:
+                step.text = "generation" + frame;
+                step.script = PickLine(f) + ">> click 260\nZrvVHMXB\n";
+                break;
+            case 2:
+                step.text = "the in-frame layout, automatic," + frame;
+                step.script = PickLine(f) + ">> click 277\n>> check 360\n>> click IDOK\nZrvVHMXB\n";
+                break;
+            case 3:
+                step.text = "the in-frame layout in segments" + frame;
+                step.script = PickLine(f) + ">> click 277\n>> uncheck 360\n>> click IDOK\nZrvVHMXB\n";
+                break;
+            case 4: {
+                const int lines = 1 + Below(3);
+                step.text = std::to_string(lines) + " lines appended" + frame;
+                step.script = PickLine(f) + ">> click 266\n";
+                for (int k = 1; k < lines; ++k) step.script += ">> click 266\n";
+                step.script += ">> click 260\nZrvVHMXB\n";
+                break;
+            }
+            case 5: {
+                step.text = "an import by number of the editor's own lines" + frame;
+                const std::string file = "\"@/import" + std::to_string(i) + ".txt\"";
+                step.script = PickLine(f) + ">> click 264\n>> click 312\n>> click IDOK\n> " + file +
+                              "\n>> click IDCANCEL\nZrvVHMXB\n" + PickLine(f) + ">> click 273\n> " + file +
+                              "\n>> click 322\n>> click IDOK\n>> click 260\nZrvVHMXB\n";
+                break;
+            }
+            case 6: {
+                const Sheet& sheet = m_sheets[static_cast<size_t>(f)];
+                const double x = sheet.x + 30 + 5.0 * m_placed[static_cast<size_t>(f)]++, y = sheet.y + sheet.h * 0.5 + 60;
+                std::ostringstream out;
+                out << "> " << Pick(f) << "\"\" " << x << "," << y << " " << x << "," << y + 30 << " \"\"\n(C:ZrvVHXH1)\n";
+                step.text = "a balloon placed" + frame;
+                step.script = out.str();
+                break;
+            }
+            case 7:
+            case 8:
+            case 9: {
+                const auto& b = m_balloons[static_cast<size_t>(Below(static_cast<int>(m_balloons.size())))];
+                std::ostringstream out;
+                if (kind == 7) {
+                    step.text = "ERASE of " + b.symbol;
+                    out << "(if (entget " << b.symbol << ") (command \"_.ERASE\" " << b.symbol << " \"\"))\n";
+                } else if (kind == 8) {
+                    step.text = "entdel of " + b.symbol;
+                    out << "(if (entget " << b.symbol << ") (entdel " << b.symbol << "))\n";
+                } else {
+                    step.text = "the balloon delete at " + b.symbol + "'s leader";
+                    out << "> " << b.x << "," << b.y + 20 << " \"\"\n(C:ZrvVHSCXH1)\n";
+                }
+                step.script = out.str();
+                break;
+            }
+            case 10:
+            case 11:
+                return LockStep(kind == 10);
+            default:
+                return EditorCheck(f, i);
+        }
+        if (!anyLocked && Chance(0.3)) {
+            step.script += "U\n";
+            step.text += ", then U";
+            step.undone = true;
+        }
+        return step;
+    }
+
+    // Locks or unlocks the rows' layer or the balloons' layer.
+    Step LockStep(bool rows) {
+        bool& locked = rows ? m_rowsLocked : m_balloonsLocked;
+        const std::string layer = rows ? "明细表" : "0";
+        Step step;
+        step.text = std::string(locked ? "unlocking" : "locking") + " the layer " + layer;
+        step.script = "(command \"_.-LAYER\" \"" + std::string(locked ? "_U" : "_LO") + "\" \"" + layer + "\" \"\")\n";
+        locked = !locked;
+        step.layer = layer;
+        step.locks = locked;
+        step.check = Check::Unchanged;
+        return step;
+    }
+
+    struct PlacedBalloon {
+        int frame;
+        double x, y;
+        std::string symbol;
+    };
+    std::mt19937 m_random;
+    std::vector<Sheet> m_sheets;
+    std::vector<PlacedBalloon> m_balloons;
+    std::vector<int> m_placed;
+    bool m_rowsLocked = false, m_balloonsLocked = false;
+};
+
+// An annotation as the listing shows it.
+struct Annotation {
+    std::string kind, handle, layer, className, detail;
+    int number = 0;
+    double x = 0, y = 0;
+    std::vector<std::string> links;
+};
+
+std::vector<Annotation> ReadAnnotations(const std::string& listing) {
+    std::vector<Annotation> found;
+    const std::regex handle(R"(\n\s*Handle = (\w+))"), link(R"(Handle\[\d+\] = (\w+))");
+    const std::regex layer(R"(CZRVDimEntity\s+Layer: \"([^\"]*)\")"), number(R"(Entity\(iDoRev\)=(-?\d+))");
+    const std::regex detail(R"(Entity\((?:sDoRevDetail|sColumnDetail)\)='([^']*)')");
+    const std::regex className(R"(Entity\(sClassName\)='([^']*)')"), base(R"(Entity\(ptBase0\)=\(([-\d.]+),([-\d.]+))");
+    size_t at = listing.find("EntityName=");
+    while (at != std::string::npos) {
+        const size_t next = listing.find("\nEntityName=", at + 1);
+        const std::string chunk = listing.substr(at, next == std::string::npos ? std::string::npos : next - at);
+        at = next == std::string::npos ? next : next + 1;
+        Annotation a;
+        a.kind = chunk.substr(11, chunk.find('\n') - 11);
+        std::smatch m;
+        if (std::regex_search(chunk, m, handle)) a.handle = Upper(m[1]);
+        if (std::regex_search(chunk, m, layer)) a.layer = m[1];
+        if (std::regex_search(chunk, m, className)) a.className = m[1];
+        if (std::regex_search(chunk, m, detail)) a.detail = m[1];
+        if (std::regex_search(chunk, m, number)) a.number = std::stoi(m[1]);
+        if (std::regex_search(chunk, m, base)) {
+            a.x = std::stod(m[1]);
+            a.y = std::stod(m[2]);
+        }
+        for (auto it = std::sregex_iterator(chunk.begin(), chunk.end(), link); it != std::sregex_iterator(); ++it)
+            if ((*it)[1] != "0") a.links.push_back(Upper((*it)[1]));
+        found.push_back(a);
+    }
+    return found;
+}
+
+// The entries of a balloon's detail: "{n|flag|...}" each, its number cut off.
+std::vector<std::string> EntryValues(const std::string& detail) {
+    std::vector<std::string> values;
+    for (size_t open = detail.find('{'); open != std::string::npos; open = detail.find('{', open + 1)) {
+        const size_t close = detail.find('}', open);
+        const std::string entry = detail.substr(open + 1, close - open - 1);
+        const size_t bar = entry.find('|');
+        values.push_back(bar == std::string::npos ? entry : entry.substr(bar));
+    }
+    return values;
+}
+
+std::string Value(const std::string& entry, const std::string& key) {
+    const size_t at = entry.find("[" + key + "]=");
+    if (at == std::string::npos) return "";
+    const size_t from = at + key.size() + 3;
+    return entry.substr(from, entry.find_first_of("@|", from) - from);
+}
+
+// The records a listing shows, as a set of lines (the command line's echo left out). A
+// null link is left out too: a balloon read back from a file (as U reads it) holds one
+// for each entry without a row, a balloon made afresh none.
+std::multiset<std::string> Lines(const std::string& text) {
+    static const std::regex nullLink(R"(Handle\[\d+\] = 0\s*)");
+    std::multiset<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("Command:", 0) != 0 && line.rfind("<list", 0) != 0 && !std::regex_match(line, nullLink))
+            lines.insert(line);
+    return lines;
+}
+
+// The lines one listing has and the other lacks, a few of each.
+std::string Difference(const std::string& before, const std::string& after) {
+    const std::multiset<std::string> a = Lines(before), b = Lines(after);
+    std::vector<std::string> gone, come;
+    std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(gone));
+    std::set_difference(b.begin(), b.end(), a.begin(), a.end(), std::back_inserter(come));
+    std::ostringstream out;
+    for (size_t i = 0; i < gone.size() && i < 8; ++i) out << "\n  - " << gone[i];
+    for (size_t i = 0; i < come.size() && i < 8; ++i) out << "\n  + " << come[i];
+    return out.str();
+}
+
+// The checker of one run: the listing after each step against the rules.
+class SequenceCheck {
+public:
+    explicit SequenceCheck(const std::vector<Sheet>& sheets) : m_sheets(sheets) {}
+
+    int FrameOf(double x, double y) const {
+        for (size_t f = 0; f < m_sheets.size(); ++f)
+            if (m_sheets[f].Holds(x, y)) return static_cast<int>(f);
+        int nearest = 0;
+        for (size_t f = 1; f < m_sheets.size(); ++f)
+            if (m_sheets[f].Distance(x, y) < m_sheets[static_cast<size_t>(nearest)].Distance(x, y) - 1e-9)
+                nearest = static_cast<int>(f);
+        return nearest;
+    }
+
+    // Checks the listing after a step; `where` names the seed and step.
+    void StepDone(const Step& step, const std::string& where, const std::string& transcript, const std::string& listing,
+                  const std::string& editorLines) {
+        const std::vector<Annotation> all = ReadAnnotations(listing);
+        std::map<std::string, const Annotation*> byHandle;
+        for (const Annotation& a : all) byHandle[a.handle] = &a;
+        const auto isBalloon = [](const Annotation* a) { return a && a->kind == "_ZRV_REG_DOREV"; };
+        const auto isRow = [](const Annotation* a) { return a && a->kind == "_ZRV_REG_TABLEROW"; };
+        const auto linksBack = [](const Annotation* a, const std::string& h) {
+            return std::find(a->links.begin(), a->links.end(), h) != a->links.end();
+        };
+        // The list of each row: its mutual balloons' frame, else where it stands.
+        std::map<std::string, int> listOf;
+        for (const Annotation& a : all) {
+            if (a.kind != "_ZRV_REG_TABLEROW") continue;
+            std::set<int> frames;
+            for (const std::string& h : a.links) {
+                const Annotation* b = byHandle.count(h) ? byHandle[h] : nullptr;
+                if (!isBalloon(b) || !linksBack(b, a.handle)) {
+                    ADD_FAILURE() << where << ": row " << a.handle << " (" << a.number << ") links " << h
+                                  << ", which does not link it back";
+                    continue;
+                }
+                frames.insert(FrameOf(b->x, b->y));
+            }
+            if (frames.size() > 1) ADD_FAILURE() << where << ": row " << a.handle << " has balloons of two frames";
+            listOf[a.handle] = frames.empty() ? FrameOf(a.x, a.y) : *frames.begin();
+        }
+        for (const Annotation& a : all) {
+            if (a.kind != "_ZRV_REG_DOREV") continue;
+            for (const std::string& h : a.links) {
+                const Annotation* r = byHandle.count(h) ? byHandle[h] : nullptr;
+                if (!isRow(r) || !linksBack(r, a.handle))
+                    ADD_FAILURE() << where << ": balloon " << a.handle << " links " << h << ", which does not link it back";
+            }
+        }
+        // Each number once in each frame's list of a class.
+        std::map<std::tuple<int, std::string, int>, int> numbers;
+        for (const Annotation& a : all)
+            if (a.kind == "_ZRV_REG_TABLEROW" && a.number > 0)
+                if (++numbers[{listOf[a.handle], a.className, a.number}] == 2)
+                    ADD_FAILURE() << where << ": frame " << listOf[a.handle] << "'s list holds number " << a.number
+                                  << " twice";
+        // The balloons keep their values; a new one's are taken as they are first seen.
+        for (const Annotation& a : all) {
+            if (a.kind != "_ZRV_REG_DOREV") continue;
+            const std::vector<std::string> entries = EntryValues(a.detail);
+            auto known = m_values.find(a.handle);
+            if (known == m_values.end()) {
+                m_values[a.handle] = entries;
+                continue;
+            }
+            if (known->second.size() == entries.size()) {
+                for (size_t e = 0; e < entries.size(); ++e) {
+                    for (const char* key : {"名称", "数量"})
+                        if (Value(entries[e], key) != Value(known->second[e], key))
+                            ADD_FAILURE() << where << ": balloon " << a.handle << " lost its " << key << ": "
+                                          << known->second[e] << " -> " << entries[e];
+                    if (!Value(known->second[e], "材料").empty() && Value(entries[e], "材料").empty())
+                        ADD_FAILURE() << where << ": balloon " << a.handle << " lost its material";
+                }
+            }
+            known->second = entries;
+        }
+        // A refused command, a lock and a command undone change nothing.
+        const bool refused = transcript.find("已锁定,序号和明细表未作修改") != std::string::npos;
+        if ((refused || step.undone || step.check == Check::Unchanged) && !m_lastListing.empty() &&
+            Lines(listing) != Lines(m_lastListing))
+            ADD_FAILURE() << where << ": the drawing changed" << (refused ? " though the command was refused" : "")
+                          << Difference(m_lastListing, listing);
+        if (step.check == Check::Editor && !refused) CheckEditor(step.frame, where, all, listOf, editorLines);
+        m_lastListing = listing;
+    }
+
+private:
+    // One line per row of the frame's list and per balloon entry of the frame without a row.
+    void CheckEditor(int f, const std::string& where, const std::vector<Annotation>& all,
+                     std::map<std::string, int>& listOf, const std::string& lines) {
+        std::set<std::string> handles;
+        for (const Annotation& a : all) handles.insert(a.handle);
+        int expected = 0;
+        for (const Annotation& a : all) {
+            if (a.className != "<标准>") continue;
+            if (a.kind == "_ZRV_REG_TABLEROW" && listOf[a.handle] == f) ++expected;
+            if (a.kind == "_ZRV_REG_DOREV" && m_sheets[static_cast<size_t>(f)].Holds(a.x, a.y)) {
+                int linked = 0;
+                for (const std::string& h : a.links) linked += handles.count(h) ? 1 : 0;
+                expected += std::max(0, static_cast<int>(EntryValues(a.detail).size()) - linked);
+            }
+        }
+        const int shown = std::max(0, TextLines(lines) - 1);
+        if (expected > 0 || shown > 0) {
+            EXPECT_EQ(shown, expected) << where << ": frame " << f << "'s editor shows " << shown << " lines";
+        }
+    }
+
+    std::vector<Sheet> m_sheets;
+    std::map<std::string, std::vector<std::string>> m_values;
+    std::string m_lastListing;
+};
+
+// Runs the seed's sequence through cadhost and checks every step.
+void ExpectSeedHolds(unsigned seed, int steps) {
+    SequenceMaker maker(seed);
+    const Sequence sequence = maker.Make(steps);
+    std::vector<std::string> frames;
+    for (const Sheet& s : sequence.sheets) {
+        std::ostringstream spec;
+        spec << s.name << "@" << s.x << "," << s.y;
+        frames.push_back(spec.str());
+    }
+    // The listing after each step, the layers locked by then opened for LIST and locked again.
+    std::string script = "(setq zidur_scale 1.0)\n" + sequence.balloons;
+    std::vector<std::string> files;
+    bool rowsLocked = false, balloonsLocked = false;
+    const auto listing = [&](size_t k) {
+        std::string text;
+        const auto layers = [&](const char* option) {
+            std::string t;
+            if (rowsLocked) t += "(command \"_.-LAYER\" \"" + std::string(option) + "\" \"明细表\" \"\")\n";
+            if (balloonsLocked) t += "(command \"_.-LAYER\" \"" + std::string(option) + "\" \"0\" \"\")\n";
+            return t;
+        };
+        text += "(princ \"\\n<done " + std::to_string(k) + ">\")\n" + layers("_U") +
+                "(setq all (ssget \"X\"))\n(princ \"\\n<list " + std::to_string(k) + ">\")\n(command \"_.LIST\" all \"\")\n"
+                "(princ \"\\n<listed " + std::to_string(k) + ">\")\n" + layers("_LO");
+        return text;
+    };
+    script += listing(0);
+    for (size_t k = 0; k < sequence.steps.size(); ++k) {
+        const Step& step = sequence.steps[k];
+        script += "(princ \"\\n<step " + std::to_string(k + 1) + ">\")\n" + step.script;
+        if (!step.layer.empty()) (step.layer == "0" ? balloonsLocked : rowsLocked) = step.locks;
+        script += listing(k + 1);
+        if (step.check == Check::Editor) {
+            const size_t open = step.script.find("@/") + 2;
+            files.push_back(step.script.substr(open, step.script.find('"', open) - open));
+        }
+    }
+    const FramesRun run = RunOnFrames(frames, script, files);
+    if (run.ezdxfMissing) GTEST_SKIP() << "ezdxf is missing";
+    const std::string seedText = "seed " + std::to_string(seed);
+    SequenceCheck check(sequence.sheets);
+    for (size_t k = 0; k <= sequence.steps.size(); ++k) {
+        const std::string n = std::to_string(k);
+        if (run.output.find("<listed " + n + ">") == std::string::npos) {
+            ADD_FAILURE() << seedText << ": the run stopped before step " << k << " ("
+                          << (k > 0 ? sequence.steps[k - 1].text : "the balloons") << ")\n"
+                          << run.output.substr(run.output.size() > 3000 ? run.output.size() - 3000 : 0);
+            return;
+        }
+        Step none;
+        const Step& step = k == 0 ? none : sequence.steps[k - 1];
+        std::string lines;
+        if (step.check == Check::Editor) {
+            const size_t open = step.script.find("@/") + 2;
+            const auto file = run.files.find(step.script.substr(open, step.script.find('"', open) - open));
+            if (file != run.files.end()) lines = file->second;
+        }
+        const std::string where = seedText + ", step " + n + " (" + (k > 0 ? step.text : "the balloons") + ")";
+        check.StepDone(step, where, transcriptBetween(run.output, "<step " + n + ">", "<done " + n + ">"),
+                       transcriptBetween(run.output, "<list " + n + ">", "<listed " + n + ">"), lines);
+        if (::testing::Test::HasFailure()) {  // the first step that fails tells the most
+            std::ostringstream steps;
+            steps << seedText << ": the frames";
+            for (const std::string& f : frames) steps << " " << f;
+            for (size_t j = 0; j < k; ++j) steps << "\n  step " << j + 1 << ": " << sequence.steps[j].text;
+            ADD_FAILURE() << steps.str();
+            if (std::getenv("SUITE_FRAME_SEQUENCE_SCRIPT")) ADD_FAILURE() << script;
+            return;
+        }
+    }
+}
+
+class GeneratedFrames : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(GeneratedFrames, EveryStepKeepsEachListWhole) { ExpectSeedHolds(GetParam(), 12); }
+
+INSTANTIATE_TEST_SUITE_P(GeneratedFramesCadhost, GeneratedFrames, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u),
+                         [](const ::testing::TestParamInfo<unsigned>& info) {
+                             return "Seed" + std::to_string(info.param);
+                         });
+
+// The seeds of SUITE_FRAME_SEQUENCE_SEEDS ("FIRST-LAST"), SUITE_FRAME_SEQUENCE_STEPS steps
+// each (default 20); skipped when unset.
+TEST(GeneratedFramesCadhost, SeedsFromTheEnvironment) {
+    const char* seeds = std::getenv("SUITE_FRAME_SEQUENCE_SEEDS");
+    if (!seeds) GTEST_SKIP() << "SUITE_FRAME_SEQUENCE_SEEDS is not set";
+    const char* stepsText = std::getenv("SUITE_FRAME_SEQUENCE_STEPS");
+    const int steps = stepsText ? std::atoi(stepsText) : 20;
+    unsigned first = 0, last = 0;
+    const std::string range = seeds;
+    const size_t dash = range.find('-');
+    first = static_cast<unsigned>(std::stoul(range.substr(0, dash)));
+    last = dash == std::string::npos ? first : static_cast<unsigned>(std::stoul(range.substr(dash + 1)));
+    for (unsigned seed = first; seed <= last && !::testing::Test::HasFailure(); ++seed) ExpectSeedHolds(seed, steps);
+}
+
+}  // namespace
