@@ -790,11 +790,12 @@ PDF_TOKEN = re.compile(rb"\[[^\]]*\]|\((?:\\.|[^\\)])*\)|<[^>]*>|/[^\s/\[\]()<>]
 PDF_NUMBER = re.compile(rb"[-+]?(?:\d+\.?\d*|\.\d+)")
 
 
-def pdf_strokes(stream):
+def pdf_strokes(stream, colours=False):
     """The stroked paths of a page's content: (line width in mm, the subpath's points in
-    mm on the sheet), with the transformations (cm, q, Q) applied; curves by their ends."""
+    mm on the sheet), with the transformations (cm, q, Q) applied; curves by their ends.
+    With colours, each also with its stroke colour (red, green, blue 0..255)."""
     found, stack, args, path, current = [], [], [], [], []
-    state = {"ctm": (1.0, 0.0, 0.0, 1.0, 0.0, 0.0), "w": 1.0}
+    state = {"ctm": (1.0, 0.0, 0.0, 1.0, 0.0, 0.0), "w": 1.0, "rgb": (0, 0, 0)}
 
     def at(x, y):
         a, b, c, d, e, f = state["ctm"]
@@ -819,6 +820,8 @@ def pdf_strokes(stream):
                             e * m[0] + f * m[2] + m[4], e * m[1] + f * m[3] + m[5])
         elif token == b"w" and numbers:
             state["w"] = numbers[-1]
+        elif token == b"RG" and len(numbers) >= 3:
+            state["rgb"] = tuple(round(v * 255) for v in numbers[-3:])
         elif token == b"m" and len(numbers) >= 2:
             if current:
                 path.append(current)
@@ -837,7 +840,8 @@ def pdf_strokes(stream):
                 path.append(current)
             if token not in (b"f", b"F", b"f*", b"n"):
                 scale = math.hypot(state["ctm"][0], state["ctm"][1])
-                found.extend((round(state["w"] * scale * 25.4 / 72, 3), sub) for sub in path)
+                width = round(state["w"] * scale * 25.4 / 72, 3)
+                found.extend((width, sub, state["rgb"]) if colours else (width, sub) for sub in path)
             path, current = [], []
         args = []
     return found

@@ -85,6 +85,8 @@ const SysVarDef kSysVars[] = {
     shortVar(L"DIMJUST", Doc, 0).range(0, 4),
     textVar(L"DIMLDRBLK", Doc, L""),
     realVar(L"DIMLFAC", Doc, 1.0),
+    shortVar(L"DIMLWD", Doc, -2).range(-3, 211),  // a lineweight: -3 default, -2 by block, -1 by layer
+    shortVar(L"DIMLWE", Doc, -2).range(-3, 211),
     textVar(L"DIMPOST", Doc, L""),
     shortVar(L"DIMSAH", Doc, 0).range(0, 1),
     realVar(L"DIMSCALE", Doc, 1.0),

@@ -179,4 +179,36 @@ TEST(CadhostDrawingLook, PdfAndSvgPagesAreTheDrawingsPaper) {
     EXPECT_NEAR(pdfPage(pdf).second, 210 * kPointsPerMm, 0.01);
 }
 
+// A drawing holding each degenerate value a DXF file may carry: a linetype whose dashes
+// are all 0, a line of no length, a line of a huge length, a text of no height, and
+// values that are not finite (refused and named): every picture is written.
+TEST(CadhostDrawingLook, DegenerateValuesMakePicturesThatAreWritten) {
+    TestFolder folder;
+    const std::string dxf = writeFile(folder.native() + "/degenerate.dxf",
+                                      "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLTYPE\n 70\n1\n"
+                                      "  0\nLTYPE\n  2\nZERO\n 70\n0\n  3\nzeros\n 72\n65\n 73\n2\n 40\n0.0\n"
+                                      " 49\n0.0\n 74\n0\n 49\n0.0\n 74\n0\n  0\nENDTAB\n  0\nENDSEC\n"
+                                      "  0\nSECTION\n  2\nENTITIES\n"
+                                      "  0\nLINE\n  8\n0\n  6\nZERO\n 10\n0\n 20\n0\n 30\n0\n 11\n100\n 21\n50\n 31\n0\n"
+                                      "  0\nLINE\n  8\n0\n 10\n20\n 20\n20\n 30\n0\n 11\n20\n 21\n20\n 31\n0\n"
+                                      "  0\nLINE\n  8\n0\n 10\n-1e12\n 20\n0\n 30\n0\n 11\n1e12\n 21\n0\n 31\n0\n"
+                                      "  0\nTEXT\n  8\n0\n 10\n5\n 20\n5\n 30\n0\n 40\n0\n  1\nNO HEIGHT\n"
+                                      "  0\nLINE\n  8\n0\n 10\nnan\n 20\n0\n 30\n0\n 11\n1\n 21\n1\n 31\n0\n"
+                                      "  0\nCIRCLE\n  8\n0\n 10\n0\n 20\n0\n 30\n0\n 40\ninf\n"
+                                      "  0\nLWPOLYLINE\n  8\n0\n 90\n2\n 70\n0\n 10\n0\n 20\n0\n 42\n-inf\n 10\n5\n 20\n5\n"
+                                      "  0\nENDSEC\n  0\nEOF\n");
+    const std::string png = folder.native() + "/degenerate.png", svg = folder.native() + "/degenerate.svg",
+                      pdf = folder.native() + "/degenerate.pdf";
+    const CadhostRun run = runCadhost({"--open", dxf, "--png", png, "--svg", svg, "--pdf", pdf});
+    EXPECT_EQ(run.status, 0) << run.errors;
+    for (const char* refused : {"the LINE record could not be read", "the CIRCLE record could not be read",
+                                "the LWPOLYLINE record could not be read"})
+        EXPECT_NE(run.errors.find(refused), std::string::npos) << refused << " in " << run.errors;
+    for (const std::string& picture : {png, svg, pdf}) {
+        EXPECT_NE(run.errors.find("Wrote " + picture), std::string::npos) << run.errors;
+        EXPECT_GT(readFile(picture).size(), 100u) << picture;
+    }
+    EXPECT_TRUE(Png(png).ok());
+}
+
 }  // namespace

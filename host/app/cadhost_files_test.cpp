@@ -350,6 +350,12 @@ TEST_F(CadhostFiles, DrawingsThatCannotBeReadAreRefusedAndNothingIsSaved) {
         for (const char c : good) text += little ? std::string{c, '\0'} : std::string{'\0', c};
         return text;
     };
+    // As UTF-32 text without the mark.
+    auto wider = [&](bool little) {
+        std::string text;
+        for (const char c : good) text += little ? std::string{c, '\0', '\0', '\0'} : std::string{'\0', '\0', '\0', c};
+        return text;
+    };
 
     struct Case {
         std::string file, bytes, expected;
@@ -368,6 +374,8 @@ TEST_F(CadhostFiles, DrawingsThatCannotBeReadAreRefusedAndNothingIsSaved) {
          "the file is text in UTF-16 little-endian, with a byte-order mark, which this host does not read as DXF"},
         {"utf16be.dxf", wide(false, true), "the file is text in UTF-16 big-endian, with a byte-order mark, which"},
         {"unmarked.dxf", wide(true, false), "the file is text in UTF-16 little-endian, which"},
+        {"unmarked32le.dxf", wider(true), "the file is text in UTF-32 little-endian, which"},
+        {"unmarked32be.dxf", wider(false), "the file is text in UTF-32 big-endian, which"},
         {"notes.dwg", "a letter, not a drawing\n",
          "eInvalidDwgVersion (not a drawing file this host reads): not a drawing"},
         {"half.dwg", "", "eDwgObjectImproperlyRead (the drawing file is damaged): the drawing file is damaged or cut short"},

@@ -9,6 +9,7 @@
 #include "ed/document.h"
 #include "gi/display_update.h"
 #include "gi/render_database.h"
+#include "win/code_pages.h"
 #include "win/file_system.h"
 #include "win/last_error.h"
 #include "win/path_parts.h"
@@ -77,9 +78,13 @@ bool renderDrawing(AcApDocument* doc, const std::wstring& path, const std::wstri
     winClearSystemError();
     // Pictures keep their pixel size; pages are the drawing's paper.
     const gi::RenderOptions options = kind == gi::RenderFormat::Png ? gi::RenderOptions() : gi::paperRenderOptions(db);
-    Acad::ErrorStatus es = db ? gi::renderDatabase(db, winNativePath(path), kind, options) : Acad::eNoDatabase;
+    std::string fault;
+    Acad::ErrorStatus es = db ? gi::renderDatabase(db, winNativePath(path), kind, options, &fault) : Acad::eNoDatabase;
     if (es == Acad::eOk) return true;
-    if (problem)
+    // A picture that cannot be drawn is no fault of its file.
+    if (problem && es == Acad::eDegenerateGeometry)
+        *problem = L"cannot draw " + path + L": " + reasonText(es, winUtf8ToWide(fault));
+    else if (problem)
         *problem = L"cannot write " + path + L": " + reasonText(es, winLastSystemErrorText());
     return false;
 }

@@ -83,6 +83,7 @@ const Meaning kMeanings[] = {
     {Acad::eWasOpenForWrite, L"the object is open for write"},
     {Acad::eIsWriteProtected, L"the file is write-protected"},
     {Acad::eNoDatabase, L"no drawing"},
+    {Acad::eDegenerateGeometry, L"the picture cannot be drawn"},
     {Acad::eIllegalEntityType, L"an entity of the wrong kind"},
     {Acad::eVertexAfterFace, L"a mesh vertex after the mesh's faces"},
     {Acad::eInvalidFaceVertexIndex, L"a face names a vertex the mesh does not have"},

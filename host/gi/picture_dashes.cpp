@@ -27,6 +27,14 @@ PictureDashes pictureDashes(const std::vector<double>& dashes, double lineTypeSc
         lengths.push_back(0.0);
         own.push_back(false);
     }
+    // A pattern without a gap (its dashes all 0 among them) is a continuous line.
+    bool gapped = false;
+    for (size_t i = 1; i < lengths.size(); i += 2)
+        gapped = gapped || lengths[i] > 0.0;
+    if (!gapped) {
+        lengths.clear();
+        return out;
+    }
     // Patterns too fine to show are drawn continuous.
     double total = 0.0;
     for (size_t i = 0; i < lengths.size(); ++i)
@@ -49,6 +57,8 @@ PictureDashes pictureDashes(const std::vector<double>& dashes, double lineTypeSc
         lengths[i] += (given[i - 1] + given[(i + 1) % n]) / 2.0;
         if (own[i] && own[i - 1] && own[(i + 1) % n])
             lengths[i] = std::max(lengths[i], 2.0 * lineWidth);  // the caps take one width
+        // Dots that follow each other without a gap print as one.
+        lengths[i] = std::max(lengths[i], 0.0);
     }
     // The first dash starts half of what it gave up into the line.
     double period = 0.0;

@@ -228,4 +228,30 @@ TEST(ChainLineDots, DashArraysKeepThePeriodAndPlaceTheInk) {
     EXPECT_EQ(gapFirst.lengths[0], 0.0) << "the 0 put before a first gap shows nothing";
 }
 
+// A linetype whose dashes are all 0 (a valid linetype of a DXF file) has no gap and
+// draws a continuous line, and dots that follow each other without a gap print as one:
+// every format writes its picture and the line is unbroken.
+TEST(ChainLineDots, PatternsWithoutAGapDrawContinuousInEveryFormat) {
+    const std::vector<std::vector<double>> patterns = {{0.0}, {0.0, 0.0}, {0.0, -0.0}, {0.0, 0.0, 0.0, 0.0}, {5.0, 0.0}};
+    for (const std::vector<double>& pattern : patterns) {
+        SCOPED_TRACE(::testing::PrintToString(pattern));
+        for (const double width : {0.0, 0.5, 2.0, 1e-9})
+            EXPECT_TRUE(gi::pictureDashes(pattern, 1.0, 10.0, width).lengths.empty()) << width;
+        const PatternLine line{pattern, 50};
+        const fs::path png = RenderTestOutputDir() / "no_gap.png", svg = RenderTestOutputDir() / "no_gap.svg",
+                       pdf = RenderTestOutputDir() / "no_gap.pdf";
+        ASSERT_TRUE(gi::renderPrimitives(line.record(), png.string(), gi::RenderFormat::Png, line.options(false)));
+        ASSERT_TRUE(gi::renderPrimitives(line.record(), svg.string(), gi::RenderFormat::Svg, line.options(true)));
+        ASSERT_TRUE(gi::renderPrimitives(line.record(), pdf.string(), gi::RenderFormat::Pdf, line.options(true)));
+        const InkRuns runs = inkAlongRow(png, 100);
+        EXPECT_EQ(runs.ink.size(), 1u) << "one unbroken line";
+        EXPECT_TRUE(svgDashes(svg).empty());
+        EXPECT_TRUE(pdfDashes(pdf).empty());
+    }
+    // Two dots together and a gap: a dot, then the gap; no length below 0.
+    const gi::PictureDashes twoDots = gi::pictureDashes({0.0, 0.0, -3.0}, 1.0, 1.0, 0.5);
+    ASSERT_FALSE(twoDots.lengths.empty());
+    for (const double l : twoDots.lengths) EXPECT_GE(l, 0.0);
+}
+
 }  // namespace

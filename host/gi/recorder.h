@@ -61,6 +61,10 @@ public:
     std::optional<std::pair<AcGePoint3d, AcGePoint3d>> declaredExtents;
     AcGiWorldDraw* worldDraw = nullptr;
     AcGiViewportDraw* viewportDraw = nullptr;
+    // The drawing's layer "0" and ByBlock linetype of the entity being drawn: a piece that
+    // belongs to no drawing (made on the fly by the entity that draws it, as a leader's
+    // segments) takes those of the entity that draws it.
+    AcDbObjectId layerZero, byBlockLinetype;
 
     const AcGeMatrix3d& modelToWorld() const { return transforms.back(); }
     // A new primitive of this kind with the traits in force, added to the record.

@@ -23,13 +23,12 @@ bool Recorder::drawDrawable(AcGiDrawable* drawable, bool nested) {
     if (drawable == nullptr || nesting >= kMaxNesting)
         return true;
     const PrimitiveTraits outer = traits.values;
+    const AcDbObjectId outerLayerZero = layerZero, outerByBlockLinetype = byBlockLinetype;
     applyEntityTraits(drawable, traits.values);
     drawable->setAttributes(&traits);
-    if (nested) {
-        AcDbObjectId layerZero, byBlockLinetype;
-        drawingByBlockIds(drawable, layerZero, byBlockLinetype);
+    drawingByBlockIds(drawable, layerZero, byBlockLinetype);
+    if (nested)
         inheritByBlockTraits(traits.values, outer, layerZero, byBlockLinetype);
-    }
     ++nesting;
     const size_t transformDepth = transforms.size();
     const bool complete = drawable->worldDraw(worldDraw);
@@ -39,6 +38,8 @@ bool Recorder::drawDrawable(AcGiDrawable* drawable, bool nested) {
     transforms.resize(transformDepth);
     --nesting;
     traits.values = outer;
+    layerZero = outerLayerZero;
+    byBlockLinetype = outerByBlockLinetype;
     return complete;
 }
 

@@ -135,14 +135,21 @@ RenderOptions paperRenderOptions(AcDbDatabase* database) {
 }
 
 Acad::ErrorStatus renderDatabase(AcDbDatabase* database, const std::string& path, RenderFormat format,
-                                 const RenderOptions& options) {
+                                 const RenderOptions& options, std::string* fault) {
     if (database == nullptr)
         return Acad::eNullObjectPointer;
     RenderOptions effective = options;
     if (!effective.resolveStyle)
         effective.resolveStyle = [database](const PrimitiveTraits& t) { return resolveDrawingStyle(database, t); };
     const std::vector<RecordedPrimitive> record = recordModelSpace(database);
-    return renderPrimitives(record, path, format, effective) ? Acad::eOk : Acad::eFileAccessErr;
+    const RenderOutcome outcome = renderPrimitives(record, path, format, effective);
+    if (fault) *fault = outcome.fault;
+    switch (outcome.status) {
+    case RenderStatus::kWritten: return Acad::eOk;
+    case RenderStatus::kNotDrawn: return Acad::eDegenerateGeometry;
+    case RenderStatus::kNotWritten: break;
+    }
+    return Acad::eFileAccessErr;
 }
 
 }  // namespace gi

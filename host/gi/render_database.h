@@ -36,8 +36,9 @@ HOST_API RenderOptions paperRenderOptions(AcDbDatabase* database);
 
 // Renders the model space of a drawing to a file. options.resolveStyle, when not set,
 // becomes resolveDrawingStyle of this drawing. Returns eOk, eNullObjectPointer for no
-// database, or eFileAccessErr when the file cannot be written.
+// database, eDegenerateGeometry when the picture cannot be drawn (its reason in fault),
+// or eFileAccessErr when the file cannot be written.
 HOST_API Acad::ErrorStatus renderDatabase(AcDbDatabase* database, const std::string& path, RenderFormat format,
-                                          const RenderOptions& options = {});
+                                          const RenderOptions& options = {}, std::string* fault = nullptr);
 
 }  // namespace gi

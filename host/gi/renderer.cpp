@@ -89,8 +89,21 @@ cairo_status_t appendToBytes(void* closure, const unsigned char* data, unsigned 
 }
 }  // namespace
 
-bool renderPrimitives(const std::vector<RecordedPrimitive>& record, const std::string& path, RenderFormat format,
-                      const RenderOptions& options) {
+namespace {
+
+RenderOutcome notDrawn(std::string fault) { return {RenderStatus::kNotDrawn, std::move(fault)}; }
+RenderOutcome notDrawn(cairo_status_t status) { return notDrawn(cairo_status_to_string(status)); }
+
+// The picture's bytes written as a whole.
+RenderOutcome written(const std::string& path, const std::string& bytes) {
+    if (winReplaceNativeFileBytes(path, bytes, kPictureFlush)) return {};
+    return {RenderStatus::kNotWritten, ""};
+}
+
+}  // namespace
+
+RenderOutcome renderPrimitives(const std::vector<RecordedPrimitive>& record, const std::string& path,
+                               RenderFormat format, const RenderOptions& options) {
     // Each primitive's extents, taken once for the window and the primitives' boxes.
     const std::vector<std::optional<WorldExtents>> extents = extentsOfEach(record);
     std::optional<WorldExtents> all;
@@ -123,7 +136,7 @@ bool renderPrimitives(const std::vector<RecordedPrimitive>& record, const std::s
     if (format == RenderFormat::Pdf) {
         const std::optional<std::string> pdf =
             pdfPicture(record, resolvePaintStyles(record, map, effective, false, &extents), width, height, map, effective);
-        return pdf && winReplaceNativeFileBytes(path, *pdf, kPictureFlush);
+        return pdf ? written(path, *pdf) : notDrawn("the page cannot be drawn");
     }
     std::string bytes;
     cairo_surface_t* surface = nullptr;
@@ -133,11 +146,11 @@ bool renderPrimitives(const std::vector<RecordedPrimitive>& record, const std::s
         surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(width), static_cast<int>(height));
         break;
     case RenderFormat::Svg: surface = cairo_svg_surface_create_for_stream(appendToBytes, &bytes, width, height); break;
-    case RenderFormat::Pdf: return false;  // made above
+    case RenderFormat::Pdf: return notDrawn("no page");  // made above
     }
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    if (const cairo_status_t status = cairo_surface_status(surface); status != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(surface);
-        return false;
+        return notDrawn(status);
     }
     cairo_t* cr = cairo_create(surface);
     setSourceColor(cr, options.background);
@@ -151,7 +164,8 @@ bool renderPrimitives(const std::vector<RecordedPrimitive>& record, const std::s
     } else {
         paintResolved(cr, record, resolvePaintStyles(record, map, effective, false, &extents), map, effective);
     }
-    ok = ok && cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+    cairo_status_t status = cairo_status(cr);
+    ok = ok && status == CAIRO_STATUS_SUCCESS;
     cairo_destroy(cr);
     if (format == RenderFormat::Png && ok) {
         cairo_surface_flush(surface);
@@ -167,9 +181,10 @@ bool renderPrimitives(const std::vector<RecordedPrimitive>& record, const std::s
         ok = !bytes.empty();
     }
     cairo_surface_finish(surface);
-    ok = ok && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+    if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
     cairo_surface_destroy(surface);
-    return ok && winReplaceNativeFileBytes(path, bytes, kPictureFlush);
+    if (status != CAIRO_STATUS_SUCCESS) return notDrawn(status);
+    return ok ? written(path, bytes) : notDrawn("the image cannot be drawn");
 }
 
 }  // namespace gi

@@ -21,9 +21,19 @@ namespace gi {
 HOST_API std::pair<AcGePoint2d, AcGePoint2d> renderWindow(const std::vector<RecordedPrimitive>& record,
                                                           const RenderOptions& options);
 
-// Writes the picture to path in the given format. False when the file cannot be written.
-HOST_API bool renderPrimitives(const std::vector<RecordedPrimitive>& record, const std::string& path,
-                               RenderFormat format, const RenderOptions& options = {});
+// What became of a picture: written; not drawn (what the record holds cannot be drawn:
+// no file is written, an older one is left as it was); or drawn but the file cannot be
+// written. True only when written.
+enum class RenderStatus { kWritten, kNotDrawn, kNotWritten };
+struct RenderOutcome {
+    RenderStatus status = RenderStatus::kWritten;
+    std::string fault;  // why it was not drawn, in the drawing library's words
+    explicit operator bool() const { return status == RenderStatus::kWritten; }
+};
+
+// Writes the picture to path in the given format.
+HOST_API RenderOutcome renderPrimitives(const std::vector<RecordedPrimitive>& record, const std::string& path,
+                                        RenderFormat format, const RenderOptions& options = {});
 
 // Draws the primitives onto a cairo context whose user space is the picture (x right,
 // y down), through the mapping; the background is not painted.

@@ -46,6 +46,22 @@ TEST_F(LispHostileInput, EntityListsWithValuesNoEntityHoldsMakeNothing) {
     });
 }
 
+// A polyline bulge that is not finite is refused as other groups are: entmake and entmod
+// give nil, and the polyline keeps every vertex it had.
+TEST_F(LispHostileInput, PolylineBulgesThatAreNotFiniteAreRefused) {
+    const std::wstring pline = L"(list '(0 . \"LWPOLYLINE\") '(100 . \"AcDbEntity\") '(100 . \"AcDbPolyline\") "
+                               L"'(90 . 3) '(70 . 0) '(10 0 0) (cons 42 b) '(10 10 0) '(10 10 10))";
+    for (const wchar_t* bulge : {L"(* 1e300 1e300)", L"(- (* 1e300 1e300))", L"(- (* 1e300 1e300) (* 1e300 1e300))"}) {
+        SCOPED_TRACE(bulge);
+        EXPECT_EQ(run(L"(setq b " + std::wstring(bulge) + L") (entmake " + pline + L")"), L"nil");
+        EXPECT_EQ(run(L"(setq b 0.5) (entmake " + pline + L") (setq e (entget (entlast))) "
+                      L"(setq b " + std::wstring(bulge) + L") (entmod (subst (cons 42 b) (assoc 42 e) e))"),
+                  L"nil");
+        EXPECT_EQ(run(L"(setq n 0) (foreach g (entget (entlast)) (if (= (car g) 10) (setq n (1+ n)))) n"), L"3");
+        EXPECT_EQ(run(L"(cdr (assoc 42 (entget (entlast))))"), L"0.5");
+    }
+}
+
 // A host that runs scripts unattended caps the steps of each top-level form; loops that
 // never end, even with an empty body, stop with an error.
 TEST_F(LispHostileInput, AStepLimitEndsLoopsThatNeverEnd) {

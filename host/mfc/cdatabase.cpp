@@ -99,7 +99,7 @@ void CDatabase::ExecuteSQL(LPCTSTR sql, const std::vector<CDBVariant>& parameter
     if (!IsOpen()) throw new CDBException(-1, CString(L"The database is not open."), CString(L"State:08003"));
     std::wstring text = sql ? sql : L"";
     if (m_target->fileReadOnly && !isQuery(text))
-        throw new CDBException(-1, CString(L"The database file is read-only."), CString(L"State:HY000"));
+        throw new CDBException(-1, CString(m_target->writeRefusal.c_str()), CString(L"State:HY000"));
     std::string error;
     std::vector<OdbcValue> values;
     for (const CDBVariant& p : parameters) values.push_back(odbcValueOf(p));

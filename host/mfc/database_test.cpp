@@ -7,6 +7,10 @@
 #include "mfc/odbc_link.h"
 #include "mfc/odbc_order.h"
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -149,6 +153,64 @@ TEST(CDatabase, ReadOnlyConnectionsTakeQueriesOnly) {
     CString n;
     rs.GetFieldValue(L"N", n);
     EXPECT_EQ(n, CString(L"3"));
+}
+
+// A file nobody may write is read-only; one its owner may write but the running user
+// may not is refused as "Permission denied", not as a read-only file.
+TEST(CDatabase, WritesAreRefusedWithTheReasonTheUserMayNotWrite) {
+    const WinFileUser owner{1000, {1000}}, member{1001, {1000}}, other{1002, {1002}}, root{0, {0}};
+    struct Case {
+        const WinFileUser& user;
+        unsigned mode;
+        const wchar_t* refusal;
+    } cases[] = {
+        {owner, 0100644, L""},
+        {root, 0100644, L""},
+        {member, 0100664, L""},
+        {other, 0100666, L""},
+        {member, 0100644, L"Permission denied"},
+        {other, 0100664, L"Permission denied"},
+        {owner, 0100444, L"The database file is read-only."},
+        {root, 0100444, L"The database file is read-only."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.user.uid) + " " + std::to_string(c.mode));
+        EXPECT_EQ(databaseFileWriteRefusal(c.user, c.mode, 1000, 1000), c.refusal);
+    }
+
+    // A root-owned database opened by a plain user (a child of this test, when it runs as
+    // root): the write is refused as not permitted.
+    if (::geteuid() != 0) return;
+    TestFolder folder;
+    makeSqliteFile(folder, L"parts.mdb", partsTable);
+    ::chmod(folder.native().c_str(), 0755);
+    ::chmod((folder.native() + "/parts.mdb").c_str(), 0644);
+    const std::wstring connect = L"DRIVER={MICROSOFT Access Driver (*.mdb)};DBQ=" + folder.path(L"parts.mdb");
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        std::string said = "cannot become a plain user";
+        if (::setgid(65534) == 0 && ::setuid(65534) == 0) {
+            const DatabaseTarget target = mapDatabaseConnectString(connect);
+            said = winWideToUtf8(target.writeRefusal) + "|";
+            CDatabase db;
+            if (db.OpenEx(connect.c_str(), CDatabase::noOdbcDialog))
+                said += winWideToUtf8(thrownMessage([&] { db.ExecuteSQL(L"DELETE FROM Parts"); }));
+        }
+        [[maybe_unused]] const ssize_t wrote = ::write(pipeEnds[1], said.data(), said.size());
+        ::_exit(0);
+    }
+    ::close(pipeEnds[1]);
+    std::string heard;
+    char buffer[256];
+    for (ssize_t got; (got = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) heard.append(buffer, got);
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_EQ(heard, "Permission denied|Permission denied");
 }
 
 TEST(CDatabase, JetFilesAreRefusedWritesAndTheDriverReportsTheirReads) {

@@ -60,6 +60,8 @@ DatabaseTarget failed(std::wstring reason) {
     return target;
 }
 
+constexpr const wchar_t* kReadOnlyFile = L"The database file is read-only.";
+
 // Chooses the driver of a database file by its first bytes.
 DatabaseTarget mapFile(const std::wstring& path) {
     if (path.empty()) return failed(L"no database file is named");
@@ -81,13 +83,15 @@ DatabaseTarget mapFile(const std::wstring& path) {
         // A file the running user may not write is read only, as for every other writer
         // of the host: also for root, whom the driver would let write a read-only file.
         struct stat info {};
-        target.fileReadOnly =
-            ::stat(native.c_str(), &info) == 0 && !winMayWriteFile(info.st_mode, info.st_uid, info.st_gid);
+        if (::stat(native.c_str(), &info) == 0)
+            target.writeRefusal = databaseFileWriteRefusal(winRunningFileUser(), info.st_mode, info.st_uid, info.st_gid);
+        target.fileReadOnly = !target.writeRefusal.empty();
     } else if (got >= 19 && (std::memcmp(head + 4, "Standard Jet DB", 15) == 0 ||
                              std::memcmp(head + 4, "Standard ACE DB", 15) == 0)) {
         target.ok = true;
         target.driver = L"MDBTools";
         target.fileReadOnly = true;
+        target.writeRefusal = kReadOnlyFile;
         target.odbcString = "DRIVER={MDBTools};DBQ=" + native + ";";
     } else {
         target.reason = L"the file is not a database this machine can open: " + path;
@@ -96,6 +100,11 @@ DatabaseTarget mapFile(const std::wstring& path) {
 }
 
 }  // namespace
+
+std::wstring databaseFileWriteRefusal(const WinFileUser& user, unsigned mode, unsigned owner, unsigned group) {
+    if (winIsReadOnlyMode(mode)) return kReadOnlyFile;
+    return winUserMayWriteFile(user, mode, owner, group) ? L"" : L"Permission denied";
+}
 
 std::wstring connectStringValue(std::wstring_view connect, std::wstring_view key) {
     for (const Pair& pair : splitPairs(connect))

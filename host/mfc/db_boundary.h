@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "base/platform_types.h"
+#include "win/file_system.h"
 
 struct DatabaseTarget {
     bool ok = false;
@@ -27,13 +28,21 @@ struct DatabaseTarget {
     // The native path of the file, for the file forms.
     std::string nativePath;
     // A Jet or ACE file, or a SQLite file the running user may not write (its mode bits,
-    // winMayWriteFile): only queries run on it.
+    // winMayWriteFile): only queries run on it, and any other statement is refused with
+    // writeRefusal.
     bool fileReadOnly = false;
+    std::wstring writeRefusal;
     // Why the string cannot be opened.
     std::wstring reason;
 };
 
 HOST_API DatabaseTarget mapDatabaseConnectString(std::wstring_view connect);
+
+// Why a user may not write a database file of this mode and owner: "" when they may,
+// "The database file is read-only." when its mode lets nobody write it, "Permission
+// denied" when it is writable but not by this user.
+HOST_API std::wstring databaseFileWriteRefusal(const WinFileUser& user, unsigned mode, unsigned owner,
+                                               unsigned group);
 
 // The value of a key of a "key=value;..." string (case-blind key, braces around the
 // value removed); empty when the key is missing.

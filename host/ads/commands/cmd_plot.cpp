@@ -206,6 +206,7 @@ std::optional<std::pair<AcGePoint2d, AcGePoint2d>> plotWindow(const PlotJob& job
                           AcGePoint2d(centre[0] + halfW, centre[1] + halfH));
 }
 
+// The plot of the job: eOk, or why it was not written (eDegenerateGeometry: not drawn).
 Acad::ErrorStatus plot(const PlotJob& job, AcDbDatabase* db) {
     gi::RenderOptions options;
     double pageW = job.landscape ? job.media->width : job.media->height;
@@ -251,10 +252,13 @@ CommandResult runPlot(CommandContext& ctx) {
     if (!*proceed) return CommandResult::Ended;
     winClearSystemError();
     if (const Acad::ErrorStatus es = plot(job, ctx.database()); es != Acad::eOk) {
-        // The system's reason stays the last error, for a program that sent the plot.
-        std::wstring reason = winLastSystemErrorText();
+        // The system's reason stays the last error, for a program that sent the plot; a
+        // drawing that cannot be drawn is no fault of the plot file.
+        const bool drawn = es != Acad::eDegenerateGeometry;
+        std::wstring reason = drawn ? winLastSystemErrorText() : std::wstring();
         if (reason.empty()) reason = hostErrorStatusWithMeaning(es);
-        ctx.error(L"\nCannot write the plot file " + job.file + L": " + reason + L".");
+        ctx.error((drawn ? L"\nCannot write the plot file " : L"\nCannot draw the plot file ") + job.file + L": " + reason +
+                  L".");
         hostNoteUnwrittenFile(job.file, reason);
         return CommandResult::Failed;
     }

@@ -74,6 +74,9 @@ public:
     int dimjust() const { return integer(280); }
     int dimsd1() const { return integer(281); }
     int dimsd2() const { return integer(282); }
+    // Lineweights of the dimension line and of the extension lines (-2 by block).
+    int dimlwd() const { return integer(371); }
+    int dimlwe() const { return integer(372); }
     std::wstring dimpost() const { return text(3); }
     std::wstring dimtxsty() const { return text(340); }
     std::wstring dimldrblk() const { return text(341); }

@@ -5,14 +5,15 @@
 #include <cwctype>
 
 #include "db/db_database.h"
+#include "db/file_values.h"
 #include "db/entities/arc.h"
 #include "db/entities/block_reference.h"
 #include "db/entities/circle.h"
 #include "db/entities/line.h"
 #include "db/entities/mtext.h"
+#include "db/entities/mtext_layout.h"
 #include "db/entities/solid.h"
 #include "db/tables/symbol_tables.h"
-#include "gi/text_metrics.h"
 
 namespace dimblock {
 
@@ -36,8 +37,10 @@ double normalized(double angle) {
 double textHeight(const DimVars& vars) { return vars.dimtxt() * vars.dimscale(); }
 double arrowSize(const DimVars& vars) { return vars.dimasz() * vars.dimscale(); }
 double gap(const DimVars& vars) { return std::fabs(vars.dimgap()) * vars.dimscale(); }
+// The label is multiline text: its width is what its layout takes (a stacked fit counts
+// as wide as its wider part, format codes take no room).
 double labelWidth(const std::wstring& text, const DimVars& vars) {
-    return gi::textWidth(text, textHeight(vars), 1.0);
+    return mtextlayout::layout(text, textHeight(vars)).width;
 }
 
 // The arrow kinds of the two ends (DIMSAH chooses DIMBLK1/DIMBLK2 over DIMBLK).
@@ -53,7 +56,7 @@ Label makeLabel(const std::wstring& text, const AcGePoint3d& middle, double rota
     label.rotation = rotation;
     label.height = textHeight(vars);
     label.style = vars.dimtxsty();
-    label.color = vars.dimclrt();
+    label.pen = {vars.dimclrt(), AcDb::kLnWtByBlock};
     return label;
 }
 
@@ -77,6 +80,9 @@ void finishLabel(Picture& picture, const TextInput& input, std::optional<Label> 
 
 }  // namespace
 
+Pen dimensionLinePen(const DimVars& vars) { return {vars.dimclrd(), vars.dimlwd()}; }
+Pen extensionLinePen(const DimVars& vars) { return {vars.dimclre(), vars.dimlwe()}; }
+
 double readableAngle(double angle) {
     angle = normalized(angle);
     if (angle > kPi / 2 + 1e-9 && angle <= 3 * kPi / 2 + 1e-9) angle -= kPi;
@@ -93,7 +99,7 @@ Picture linear(const AcGePoint3d& ext1, const AcGePoint3d& ext2, const AcGePoint
     if (lineEnd2) *lineEnd2 = q2;
     picture.measurement = q1.distanceTo(q2);
     const double scale = vars.dimscale();
-    const int lineColor = vars.dimclrd(), extColor = vars.dimclre();
+    const Pen linePen = dimensionLinePen(vars), extPen = extensionLinePen(vars);
 
     const AcGePoint3d ends[2] = {ext1, ext2};
     const AcGePoint3d feet[2] = {q1, q2};
@@ -102,7 +108,7 @@ Picture linear(const AcGePoint3d& ext1, const AcGePoint3d& ext2, const AcGePoint
         const AcGeVector3d toLine = feet[i] - ends[i];
         if (suppress[i] || toLine.length() < kTiny) continue;
         const AcGeVector3d u = unit(toLine);
-        picture.segments.push_back({ends[i] + u * vars.dimexo() * scale, feet[i] + u * vars.dimexe() * scale, extColor});
+        picture.segments.push_back({ends[i] + u * vars.dimexo() * scale, feet[i] + u * vars.dimexe() * scale, extPen});
     }
 
     const std::wstring shown = shownDimensionText(text.userText,
@@ -114,13 +120,13 @@ Picture linear(const AcGePoint3d& ext1, const AcGePoint3d& ext2, const AcGePoint
     // Arrows inside when both fit, else outside with the line run on past each end.
     const bool arrowsInside = length >= 2 * asz;
     if (arrowsInside) {
-        picture.arrows.push_back({q1, -along, arrowKind(vars, 1), asz, lineColor});
-        picture.arrows.push_back({q2, along, arrowKind(vars, 2), asz, lineColor});
+        picture.arrows.push_back({q1, -along, arrowKind(vars, 1), asz, linePen});
+        picture.arrows.push_back({q2, along, arrowKind(vars, 2), asz, linePen});
     } else {
-        picture.arrows.push_back({q1, along, arrowKind(vars, 1), asz, lineColor});
-        picture.arrows.push_back({q2, -along, arrowKind(vars, 2), asz, lineColor});
-        picture.segments.push_back({q1 - along * 2 * asz, q1, lineColor});
-        picture.segments.push_back({q2, q2 + along * 2 * asz, lineColor});
+        picture.arrows.push_back({q1, along, arrowKind(vars, 1), asz, linePen});
+        picture.arrows.push_back({q2, -along, arrowKind(vars, 2), asz, linePen});
+        picture.segments.push_back({q1 - along * 2 * asz, q1, linePen});
+        picture.segments.push_back({q2, q2 + along * 2 * asz, linePen});
     }
 
     // Default place of the text: centred, or next to an extension line (DIMJUST).
@@ -141,12 +147,12 @@ Picture linear(const AcGePoint3d& ext1, const AcGePoint3d& ext2, const AcGePoint
     if (breakLine && length > width + 2 * gap(vars)) {
         const double s = (anchor - q1).dotProduct(along);
         const double half = width / 2.0 + gap(vars);
-        if (!vars.dimsd1() && s - half > 0) picture.segments.push_back({q1, q1 + along * (s - half), lineColor});
-        if (!vars.dimsd2() && s + half < length) picture.segments.push_back({q1 + along * (s + half), q2, lineColor});
+        if (!vars.dimsd1() && s - half > 0) picture.segments.push_back({q1, q1 + along * (s - half), linePen});
+        if (!vars.dimsd2() && s + half < length) picture.segments.push_back({q1 + along * (s + half), q2, linePen});
     } else if (length > kTiny) {
         const AcGePoint3d mid = q1 + (q2 - q1) * 0.5;
-        if (!vars.dimsd1()) picture.segments.push_back({q1, mid, lineColor});
-        if (!vars.dimsd2()) picture.segments.push_back({mid, q2, lineColor});
+        if (!vars.dimsd1()) picture.segments.push_back({q1, mid, linePen});
+        if (!vars.dimsd2()) picture.segments.push_back({mid, q2, linePen});
     }
     finishLabel(picture, text, label);
     return picture;
@@ -175,8 +181,8 @@ void centerMark(Picture& picture, const AcGePoint3d& center, const DimVars& vars
     const double size = std::fabs(vars.real(141)) * vars.dimscale();
     if (size <= 0.0) return;
     const AcGeVector3d x(size, 0, 0), y(0, size, 0);
-    picture.segments.push_back({center - x, center + x, vars.dimclrd()});
-    picture.segments.push_back({center - y, center + y, vars.dimclrd()});
+    picture.segments.push_back({center - x, center + x, dimensionLinePen(vars)});
+    picture.segments.push_back({center - y, center + y, dimensionLinePen(vars)});
 }
 
 }  // namespace
@@ -188,7 +194,7 @@ Picture radial(const AcGePoint3d& center, const AcGePoint3d& chord, const TextIn
                                                   measuredDimensionText(picture.measurement, DimMeasureKind::Radius, vars));
     const AcGeVector3d out = unit(chord - center);
     const double asz = arrowSize(vars);
-    const int lineColor = vars.dimclrd();
+    const Pen linePen = dimensionLinePen(vars);
     const AcGePoint3d leaderEnd = text.userPosition ? *text.userPosition
                                                     : chord + out * (2 * asz + gap(vars));
     TextInput input = text;
@@ -196,13 +202,13 @@ Picture radial(const AcGePoint3d& center, const AcGePoint3d& chord, const TextIn
     std::optional<Label> label;
     if (leaderEnd.distanceTo(center) >= picture.measurement) {
         // Text outside: a leader from the text to the curve, the arrow pointing inwards.
-        picture.segments.push_back({chord, leaderEnd, lineColor});
+        picture.segments.push_back({chord, leaderEnd, linePen});
         centerMark(picture, center, vars);
-        picture.arrows.push_back({chord, -out, arrowKind(vars, 1), asz, lineColor});
+        picture.arrows.push_back({chord, -out, arrowKind(vars, 1), asz, linePen});
         label = leaderLabel(shown, leaderEnd, out, vars);
     } else {
-        picture.segments.push_back({center, chord, lineColor});
-        picture.arrows.push_back({chord, out, arrowKind(vars, 1), asz, lineColor});
+        picture.segments.push_back({center, chord, linePen});
+        picture.arrows.push_back({chord, out, arrowKind(vars, 1), asz, linePen});
         if (!shown.empty()) label = labelAlong(shown, leaderEnd, out, vars.dimtih() != 0, vars);
     }
     finishLabel(picture, input, label);
@@ -218,20 +224,20 @@ Picture diametric(const AcGePoint3d& farChord, const AcGePoint3d& nearChord, con
     const AcGePoint3d center = farChord + (nearChord - farChord) * 0.5;
     const AcGeVector3d out = unit(nearChord - center);
     const double asz = arrowSize(vars);
-    const int lineColor = vars.dimclrd();
+    const Pen linePen = dimensionLinePen(vars);
     const AcGePoint3d leaderEnd = text.userPosition ? *text.userPosition : nearChord + out * (2 * asz + gap(vars));
     TextInput input = text;
     input.userPosition.reset();
     std::optional<Label> label;
     if (leaderEnd.distanceTo(center) >= picture.measurement / 2.0) {
-        picture.segments.push_back({nearChord, leaderEnd, lineColor});
-        picture.arrows.push_back({nearChord, -out, arrowKind(vars, 1), asz, lineColor});
+        picture.segments.push_back({nearChord, leaderEnd, linePen});
+        picture.arrows.push_back({nearChord, -out, arrowKind(vars, 1), asz, linePen});
         centerMark(picture, center, vars);
         label = leaderLabel(shown, leaderEnd, out, vars);
     } else {
-        picture.segments.push_back({farChord, nearChord, lineColor});
-        picture.arrows.push_back({nearChord, out, arrowKind(vars, 1), asz, lineColor});
-        picture.arrows.push_back({farChord, -out, arrowKind(vars, 2), asz, lineColor});
+        picture.segments.push_back({farChord, nearChord, linePen});
+        picture.arrows.push_back({nearChord, out, arrowKind(vars, 1), asz, linePen});
+        picture.arrows.push_back({farChord, -out, arrowKind(vars, 2), asz, linePen});
         if (!shown.empty()) label = labelAlong(shown, leaderEnd, out, vars.dimtih() != 0, vars);
     }
     finishLabel(picture, input, label);
@@ -249,7 +255,7 @@ Picture angular(const AcGePoint3d& vertex, const AcGePoint3d& p1, const AcGePoin
     picture.measurement = sweep;
     const double radius = vertex.distanceTo(arcPoint);
     const double scale = vars.dimscale();
-    const int lineColor = vars.dimclrd(), extColor = vars.dimclre();
+    const Pen linePen = dimensionLinePen(vars), extPen = extensionLinePen(vars);
 
     // Extension lines from the given points to just past the arc.
     const AcGePoint3d* rays[2] = {&p1, &p2};
@@ -260,14 +266,14 @@ Picture angular(const AcGePoint3d& vertex, const AcGePoint3d& p1, const AcGePoin
         if (suppress[i] || std::fabs(at - radius) < kTiny) continue;
         const double sign = at < radius ? 1.0 : -1.0;
         picture.segments.push_back({*rays[i] + u * sign * vars.dimexo() * scale,
-                                    vertex + u * (radius + sign * vars.dimexe() * scale), extColor});
+                                    vertex + u * (radius + sign * vars.dimexe() * scale), extPen});
     }
-    picture.arcs.push_back({vertex, radius, normalized(start), normalized(end), lineColor});
+    picture.arcs.push_back({vertex, radius, normalized(start), normalized(end), linePen});
     const double asz = arrowSize(vars);
     picture.arrows.push_back({vertex + direction(start) * radius, AcGeVector3d(std::sin(start), -std::cos(start), 0),
-                              arrowKind(vars, 1), asz, lineColor});
+                              arrowKind(vars, 1), asz, linePen});
     picture.arrows.push_back({vertex + direction(end) * radius, AcGeVector3d(-std::sin(end), std::cos(end), 0),
-                              arrowKind(vars, 2), asz, lineColor});
+                              arrowKind(vars, 2), asz, linePen});
 
     const std::wstring shown = shownDimensionText(text.userText,
                                                   measuredDimensionText(sweep, DimMeasureKind::Angle, vars));
@@ -322,10 +328,15 @@ Picture twoLineAngular(const AcGePoint3d& line1Start, const AcGePoint3d& line1En
 
 namespace {
 
+// A piece of the block on layer 0 with its pen: a colour or lineweight that is none
+// draws by block.
 template <class E>
-E* colored(E* entity, int color, AcDbDatabase* db) {
+E* colored(E* entity, const Pen& pen, AcDbDatabase* db) {
     if (db && !db->layerZero().isNull()) entity->setLayer(db->layerZero(), Adesk::kFalse);
-    entity->setColorIndex(static_cast<Adesk::UInt16>(color < 0 || color > 256 ? 0 : color), Adesk::kFalse);
+    const int color = pen.color < 0 || pen.color > 256 ? 0 : pen.color;
+    entity->setColorIndex(static_cast<Adesk::UInt16>(color), Adesk::kFalse);
+    const int weight = hostIsLineWeight(pen.lineWeight) ? pen.lineWeight : AcDb::kLnWtByBlock;
+    entity->setLineWeight(static_cast<AcDb::LineWeight>(weight), Adesk::kFalse);
     return entity;
 }
 
@@ -363,28 +374,28 @@ void makeArrowhead(const Arrowhead& a, AcDbDatabase* db, AcDbVoidPtrArray& out) 
         auto* ref = new AcDbBlockReference(a.tip, block);
         ref->setScaleFactors(AcGeScale3d(a.size, a.size, a.size));
         ref->setRotation(angleOf(a.pointing));
-        out.append(colored(ref, a.color, db));
+        out.append(colored(ref, a.pen, db));
         return;
     }
     if (kind == L"OBLIQUE" || kind == L"ARCHTICK") {
         const AcGeVector3d tick = unit(a.pointing + side) * (a.size / 2.0);
-        out.append(colored(new AcDbLine(a.tip - tick, a.tip + tick), a.color, db));
+        out.append(colored(new AcDbLine(a.tip - tick, a.tip + tick), a.pen, db));
         return;
     }
     if (kind == L"DOTSMALL" || kind == L"DOT" || kind == L"SMALL" || kind == L"ORIGIN") {
         const double r = kind == L"DOT" ? a.size / 4.0 : a.size / 8.0;
-        out.append(colored(new AcDbCircle(a.tip, AcGeVector3d::kZAxis, r), a.color, db));
+        out.append(colored(new AcDbCircle(a.tip, AcGeVector3d::kZAxis, r), a.pen, db));
         return;
     }
     const AcGePoint3d back = a.tip - a.pointing * a.size;
     const AcGePoint3d b1 = back + side * (a.size / 6.0), b2 = back - side * (a.size / 6.0);
     if (kind == L"OPEN" || kind == L"CLOSEDBLANK" || kind == L"CLOSED") {
-        out.append(colored(new AcDbLine(b1, a.tip), a.color, db));
-        out.append(colored(new AcDbLine(a.tip, b2), a.color, db));
-        if (kind != L"OPEN") out.append(colored(new AcDbLine(b2, b1), a.color, db));
+        out.append(colored(new AcDbLine(b1, a.tip), a.pen, db));
+        out.append(colored(new AcDbLine(a.tip, b2), a.pen, db));
+        if (kind != L"OPEN") out.append(colored(new AcDbLine(b2, b1), a.pen, db));
         return;
     }
-    out.append(colored(new AcDbSolid(a.tip, b1, b2), a.color, db));
+    out.append(colored(new AcDbSolid(a.tip, b1, b2), a.pen, db));
 }
 
 namespace {
@@ -402,9 +413,9 @@ AcDbObjectId textStyleNamed(AcDbDatabase* db, const std::wstring& name) {
 
 void makeEntities(const Picture& picture, AcDbDatabase* db, AcDbVoidPtrArray& entities) {
     for (const Segment& s : picture.segments)
-        if (s.from.distanceTo(s.to) > kTiny) entities.append(colored(new AcDbLine(s.from, s.to), s.color, db));
+        if (s.from.distanceTo(s.to) > kTiny) entities.append(colored(new AcDbLine(s.from, s.to), s.pen, db));
     for (const ArcPiece& a : picture.arcs)
-        entities.append(colored(new AcDbArc(a.center, a.radius, a.startAngle, a.endAngle), a.color, db));
+        entities.append(colored(new AcDbArc(a.center, a.radius, a.startAngle, a.endAngle), a.pen, db));
     for (const Arrowhead& a : picture.arrows) makeArrowhead(a, db, entities);
     if (picture.label) {
         const Label& l = *picture.label;
@@ -417,7 +428,7 @@ void makeEntities(const Picture& picture, AcDbDatabase* db, AcDbVoidPtrArray& en
         if (!style.isNull()) text->setTextStyle(style);
         // Dimension labels start with the four-character alignment code "\A1;".
         text->setContents((L"\\A1;" + l.text).c_str());
-        entities.append(colored(text, l.color, db));
+        entities.append(colored(text, l.pen, db));
     }
 }
 

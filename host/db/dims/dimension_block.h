@@ -20,14 +20,24 @@ class AcDbEntity;
 
 namespace dimblock {
 
+// What a piece is drawn with: a colour index (0 by block) and a lineweight (an
+// AcDb::LineWeight, -2 by block: the dimension's own).
+struct Pen {
+    int color = 0;
+    int lineWeight = -2;
+};
+// The pens of the dimension line (DIMCLRD, DIMLWD) and the extension lines (DIMCLRE, DIMLWE).
+Pen dimensionLinePen(const DimVars& vars);
+Pen extensionLinePen(const DimVars& vars);
+
 struct Segment {
     AcGePoint3d from, to;
-    int color;
+    Pen pen;
 };
 struct ArcPiece {
     AcGePoint3d center;
     double radius, startAngle, endAngle;  // counter-clockwise, radians
-    int color;
+    Pen pen;
 };
 struct Arrowhead {
     AcGePoint3d tip;
@@ -35,7 +45,7 @@ struct Arrowhead {
     std::wstring kind;      // DIMBLK name: "" closed filled, "_OBLIQUE", "_DOTSMALL", "_NONE" ..., or a
                             // block of the drawing (tip at its origin, pointing along its X axis)
     double size;
-    int color;
+    Pen pen;
 };
 struct Label {
     std::wstring text;
@@ -43,7 +53,7 @@ struct Label {
     double rotation = 0.0;
     double height = 0.0;
     std::wstring style;
-    int color = 0;
+    Pen pen;
 };
 
 struct Picture {

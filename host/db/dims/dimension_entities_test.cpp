@@ -10,7 +10,11 @@
 #include "db/entities/entity_test_support.h"
 #include "db/files/drawing_file.h"
 #include "db/files/drawing_file_io.h"
+#include "db/tables/layer_table_record.h"
+#include "gi/recording_world_draw.h"
+#include "gi/render_database.h"
 #include "rx/rx_class.h"
+#include "win/code_pages.h"
 
 using namespace entitytest;
 
@@ -189,6 +193,129 @@ TEST_F(Dimensions, MeasuredTextFollowsTheVariables) {
     EXPECT_EQ(shownDimensionText(L"%%c<>H7", L"25"), L"%%c25H7");
     EXPECT_EQ(shownDimensionText(L" ", L"25"), L"");
     EXPECT_EQ(shownDimensionText(L"30", L"25"), L"30");
+}
+
+// The dimension line and its arrowheads take DIMLWD, the extension lines DIMLWE, both by
+// block unless set, and the label by block: on layer 0 in the block, a piece by block
+// draws with the dimension's own lineweight.
+TEST_F(Dimensions, ThePiecesDrawWithTheDimensionAndExtensionLineweights) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<const wchar_t*, int>> vars;
+        AcDb::LineWeight dimensionLine, extensionLine;
+    } cases[] = {
+        {"by block", {}, AcDb::kLnWtByBlock, AcDb::kLnWtByBlock},
+        {"set", {{L"DIMLWD", 35}, {L"DIMLWE", 18}}, AcDb::kLnWt035, AcDb::kLnWt018},
+        {"by layer", {{L"DIMLWD", -1}, {L"DIMLWE", 0}}, AcDb::kLnWtByLayer, AcDb::kLnWt000},
+        {"no lineweight", {{L"DIMLWD", 7}}, AcDb::kLnWtByBlock, AcDb::kLnWtByBlock},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const AcDbObjectId id = appendAndClose(new AcDbRotatedDimension(0.0, {0, 0, 0}, {25, 0, 0}, {10, 10, 0}));
+        AcDbRotatedDimension* dim = nullptr;
+        ASSERT_EQ(acdbOpenObject(dim, id, AcDb::kForWrite), Acad::eOk);
+        for (auto [name, value] : c.vars) dim->setDimVar(name, value);
+        dim->close();
+        ASSERT_EQ(acdbOpenObject(dim, id, AcDb::kForRead), Acad::eOk);
+        int extensionLines = 0, dimensionLines = 0;
+        for (const AcDbLine* line : blockEntities<AcDbLine>(dim)) {
+            EXPECT_EQ(line->layerId(), db->layerZero());
+            const bool extension = std::fabs(line->startPoint().x - line->endPoint().x) < 1e-9;
+            (extension ? extensionLines : dimensionLines)++;
+            EXPECT_EQ(line->lineWeight(), extension ? c.extensionLine : c.dimensionLine);
+        }
+        EXPECT_EQ(extensionLines, 2);
+        EXPECT_EQ(dimensionLines, 2);
+        for (const AcDbSolid* arrow : blockEntities<AcDbSolid>(dim)) EXPECT_EQ(arrow->lineWeight(), c.dimensionLine);
+        for (const AcDbMText* text : blockEntities<AcDbMText>(dim)) EXPECT_EQ(text->lineWeight(), AcDb::kLnWtByBlock);
+        dim->close();
+    }
+}
+
+// Every piece of a dimension, leader, multileader and tolerance frame prints with the
+// entity's own colour and lineweight, or by layer with its layer's: the pieces on layer 0
+// and by block take the entity's, also those made as it draws (no piece of the drawing).
+TEST_F(Dimensions, EveryPiecePrintsWithTheEntitysOwnOrItsLayersLineweight) {
+    AcDbLayerTable* layers = nullptr;
+    ASSERT_EQ(db->getLayerTable(layers, AcDb::kForWrite), Acad::eOk);
+    auto* record = new AcDbLayerTableRecord();
+    record->setName(L"THICK");
+    record->setColorIndex(5);
+    record->setLineWeight(AcDb::kLnWt100);
+    AcDbObjectId thick;
+    ASSERT_EQ(layers->add(thick, record), Acad::eOk);
+    record->close();
+    layers->close();
+    const std::vector<std::pair<const char*, std::function<AcDbEntity*()>>> kinds = {
+        {"rotated", [] { return new AcDbRotatedDimension(0.0, {0, 0, 0}, {25, 0, 0}, {10, 10, 0}); }},
+        {"radial", [] { return new AcDbRadialDimension({0, 0, 0}, {10, 0, 0}, 5.0); }},
+        {"leader",
+         [] {
+             auto* leader = new AcDbLeader();
+             leader->appendVertex({0, 0, 0});
+             leader->appendVertex({10, 10, 0});
+             return leader;
+         }},
+        {"multileader",
+         [] {
+             auto* leader = new AcDbMLeader();
+             int line = -1;
+             leader->addLeaderLine(AcGePoint3d(0, 0, 0), line);
+             leader->setLandingPoint(AcGePoint3d(20, 10, 0));
+             return leader;
+         }},
+        {"tolerance frame", [] { return new AcDbFcf(L"{\\Fgdt;j}%%v0.05%%vA", {0, 0, 0}); }},
+    };
+    for (const auto& [name, make] : kinds) {
+        for (const bool own : {true, false}) {
+            SCOPED_TRACE(std::string(name) + (own ? ", own" : ", by layer"));
+            AcDbEntity* entity = make();
+            entity->setLayer(thick);
+            if (own) {
+                entity->setColorIndex(3);
+                entity->setLineWeight(AcDb::kLnWt025);
+            }
+            const AcDbObjectId id = appendAndClose(entity);
+            AcDbEntity* open = nullptr;
+            ASSERT_EQ(acdbOpenObject(open, id, AcDb::kForRead), Acad::eOk);
+            gi::RecordingWorldDraw draw;
+            draw.geometry().draw(open);
+            open->close();
+            const std::vector<gi::RecordedPrimitive> record = draw.takePrimitives();
+            EXPECT_FALSE(record.empty());
+            for (const gi::RecordedPrimitive& p : record) {
+                const gi::ResolvedStyle style = gi::resolveDrawingStyle(db, p.traits);
+                EXPECT_DOUBLE_EQ(style.lineWeightMm, own ? 0.25 : 1.0);
+                EXPECT_EQ(style.colorIndex, own ? 3 : 5);
+            }
+            ASSERT_EQ(acdbOpenObject(open, id, AcDb::kForWrite), Acad::eOk);
+            open->erase();
+            open->close();
+        }
+    }
+}
+
+// A label justified beside the second extension line (DIMJUST 2) starts the arrow size
+// twice and the gap from it, whatever its format codes: a stacked fit is as wide as its
+// wider part, not as its codes.
+TEST_F(Dimensions, ALabelBesideItsExtensionLineIsPlacedByItsShownWidth) {
+    const double asz = 2.5, gap = 0.625;
+    for (const wchar_t* text : {L"6JS9", L"6\\SJS9/h8;", L"%%c20\\SH7/k6;", L"{\\H0.7x;\\S+0.1^0;}"}) {
+        SCOPED_TRACE(winWideToUtf8(text));
+        const AcDbObjectId id = appendAndClose(new AcDbRotatedDimension(0.0, {0, 0, 0}, {6, 0, 0}, {3, 10, 0}, text));
+        AcDbRotatedDimension* dim = nullptr;
+        ASSERT_EQ(acdbOpenObject(dim, id, AcDb::kForWrite), Acad::eOk);
+        dim->setDimVar(L"DIMJUST", 2);
+        dim->close();
+        ASSERT_EQ(acdbOpenObject(dim, id, AcDb::kForRead), Acad::eOk);
+        const auto texts = blockEntities<AcDbMText>(dim);
+        ASSERT_EQ(texts.size(), 1u);
+        AcDbExtents box;
+        ASSERT_EQ(texts[0]->getGeomExtents(box), Acad::eOk);
+        // Too wide to stand inside: outside, past the second line.
+        EXPECT_NEAR(box.minPoint().x, 6.0 + 2 * asz + gap, 1e-6);
+        dim->close();
+    }
 }
 
 TEST_F(Dimensions, TheBlockIsBuiltAgainAfterAChangeAnOverrideOrATransform) {
@@ -446,6 +573,31 @@ TEST_F(Dimensions, ToleranceFrameSizeFollowsItsCells) {
     fcf->setText((text + L"^J{\\Fgdt;u}%%v0.01").c_str());
     ASSERT_EQ(fcf->getGeomExtents(box), Acad::eOk);
     EXPECT_NEAR(box.maxPoint().y - box.minPoint().y, 4 * h, 1e-9);
+    // An edge two cells or two rows share is one line: no two lines lie over each other.
+    AcDbVoidPtrArray pieces;
+    ASSERT_EQ(fcf->explode(pieces), Acad::eOk);
+    std::vector<std::pair<AcGePoint3d, AcGePoint3d>> lines;
+    for (int i = 0; i < pieces.length(); ++i) {
+        auto* piece = static_cast<AcDbEntity*>(pieces[i]);
+        if (auto* line = AcDbLine::cast(piece)) lines.push_back({line->startPoint(), line->endPoint()});
+        delete piece;
+    }
+    EXPECT_EQ(lines.size(), 10u);  // 4 + 3 upright, the top, the edge between the rows, the bottom
+    for (size_t i = 0; i < lines.size(); ++i)
+        for (size_t j = i + 1; j < lines.size(); ++j) {
+            const auto& [a0, a1] = lines[i];
+            const auto& [b0, b1] = lines[j];
+            const bool upright = std::fabs(a0.x - a1.x) < 1e-9;
+            if (upright != (std::fabs(b0.x - b1.x) < 1e-9)) continue;
+            const double along0 = upright ? a0.x : a0.y, along1 = upright ? b0.x : b0.y;
+            if (std::fabs(along0 - along1) > 1e-9) continue;
+            const auto span = [&](const AcGePoint3d& p, const AcGePoint3d& q) {
+                return upright ? std::minmax(p.y, q.y) : std::minmax(p.x, q.x);
+            };
+            const auto [lowA, highA] = span(a0, a1);
+            const auto [lowB, highB] = span(b0, b1);
+            EXPECT_LE(std::min(highA, highB) - std::max(lowA, lowB), 1e-9) << i << " and " << j;
+        }
     fcf->close();
 }
 

@@ -1,6 +1,10 @@
 // AcDbFcf: the frame's layout, its pieces (lines and one MTEXT per cell) and filing.
 #include "db/dims/fcf.h"
 
+#include <algorithm>
+#include <map>
+#include <set>
+
 #include "db/db_database.h"
 #include "db/db_stub.h"
 #include "db/entities/line.h"
@@ -95,22 +99,38 @@ struct FramePiece {
     std::vector<std::pair<AcGePoint2d, std::wstring>> texts;  // middle-left of each text
 };
 
+// Each cell is a box; an edge two boxes share (between cells, between rows) is one line,
+// as a line drawn twice over prints darker and wider than its lineweight.
 FramePiece layout(const std::wstring& text, double h) {
     FramePiece frame;
     const double rowHeight = 2 * h;
     const auto rows = AcDbFcf::cells(text);
+    std::map<double, std::vector<std::pair<double, double>>> across;  // by height: the spans of the edges
+    std::set<std::pair<double, double>> upright;                      // (x, top) of the edges from top down
     for (size_t r = 0; r < rows.size(); ++r) {
         const double top = rowHeight / 2 - r * rowHeight, bottom = top - rowHeight;
         double x = 0.0;
         for (const std::wstring& cell : rows[r]) {
             if (cell.empty()) continue;
             const double width = AcDbFcf::cellTextWidth(cell, h) + h;
-            frame.lines.push_back({{x, top}, {x + width, top}});
-            frame.lines.push_back({{x + width, top}, {x + width, bottom}});
-            frame.lines.push_back({{x + width, bottom}, {x, bottom}});
-            frame.lines.push_back({{x, bottom}, {x, top}});
+            across[top].push_back({x, x + width});
+            across[bottom].push_back({x, x + width});
+            for (const double side : {x, x + width})
+                if (upright.insert({side, top}).second) frame.lines.push_back({{side, top}, {side, bottom}});
             frame.texts.push_back({{x + h / 2, (top + bottom) / 2}, cell});
             x += width;
+        }
+    }
+    for (auto& [y, spans] : across) {
+        std::sort(spans.begin(), spans.end());
+        std::pair<double, double> run = spans.front();
+        for (size_t i = 1; i <= spans.size(); ++i) {
+            if (i < spans.size() && spans[i].first <= run.second) {
+                run.second = std::max(run.second, spans[i].second);
+                continue;
+            }
+            frame.lines.push_back({{run.first, y}, {run.second, y}});
+            if (i < spans.size()) run = spans[i];
         }
     }
     return frame;

@@ -4,6 +4,7 @@
 #include "db/db_database.h"
 #include "db/db_stub.h"
 #include "db/dims/dimension_block.h"
+#include "db/file_values.h"
 #include "db/entities/block_reference.h"
 #include "db/entities/line.h"
 #include "db/entities/mtext.h"
@@ -24,17 +25,21 @@ AcDbObject* residentObject(const AcDbObjectId& id) {
 // The pieces of a leader: its segments and its arrowhead.
 void leaderPieces(const std::vector<AcGePoint3d>& vertices, bool arrowHead, const DimVars& vars, AcDbDatabase* db,
                   AcDbVoidPtrArray& out) {
+    // The segments and the arrowhead are drawn as the dimension line is: DIMCLRD, DIMLWD.
+    const dimblock::Pen pen = dimblock::dimensionLinePen(vars);
     for (size_t i = 1; i < vertices.size(); ++i) {
         auto* line = new AcDbLine(vertices[i - 1], vertices[i]);
         if (db && !db->layerZero().isNull()) line->setLayer(db->layerZero(), Adesk::kFalse);
-        line->setColorIndex(static_cast<Adesk::UInt16>(vars.dimclrd()), Adesk::kFalse);
+        line->setColorIndex(static_cast<Adesk::UInt16>(pen.color), Adesk::kFalse);
+        line->setLineWeight(
+            static_cast<AcDb::LineWeight>(hostIsLineWeight(pen.lineWeight) ? pen.lineWeight : AcDb::kLnWtByBlock),
+            Adesk::kFalse);
         out.append(line);
     }
     if (!arrowHead || vertices.size() < 2) return;
     const AcGeVector3d toTip = vertices[0] - vertices[1];
     if (toTip.isZeroLength()) return;
-    dimblock::makeArrowhead({vertices[0], toTip.normal(), vars.dimldrblk(), vars.dimasz() * vars.dimscale(),
-                             vars.dimclrd()},
+    dimblock::makeArrowhead({vertices[0], toTip.normal(), vars.dimldrblk(), vars.dimasz() * vars.dimscale(), pen},
                             db, out);
 }
 
@@ -195,7 +200,7 @@ Acad::ErrorStatus AcDbLeader::dxfInFields(AcDbDxfFiler* filer) {
             default: break;
         }
     }
-    return Acad::eOk;
+    return filer->filerStatus();  // a value the filer refused makes the record bad
 }
 
 Acad::ErrorStatus AcDbLeader::dwgOutFields(AcDbDwgFiler* filer) const {

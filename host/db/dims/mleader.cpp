@@ -143,6 +143,7 @@ void AcDbMLeader::pieces(AcDbVoidPtrArray& out) const {
     auto add = [&](AcDbEntity* piece) {
         if (db && !db->layerZero().isNull()) piece->setLayer(db->layerZero(), Adesk::kFalse);
         piece->setColorIndex(0, Adesk::kFalse);
+        piece->setLineWeight(AcDb::kLnWtByBlock, Adesk::kFalse);
         out.append(piece);
     };
     const AcGePoint3d landing = m_textLocation + m_landingFromText;
@@ -158,7 +159,7 @@ void AcDbMLeader::pieces(AcDbVoidPtrArray& out) const {
         for (size_t i = 2; toTip.isZeroLength() && i < path.size(); ++i) toTip = path[0] - path[i];
         if (!toTip.isZeroLength() && m_arrowSize > 0) {
             AcDbVoidPtrArray head;
-            dimblock::makeArrowhead({path[0], toTip.normal(), L"", m_arrowSize, 0}, db, head);
+            dimblock::makeArrowhead({path[0], toTip.normal(), L"", m_arrowSize, dimblock::Pen{}}, db, head);
             for (int i = 0; i < head.length(); ++i) out.append(head[i]);
         }
     }
@@ -166,6 +167,7 @@ void AcDbMLeader::pieces(AcDbVoidPtrArray& out) const {
         AcDbMText* text = makeText();
         if (db && !db->layerZero().isNull()) text->setLayer(db->layerZero(), Adesk::kFalse);
         text->setColorIndex(0, Adesk::kFalse);
+        text->setLineWeight(AcDb::kLnWtByBlock, Adesk::kFalse);
         out.append(text);
     }
 }

@@ -603,6 +603,9 @@ Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* filer) {
         default: break;  // 70 follows from the name; definition lines follow from the pattern
         }
     }
+    // A value the filer refused (one that is not finite) makes the record bad, rather than
+    // leave the rest of it unread.
+    if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
     if (scaleOrSpace > 0.0) (m_patternType == kUserDefined ? m_patternSpace : m_patternScale) = scaleOrSpace;
     if (sawLoops) m_loops = std::move(loops);
     if (m_normal.isZeroLength()) m_normal = AcGeVector3d::kZAxis;

@@ -9,6 +9,7 @@
 #include "db/entities/text.h"
 #include "db/resident_records.h"
 #include "db/tables/style_table_records.h"
+#include "gi/text_metrics.h"
 
 using namespace dxftable;
 
@@ -227,12 +228,23 @@ void AcDbMText::subList() const {
     entitylist::text(L"Contents: ", m_contents);
 }
 
+// The box of the lines, and of every run drawn where it reaches beyond it (the parts of a
+// stacked fit stand above and below their line).
 Acad::ErrorStatus AcDbMText::subGetGeomExtents(AcDbExtents& extents) const {
     assertReadEnabled();
     AcGePoint3dArray corners;
     getBoundingPoints(corners);
     extents.set(corners[0], corners[0]);
     for (int i = 1; i < corners.length(); ++i) extents.addPoint(corners[i]);
+    const mtextlayout::Layout lines = layoutLines();
+    AcGeVector3d x, y;
+    const std::vector<AcGePoint3d> starts = lineStarts(lines, x, y);
+    for (size_t i = 0; i < lines.lines.size(); ++i)
+        for (const mtextlayout::Piece& piece : lines.lines[i].pieces) {
+            const AcGePoint3d corner = starts[i] + x * piece.x + y * piece.rise;
+            extents.addPoint(corner);
+            extents.addPoint(corner + x * gi::textWidth(piece.text, piece.height, piece.widthFactor) + y * piece.height);
+        }
     return Acad::eOk;
 }
 

@@ -308,6 +308,9 @@ Acad::ErrorStatus AcDbPolyline::dxfInFields(AcDbDxfFiler* filer) {
         default: break;  // 90 (the count follows from the vertices) and unknown groups
         }
     }
+    // A value the filer refused (a bulge, width or point that is not finite) makes the
+    // record bad: the polyline keeps what it had rather than lose the vertices after it.
+    if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
     if (sawVertex) {
         for (Vertex& v : read) {
             if (v.startWidth < 0.0) v.startWidth = constant > 0.0 ? constant : 0.0;

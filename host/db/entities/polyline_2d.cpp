@@ -275,6 +275,9 @@ Acad::ErrorStatus AcDb2dPolyline::dxfInFields(AcDbDxfFiler* filer) {
         default: break;  // 66 and groups of other kinds of POLYLINE
         }
     }
+    // A value the filer refused (one that is not finite) makes the record bad, rather than
+    // leave the rest of it unread.
+    if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
     if (m_normal.isZeroLength()) m_normal = AcGeVector3d::kZAxis;
     return Acad::eOk;
 }

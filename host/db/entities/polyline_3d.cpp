@@ -153,7 +153,7 @@ Acad::ErrorStatus AcDb3dPolyline::dxfInFields(AcDbDxfFiler* filer) {
             return Acad::eBadDxfSequence;
         if (item.restype == 70) m_flags = oldpolyline::withKind(item.resval.rint, oldpolyline::kPolylineKindBits, 8);
     }
-    return Acad::eOk;
+    return filer->filerStatus();  // a value the filer refused makes the record bad
 }
 
 Acad::ErrorStatus AcDb3dPolyline::dwgOutFields(AcDbDwgFiler* filer) const {

@@ -212,6 +212,9 @@ Acad::ErrorStatus AcDbSpline::dxfInFields(AcDbDxfFiler* filer) {
         default: break;
         }
     }
+    // A value the filer refused (one that is not finite) makes the record bad, rather than
+    // leave the rest of it unread.
+    if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
     m_flags = flags;
     m_fitPoints = fit;
     m_startTangent = t0;

@@ -46,7 +46,19 @@ std::wstring hostWideTextEncoding(std::string_view bytes) {
     if (startsWith("\xFF\xFE"sv)) return L"UTF-16 little-endian, with a byte-order mark";
     if (startsWith("\xFE\xFF"sv)) return L"UTF-16 big-endian, with a byte-order mark";
     // Without a mark: the first characters of the text (blanks, digits, letters) each
-    // with a zero byte after them (little-endian) or before them (big-endian).
+    // with three zero bytes after them or before them (UTF-32), or one (UTF-16).
+    const size_t quads = std::min<size_t>(bytes.size() / 4, 8);
+    if (quads >= 2) {
+        bool little = true, big = true;
+        for (size_t i = 0; i < quads; ++i) {
+            const std::string_view unit = bytes.substr(4 * i, 4);
+            const auto low = static_cast<unsigned char>(unit[0]), high = static_cast<unsigned char>(unit[3]);
+            little = little && low != 0 && low < 0x80 && unit.substr(1) == "\0\0\0"sv;
+            big = big && high != 0 && high < 0x80 && unit.substr(0, 3) == "\0\0\0"sv;
+        }
+        if (little) return L"UTF-32 little-endian";
+        if (big) return L"UTF-32 big-endian";
+    }
     const size_t pairs = std::min<size_t>(bytes.size() / 2, 8);
     if (pairs < 2) return L"";
     bool little = true, big = true;

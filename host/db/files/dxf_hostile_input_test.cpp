@@ -145,6 +145,39 @@ TEST_F(DxfHostileInput, ValuesNoEntityHoldsMakeTheirRecordsBad) {
     for (const char* word : {"nan", "inf"}) EXPECT_EQ(written.find(word), std::string::npos) << word;
 }
 
+// A polyline whose bulge is inf, -inf or nan is refused and named, not read without the
+// vertex after it; the polyline with a finite bulge is read whole.
+TEST_F(DxfHostileInput, PolylineBulgesThatAreNotFiniteMakeTheirRecordsBad) {
+    ASSERT_EQ(read("lwpolyline-bulges-not-finite.dxf"), Acad::eDxfPartiallyRead);
+    EXPECT_EQ(modelSpaceClasses(), std::vector<std::wstring>{L"AcDbPolyline"});
+    EXPECT_EQ(first<AcDbPolyline>()->numVerts(), 3u);
+    const std::string problem = winWideToUtf8(hostDrawingFileProblem());
+    for (const char* refused : {"line 5: the LWPOLYLINE", "line 27: the LWPOLYLINE", "line 49: the LWPOLYLINE"})
+        EXPECT_NE(problem.find(refused), std::string::npos) << refused << " in " << problem;
+}
+
+// The same for a spline's knot and a leader's vertex: their records are refused and named,
+// not read with the rest of their lists dropped.
+TEST_F(DxfHostileInput, SplineKnotsAndLeaderVerticesThatAreNotFiniteMakeTheirRecordsBad) {
+    ASSERT_EQ(read("spline-and-leader-values-not-finite.dxf"), Acad::eDxfPartiallyRead);
+    EXPECT_EQ(modelSpaceClasses(), std::vector<std::wstring>{L"AcDbSpline"});
+    const std::string problem = winWideToUtf8(hostDrawingFileProblem());
+    for (const char* refused : {"line 5: the SPLINE", "line 61: the LEADER"})
+        EXPECT_NE(problem.find(refused), std::string::npos) << refused << " in " << problem;
+}
+
+// A linetype whose dashes are all 0 is read, and what is drawn with it prints in every
+// format (a continuous line).
+TEST_F(DxfHostileInput, ALinetypeOfZeroDashesIsReadAndPrinted) {
+    ASSERT_EQ(read("linetype-whose-dashes-are-all-zero.dxf"), Acad::eOk) << winWideToUtf8(hostDrawingFileProblem());
+    EXPECT_EQ(modelSpaceClasses(), (std::vector<std::wstring>{L"AcDbLine", L"AcDbCircle"}));
+    const std::string folder = ::testing::TempDir();
+    for (const auto& [format, name] : {std::pair{gi::RenderFormat::Png, "zero-dashes.png"},
+                                       std::pair{gi::RenderFormat::Svg, "zero-dashes.svg"},
+                                       std::pair{gi::RenderFormat::Pdf, "zero-dashes.pdf"}})
+        EXPECT_EQ(gi::renderDatabase(db, folder + "/" + name, format), Acad::eOk) << name;
+}
+
 // A record in a table of another kind, and a second table of a kind with its records,
 // are left out and named.
 TEST_F(DxfHostileInput, RecordsOutsideTheirOwnTableAreLeftOut) {

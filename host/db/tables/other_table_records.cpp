@@ -36,7 +36,11 @@ const std::map<int, int>& defaultInts() {
     return d;
 }
 bool isRealCode(int code) { return (code >= 40 && code <= 49) || (code >= 140 && code <= 149); }
-bool isIntCode(int code) { return (code >= 70 && code <= 79) || (code >= 170 && code <= 179) || (code >= 270 && code <= 289); }
+// 371 and 372: the lineweights of dimension and extension lines.
+bool isIntCode(int code) {
+    return (code >= 70 && code <= 79) || (code >= 170 && code <= 179) || (code >= 270 && code <= 289) || code == 371 ||
+           code == 372;
+}
 }  // namespace
 
 AcDbDimStyleTableRecord::AcDbDimStyleTableRecord() : m_reals(defaultReals()), m_ints(defaultInts()) {}
