@@ -12,6 +12,8 @@
 #include "annocore/entity/dim_entity.h"
 #include "annocore/entity/dim_kinds.h"
 #include "annocore/frame/array_texts.h"
+#include "annocore/frame/block_walk.h"
+#include "annocore/frame/cache_verification.h"
 #include "annocore/frame/model_space_index.h"
 #include "shared/draftlib/number_text.h"
 
@@ -102,10 +104,13 @@ void ReadToldFacts(AcDbEntity* entity, unsigned changed, AnnotationFacts& facts)
     if (changed & kNumbersChanged) ReadNumbers(*e, facts.balloon, values, facts);
 }
 
-// The head of a balloon not read by the index, read as a walk reads it.
-bool ReadHeadOf(AcDbObjectId id, AcGePoint3d& head) {
+// The head of a balloon not read by the index, read as a walk reads it; `openForWrite`,
+// when given, tells whether the entity could not be read for that.
+bool ReadHeadOf(AcDbObjectId id, AcGePoint3d& head, bool* openForWrite = nullptr) {
     CZRVDimEntity* e = nullptr;
-    if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk) return false;
+    const Acad::ErrorStatus es = acdbOpenObject(e, id, AcDb::kForRead);
+    if (openForWrite) *openForWrite = es == Acad::eWasOpenForWrite;
+    if (es != Acad::eOk) return false;
     PropertyValueRecord record;
     const bool found = IsAnnotationKind(e, kDoRevKind) && e->FindProperty(L"ptBase1", record);
     if (found) head = record.pointValue;
@@ -113,11 +118,38 @@ bool ReadHeadOf(AcDbObjectId id, AcGePoint3d& head) {
     return found;
 }
 
+std::wstring DescribeHeads(bool any, const AcGePoint3dArray& heads) {
+    std::wstring out = any ? L"balloon heads," : L"no balloon head,";
+    for (const AcGePoint3d& head : heads) out += L" " + ExactText(head);
+    return out;
+}
+
+// The verify mode's check of the heads near a point: those a walk of every balloon of model
+// space finds, in stored order (not made while a balloon is open for write, which a walk
+// cannot read).
+void VerifyHeadsNear(const AcGePoint3d& point, double reach, const AcGePoint3dArray& heads, bool any) {
+    AcDbObjectId space;
+    AcDbObjectIdArray ids;
+    if (GetModelSpaceId(space) != Acad::eOk || GetBlockEntityIds(space, ids) != Acad::eOk) return;
+    AcGePoint3dArray walked;
+    bool walkedAny = false;
+    for (const AcDbObjectId& id : ids) {
+        AcGePoint3d head;
+        bool openForWrite = false;
+        const bool found = ReadHeadOf(id, head, &openForWrite);
+        if (openForWrite) return;
+        if (!found) continue;
+        walkedAny = true;
+        if (std::fabs(point.x - head.x) < reach || std::fabs(point.y - head.y) < reach) walked.append(head);
+    }
+    VerifyKeptAnswer("the annotation index's balloon heads", DescribeHeads(any, heads), DescribeHeads(walkedAny, walked));
+}
+
 // The index, with the heads of the balloons not erased also kept sorted by x and by y, so
 // that the heads near a point are found without visiting every balloon.
 class AnnotationIndex : public ModelSpaceIndex<AnnotationFacts> {
 public:
-    AnnotationIndex() : ModelSpaceIndex<AnnotationFacts>(ReadFacts, ReadToldFacts) {}
+    AnnotationIndex() : ModelSpaceIndex<AnnotationFacts>(ReadFacts, ReadToldFacts, "the annotation index") {}
 
     bool HeadsNear(const AcGePoint3d& point, double reach, AcGePoint3dArray& heads, bool& any) {
         heads.setLogicalLength(0);
@@ -160,6 +192,8 @@ public:
     }
 
 private:
+    std::wstring DescribeFacts(const AnnotationFacts& facts) const override { return DescribeAnnotationFacts(facts); }
+
     void FactsReplaced(size_t ordinal, const AnnotationFacts* before, const AnnotationFacts* after) override {
         const bool kept = after && after->balloon && after->hasHead && !Ids()[ordinal].isErased();
         // A head read again where it was (a balloon renumbered) stays in the axes as it is.
@@ -211,6 +245,15 @@ void TellAnnotationIndex(AcDbObjectId id, uint64_t before, bool numbersChanged) 
 
 bool ReadAnnotationFacts(AcDbEntity* entity, AnnotationFacts& facts) { return ReadFacts(entity, facts); }
 
+std::wstring DescribeAnnotationFacts(const AnnotationFacts& f) {
+    std::wstring out = f.balloon ? L"balloon" : L"row";
+    out += L" list " + std::to_wstring(f.hasListClass) + L" '" + f.listClass.GetString() + L"' block '" +
+           f.paramClass.GetString() + L"' at " + ExactText(f.position) + L" head " + std::to_wstring(f.hasHead) + L" " +
+           ExactText(f.head) + L" numbers";
+    for (int n : f.numbers) out += L" " + std::to_wstring(n);
+    return out + L" largest item " + std::to_wstring(f.largestItem);
+}
+
 int LargestItemNumber(const CString& detail) {
     std::vector<int> numbers;
     int largest = 0;
@@ -255,5 +298,7 @@ bool EachIndexedAnnotation(const std::function<void(const AnnotationFacts&)>& kn
 }
 
 bool FindBalloonHeadsNear(const AcGePoint3d& point, double reach, AcGePoint3dArray& heads, bool& anyHead) {
-    return Index().HeadsNear(point, reach, heads, anyHead);
+    if (!Index().HeadsNear(point, reach, heads, anyHead)) return false;
+    if (CachesVerified()) VerifyHeadsNear(point, reach, heads, anyHead);
+    return true;
 }

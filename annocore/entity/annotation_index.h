@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "db/db.h"
@@ -30,7 +31,12 @@ struct AnnotationFacts {
 
     bool HasNumber(int number) const;
     bool HasNumberAbove(int start) const;
+    bool operator==(const AnnotationFacts&) const = default;
 };
+
+// The facts as one line of text, for messages and checks (coordinates written so that
+// texts that are equal are equal facts).
+std::wstring DescribeAnnotationFacts(const AnnotationFacts& facts);
 
 // Tells the index that the balloon or row `id` was closed just now, before anything else
 // changed the drawing, after a write that left it a balloon or row (as the setters of its

@@ -3,7 +3,7 @@
 // writes it is not told of, some of them right after a told write.
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -18,26 +18,16 @@ namespace {
 
 using dimtest::Opened;
 
-std::wstring Describe(const AnnotationFacts& f) {
-    wchar_t text[256];
-    std::swprintf(text, 256, L"%ls list %d '%ls' block '%ls' at %a %a head %d %a %a numbers", f.balloon ? L"balloon" : L"row",
-                  f.hasListClass, f.listClass.GetString(), f.paramClass.GetString(), f.position.x, f.position.y,
-                  f.hasHead, f.head.x, f.head.y);
-    std::wstring out = text;
-    for (int n : f.numbers) out += L" " + std::to_wstring(n);
-    return out + L" largest item " + std::to_wstring(f.largestItem);
-}
-
 class AnnotationIndexTest : public dimtest::BalloonRowTest {
 protected:
     // Every balloon and row of model space not erased, in stored order: as the index holds
     // them, and as reading each afresh gives them.
     static std::vector<std::wstring> Indexed() {
         std::vector<std::wstring> out;
-        EachIndexedAnnotation([&](const AnnotationFacts& f) { out.push_back(Describe(f)); },
+        EachIndexedAnnotation([&](const AnnotationFacts& f) { out.push_back(DescribeAnnotationFacts(f)); },
                               [&](CZRVDimEntity* e) {
                                   AnnotationFacts f;
-                                  if (ReadAnnotationFacts(e, f)) out.push_back(Describe(f));
+                                  if (ReadAnnotationFacts(e, f)) out.push_back(DescribeAnnotationFacts(f));
                               });
         return out;
     }
@@ -51,7 +41,7 @@ protected:
             AcDbEntity* e = nullptr;
             if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk) continue;
             AnnotationFacts f;
-            if (ReadAnnotationFacts(e, f)) out.push_back(Describe(f));
+            if (ReadAnnotationFacts(e, f)) out.push_back(DescribeAnnotationFacts(f));
             e->close();
         }
         return out;
@@ -157,6 +147,31 @@ TEST_F(AnnotationIndexTest, ToldIndexAnswersAsOneReadAfresh) {
         }
         ASSERT_EQ(Indexed(), ReadAfresh()) << "step " << step << ": " << std::string(what.begin(), what.end());
     }
+}
+
+// In the verify mode a writer's telling that leaves the facts stale (numbers changed, told
+// as not changed) stops the program at the next question, naming both readings.
+TEST_F(AnnotationIndexTest, VerifyModeStopsAtFactsLeftStale) {
+    const AcDbObjectId balloon = MakeBalloon({30, 0, 0}, {40, 10, 0}, L"序号=1|名称=轴");
+    ASSERT_EQ(Indexed(), ReadAfresh());
+    const char* mode = std::getenv("SUITE_VERIFY_CACHES");
+    const std::string before = mode ? mode : "";
+    setenv("SUITE_VERIFY_CACHES", "1", 1);
+    EXPECT_DEATH(
+        {
+            uint64_t stamp = 0;
+            {
+                Opened b(balloon, AcDb::kForWrite);
+                stamp = b->hostStateStamp();
+                b->SetDoRevDetail(L"{5|0||||}", 1);
+            }
+            TellAnnotationIndex(balloon, stamp, false);
+            Indexed();
+        },
+        "SUITE_VERIFY_CACHES: the annotation index answered entity [0-9A-F]+: balloon .* numbers 1 .* where a full "
+        "walk gives entity [0-9A-F]+: balloon .* numbers 5 ");
+    if (mode) setenv("SUITE_VERIFY_CACHES", before.c_str(), 1);
+    else unsetenv("SUITE_VERIFY_CACHES");
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "ads/selection/selection_sets.h"
 #include "annocore/frame/block_walk.h"
+#include "annocore/frame/cache_verification.h"
 #include "annocore/frame/drawing_databases.h"
 #include "annocore/frame/frame_extents.h"
 #include "annocore/frame/model_space_index.h"
@@ -120,6 +122,30 @@ int CollectFrames(CStringArray& handles, AcGePoint3dArray& minimums, AcGePoint3d
 
 namespace {
 
+// Model space's frames (not erased, in drawing order) with their extents, as text.
+struct FrameAnswer {
+    std::wstring text;
+    void add(const AcDbObjectId& frame, const AcDbExtents& extents) {
+        text += L" " + frame.handle().text() + L" " + ExactText(extents.minPoint()) + L"-" + ExactText(extents.maxPoint());
+    }
+};
+
+// The verify mode's check of the kept frames and extents: the frames a walk of model
+// space finds, each measured afresh.
+void VerifyModelSpaceFrames(const FrameAnswer& kept) {
+    AcDbObjectId space;
+    AcDbObjectIdArray ids;
+    if (GetModelSpaceId(space) != Acad::eOk || GetBlockEntityIds(space, ids) != Acad::eOk) return;
+    FrameAnswer walked;
+    VisitEach<AcDbBlockReference>(ids, [&](AcDbBlockReference* frame) {
+        if (!hasXData(frame, kFrameApp)) return;
+        AcDbExtents extents;
+        frame->getGeomExtents(extents);
+        walked.add(frame->objectId(), extents);
+    });
+    VerifyKeptAnswer("the frame extents", L"frames" + kept.text, L"frames" + walked.text);
+}
+
 // Each frame reference of model space, in drawing order, open for read, with its extents
 // (kept between calls as long as the frame and what it draws stay as they were). False
 // when model space cannot be read.
@@ -128,14 +154,21 @@ bool EachModelSpaceFrame(const std::function<void(AcDbBlockReference*, const AcD
     // tested again as it is taken.
     struct NoFacts {};
     static ModelSpaceIndex<NoFacts> frameReferences(
-        [](AcDbEntity* entity, NoFacts&) { return AcDbBlockReference::cast(entity) && hasXData(entity, kFrameApp); });
+        [](AcDbEntity* entity, NoFacts&) { return AcDbBlockReference::cast(entity) && hasXData(entity, kFrameApp); },
+        nullptr, "the index of frame references");
     static FrameExtentsCache extents;
     AcDbObjectIdArray ids;
     if (!frameReferences.Candidates([](const NoFacts&) { return true; }, ids)) return false;
     extents.Follow(frameReferences.ChangedOutside(), frameReferences.WholeReads());
+    const bool verified = CachesVerified();
+    FrameAnswer answer;
     VisitEach<AcDbBlockReference>(ids, [&](AcDbBlockReference* frame) {
-        if (hasXData(frame, kFrameApp)) visit(frame, extents.ExtentsOf(frame));
+        if (!hasXData(frame, kFrameApp)) return;
+        const AcDbExtents box = extents.ExtentsOf(frame);
+        if (verified) answer.add(frame->objectId(), box);
+        visit(frame, box);
     });
+    if (verified) VerifyModelSpaceFrames(answer);
     return true;
 }
 

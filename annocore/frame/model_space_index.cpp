@@ -73,6 +73,7 @@ bool ModelSpaceTracker::Sync() {
     for (const AcDbObjectId& id : changed)
         if (!m_ordinals.count(id)) m_changedOutside.push_back(id);
     m_position = db->hostChangeLogEnd();
+    if (CachesVerified()) VerifyAgainstWalk();
     return true;
 }
 

@@ -20,15 +20,21 @@
 // when it opened it. The index notes the stamp the close left; at the next question the
 // entity, if it still has that stamp and the facts held are those of the state the writer
 // opened, gets only the named facts read again. Anything else is read as usual.
+//
+// In the verify mode (cache_verification.h) each time the index is brought up to date the
+// facts it holds of every entity not erased are compared with a fresh reading of it.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "annocore/frame/cache_verification.h"
 #include "db/db.h"
 #include "db/db_arrays.h"
 
@@ -60,6 +66,9 @@ protected:
     // facts told when the entity is still in the state the telling left and the facts held
     // are those of the state the writer opened.
     virtual void RereadTold(size_t ordinal, const Told& told) = 0;
+    // The verify mode's check at the end of each Sync: what the index holds, as a fresh
+    // reading of model space gives it; a difference stops the program.
+    virtual void VerifyAgainstWalk() = 0;
 
 public:
     // A writer's telling: the entity `id`, whose state stamp was `before` when the writer
@@ -100,7 +109,9 @@ public:
     using Reader = bool (*)(AcDbEntity* entity, Facts& facts);
     // Reads again, into the facts held, those a writer told it changed (Told::changed).
     using Updater = void (*)(AcDbEntity* entity, unsigned changed, Facts& facts);
-    explicit ModelSpaceIndex(Reader reader, Updater updater = nullptr) : m_reader(reader), m_updater(updater) {}
+    // `name` names the index in the verify mode's message.
+    explicit ModelSpaceIndex(Reader reader, Updater updater = nullptr, const char* name = "the model-space index")
+        : m_reader(reader), m_updater(updater), m_name(name) {}
 
     // The entities of model space not erased whose facts pass `mayMatch` (and those not
     // read yet), in stored order. False when model space cannot be read.
@@ -135,6 +146,9 @@ protected:
     virtual void FactsReplaced(size_t /*ordinal*/, const Facts* /*before*/, const Facts* /*after*/) {}
     // The slots not read yet (open for write when the index looked), after a Sync.
     const std::vector<size_t>& UnreadSlots() const { return m_retry; }
+    // The facts in the verify mode's message (facts without operator== are compared only
+    // by whether the entity has them).
+    virtual std::wstring DescribeFacts(const Facts& /*facts*/) const { return L"of interest"; }
 
 private:
     enum State : unsigned char { kNone, kFacts, kUnread };
@@ -225,10 +239,32 @@ private:
         FactsReplaced(ordinal, earlier.get(), m_facts[ordinal].get());
     }
 
+    void VerifyAgainstWalk() override {
+        const std::vector<AcDbObjectId>& all = Ids();
+        Facts fresh;
+        for (size_t i = 0; i < all.size(); ++i) {
+            // One not read (open for write when the index looked) is a candidate of every
+            // question, as a walk would test it; one open for write now cannot be read.
+            if (m_state[i] == kUnread) continue;
+            AcDbEntity* entity = nullptr;
+            if (acdbOpenObject(entity, all[i], AcDb::kForRead) != Acad::eOk) continue;
+            const bool read = m_reader(entity, fresh);
+            entity->close();
+            const bool held = m_state[i] == kFacts;
+            bool same = held == read;
+            if constexpr (std::equality_comparable<Facts>) same = same && (!read || *m_facts[i] == fresh);
+            if (same) continue;
+            const std::wstring handle = L"entity " + all[i].handle().text() + L": ";
+            VerifyKeptAnswer(m_name, handle + (held ? DescribeFacts(*m_facts[i]) : L"none"),
+                             handle + (read ? DescribeFacts(fresh) : L"none"));
+        }
+    }
+
     static constexpr uint64_t kNoStamp = 0;  // stamps start at 1
 
     Reader m_reader;
     Updater m_updater;
+    const char* m_name;
     std::vector<State> m_state;
     std::vector<std::unique_ptr<Facts>> m_facts;
     std::vector<uint64_t> m_stamps;  // the state stamp each slot was read at
