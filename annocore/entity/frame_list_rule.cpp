@@ -3,8 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -12,7 +10,9 @@
 #include "annocore/entity/balloon_row_lookups.h"
 #include "annocore/entity/dim_entity.h"
 #include "annocore/entity/dim_kinds.h"
+#include "annocore/frame/cache_verification.h"
 #include "annocore/frame/drawing_frames.h"
+#include "annocore/frame/drawing_databases.h"
 
 namespace {
 
@@ -72,8 +72,35 @@ bool FrameListScope::Belongs(const AcGePoint3d& point) const {
     return true;
 }
 
+void FrameListScope::ReadBalloonPlaces() const {
+    if (m_placesRead) return;
+    m_placesRead = true;
+    AcDbObjectIdArray ids;
+    FindIndexedAnnotations([&](const AnnotationFacts& f) { return f.balloon && InWindow(f.position); }, ids);
+    m_balloonsInWindow.insert(ids.begin(), ids.end());
+    ids.setLogicalLength(0);
+    FindIndexedAnnotations([&](const AnnotationFacts& f) { return f.balloon && Outside(f.position); }, ids);
+    m_balloonsOutside.insert(ids.begin(), ids.end());
+}
+
 bool FrameListScope::HoldsRow(const CZRVDimEntity* row, const AcGePoint3d& standing) const {
     if (m_everything) return true;
+    // Most rows are told by where their balloons stand, without opening them: a row all
+    // of whose balloons stand in the window belongs to it when it stands there too, and
+    // a row with no balloon in the window nor outside every frame does not when it
+    // stands elsewhere. The others are told by their first balloon that links them back.
+    ReadBalloonPlaces();
+    const AcDbObjectIdArray links = row->GetTableRowLinkIds();
+    bool inWindow = false, elsewhere = false, outside = false;
+    for (const AcDbObjectId& id : links) {
+        if (id.isNull()) continue;
+        if (m_balloonsInWindow.count(id)) inWindow = true;
+        else if (m_balloonsOutside.count(id)) outside = true;
+        else elsewhere = true;
+    }
+    const bool standsHere = Belongs(standing);
+    if (!outside && !elsewhere && standsHere) return true;
+    if (!outside && !inWindow && !standsHere) return false;
     AcDbObjectId balloon;
     AcGePoint3d at;
     return Belongs(FindMutualBalloon(row, balloon, at) ? at : standing);
@@ -130,14 +157,6 @@ bool OfClass(CZRVDimEntity* row, const CString* className, const CString& wanted
     return classValue && ListClassName(TextOfValueFound(classValue, L"")).CompareNoCase(wanted) == 0;
 }
 
-bool VerifyingCaches() {
-    static const bool verifying = [] {
-        const char* value = std::getenv("SUITE_VERIFY_CACHES");
-        return value && std::string(value) == "1";
-    }();
-    return verifying;
-}
-
 // The frames of model space as a fresh selection and fresh extents find them.
 FrameListScope WalkedScope(const AcGePoint3d& windowMin, const AcGePoint3d& windowMax) {
     CStringArray handles, modelHandles;
@@ -162,8 +181,15 @@ FrameListScope WalkedScope(const AcGePoint3d& windowMin, const AcGePoint3d& wind
     return FrameListScope(windowMin, windowMax, modelHandles, modelMinimums, modelMaximums);
 }
 
-// What a walk of model space and its frames finds against what was found; a difference
-// ends the program, named on standard error.
+// The rows' handles, for the verify mode's message.
+std::wstring RowHandles(const std::vector<AcDbObjectId>& rows) {
+    std::wstring text = L"rows";
+    for (const AcDbObjectId& id : rows) text += L" " + std::wstring(GetHandleString(id).GetString());
+    return text;
+}
+
+// In the verify mode: what a walk of model space and its frames finds against what was
+// found from the kept frames and the index; a difference stops the program.
 void VerifyFrameListRows(const AcGePoint3d& windowMin, const AcGePoint3d& windowMax, const CString* className,
                          const CString& wanted, const std::vector<AcDbObjectId>& found) {
     const FrameListScope walked = WalkedScope(windowMin, windowMax);
@@ -171,12 +197,7 @@ void VerifyFrameListRows(const AcGePoint3d& windowMin, const AcGePoint3d& window
     WalkModelSpaceAnnotations([&](CZRVDimEntity* e) {
         if (OfClass(e, className, wanted) && walked.HoldsRow(e)) expected.push_back(e->objectId());
     });
-    if (expected == found) return;
-    std::fprintf(stderr,
-                 "SUITE_VERIFY_CACHES: the rows of the frame list (%.4f,%.4f)-(%.4f,%.4f) found from the kept frames and "
-                 "the annotation index are %zu, a walk of model space finds %zu\n",
-                 windowMin.x, windowMin.y, windowMax.x, windowMax.y, found.size(), expected.size());
-    std::abort();
+    VerifyKeptAnswer("the rows of a frame's list", found, expected, RowHandles);
 }
 
 }  // namespace
@@ -191,7 +212,7 @@ void VisitFrameListRows(const AcGePoint3d& windowMin, const AcGePoint3d& windowM
         return !className || (f.hasListClass && ListClassName(f.listClass).CompareNoCase(wanted) == 0);
     };
     std::vector<AcDbObjectId> found;
-    const bool verifying = VerifyingCaches();
+    const bool verifying = CachesVerified();
     WalkIndexedAnnotations(mayMatch, [&](CZRVDimEntity* e) {
         if (!OfClass(e, className, wanted) || !scope.HoldsRow(e)) return;
         if (verifying) found.push_back(e->objectId());

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <functional>
+#include <unordered_set>
 
 #include "db/db.h"
 #include "db/db_arrays.h"
@@ -46,10 +47,15 @@ public:
 private:
     void TakeFrames(const CStringArray& handles, const AcGePoint3dArray& minimums, const AcGePoint3dArray& maximums);
     bool InWindow(const AcGePoint3d& point) const;
+    // Where the balloons stand, from the annotation index's facts (read once, when a row
+    // is first asked about): those in the window and those outside every frame.
+    void ReadBalloonPlaces() const;
     AcGePoint3d m_low, m_high;
     bool m_windowed = false, m_everything = true;
     CStringArray m_handles;
     AcGePoint3dArray m_minimums, m_maximums;
+    mutable bool m_placesRead = false;
+    mutable std::unordered_set<AcDbObjectId> m_balloonsInWindow, m_balloonsOutside;
 };
 
 // The balloon a row belongs by: the first of the row's linked balloons that links the row
@@ -65,9 +71,9 @@ AcGePoint3d ListPointOfRow(AcDbObjectId row);
 // Visits, open for read in stored order, the rows of model space (of the class when
 // `className` is not null: an empty or "NULL" stored class is the standard one, compared
 // without case) that belong to the window's list. The rows are found through the
-// annotation index and the frames taken from their kept extents; with SUITE_VERIFY_CACHES=1
-// in the environment the rows found are compared with those a walk of model space and of
-// the frames finds, and a difference ends the program with a message.
+// annotation index and the frames taken from their kept extents; in the verify mode
+// (annocore/frame/cache_verification.h) the rows found are compared with those a walk of
+// model space and of the frames finds, and a difference stops the program.
 void VisitFrameListRows(const AcGePoint3d& windowMin, const AcGePoint3d& windowMax, const CString* className,
                         const std::function<void(CZRVDimEntity*)>& visit);
 // CollectTableRowsInWindow for the window's whole list: the rows of the class that belong

@@ -128,11 +128,27 @@ CString LockedLayerOf(const std::vector<RenumberScope>& scopes) {
     return CString();
 }
 
+namespace {
+
+void TellLockedLayer(const CString& layer) { acutPrintf(L"\n图层\"%s\"已锁定,序号和明细表未作修改。", layer.GetString()); }
+
+}  // namespace
+
 bool RefusedForLockedLayer(const std::vector<RenumberScope>& scopes) {
     const CString layer = LockedLayerOf(scopes);
     if (layer.IsEmpty()) return false;
-    acutPrintf(L"\n图层\"%s\"已锁定,序号和明细表未作修改。", layer.GetString());
+    TellLockedLayer(layer);
     return true;
+}
+
+bool RefusedForLockedLayerNamed(const CString& layer) {
+    if (layer.IsEmpty()) return false;
+    for (const auto& [id, name] : LockedLayers())
+        if (name.CompareNoCase(layer) == 0) {
+            TellLockedLayer(name);
+            return true;
+        }
+    return false;
 }
 
 bool RefusedForLockedLayer(const AcGePoint3d& point, const CString& className) {

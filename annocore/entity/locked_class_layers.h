@@ -28,3 +28,5 @@ CString LockedLayerOf(const std::vector<RenumberScope>& scopes);
 // answers true; the command then changes nothing.
 bool RefusedForLockedLayer(const std::vector<RenumberScope>& scopes);
 bool RefusedForLockedLayer(const AcGePoint3d& point, const CString& className);
+// The same for a layer the command makes rows on (empty or missing: not locked).
+bool RefusedForLockedLayerNamed(const CString& layer);

@@ -371,7 +371,9 @@ int RunPlacementLoop(PlacementRun& run, bool borderStyle) {
         }
         // Linking the new balloon and laying its list out again change rows of its class in
         // the frame: with one on a locked layer the balloon goes again and nothing changes.
-        if (!balloon.isNull() && isBalloon && RefusedForLockedLayer(PositionOf(balloon), v.className)) {
+        if (!balloon.isNull() && isBalloon &&
+            (RefusedForLockedLayer(PositionOf(balloon), v.className) ||
+             RefusedForLockedLayerNamed(PlayerLayerName(L"明细表层")))) {
             TakeBackNewBalloon(balloon);
             break;
         }

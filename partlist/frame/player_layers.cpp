@@ -61,6 +61,15 @@ bool FindPlayerLayer(const CStringArray& lines, const CString& key, PlayerLayer&
     return false;
 }
 
+CString PlayerLayerName(const CString& key) {
+    const CString file = GetSupportFolderPart() + L"\\player.dat";
+    CStringArray lines;
+    if (!winIsFile(file.GetString())) return CString();
+    ReadTextFileLines(file, lines);
+    PlayerLayer layer;
+    return FindPlayerLayer(lines, key, layer) ? layer.name : CString();
+}
+
 void CreateLayerFromPlayerDat(CString key) {
     KeptLayers& kept = Kept();
     if (kept.scopes == 0) return CreateLayerFromFile(GetSupportFolderPart() + L"\\player.dat", key);

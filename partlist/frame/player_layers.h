@@ -18,6 +18,10 @@ struct PlayerLayer {
 // False when no line matches.
 bool FindPlayerLayer(const CStringArray& lines, const CString& key, PlayerLayer& layer);
 
+// The name of the key's layer in the support folder's definition file; empty without the
+// file or a matching line.
+CString PlayerLayerName(const CString& key);
+
 // Makes the layer of the key (or makes it current when it exists) with its colour and
 // linetype through the host's layer command; without the file or a matching line nothing
 // happens.

@@ -190,4 +190,19 @@ TEST(FramesSideBySideCadhost, APlacedBalloonRefusesARowOfItsNumberOnALockedLayer
     }
 }
 
+// Found by the generated sequences: a first list made while the rows' layer was locked put
+// its rows on that layer and could not number them after, so that a number stood twice.
+TEST(FramesSideBySideCadhost, AFirstListWhileTheRowsLayerIsLockedRefuses) {
+    const FramesRun run = RunOnFrames(
+        {"A3@0,0"}, "(setq zidur_scale 1.0)\n" + BalloonRow(5, 30, 3.8, 120, "甲件", "a") +
+                        "(command \"_.-LAYER\" \"_M\" \"明细表\" \"_LO\" \"明细表\" \"_S\" \"0\" \"\")\n"
+                        "(princ \"\\n<locked>\")\n>> click 266\n>> click 266\n>> click 260\nZrvVHMXB\n"
+                        "(princ \"\\n<made>\")\n");
+    if (run.ezdxfMissing) GTEST_SKIP() << "ezdxf is missing";
+    ASSERT_EQ(run.failure, "");
+    const std::string step = transcriptBetween(run.output, "<locked>", "<made>");
+    EXPECT_NE(step.find("图层\"明细表\"已锁定,序号和明细表未作修改。"), std::string::npos) << step;
+    EXPECT_EQ(run.listed.count("_ZRV_REG_TABLEROW"), 0u) << "no row made";
+}
+
 }  // namespace

@@ -84,6 +84,8 @@ public:
     }
 
 private:
+    static constexpr double kSpacing = 6.0;  // between balloons, so that a pick takes one
+
     int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
     bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(m_random) < p; }
 
@@ -113,15 +115,15 @@ private:
     // the symbol of each are kept for the steps that pick it.
     void MakeBalloons(Sequence& s, int f) {
         const Sheet& sheet = s.sheets[static_cast<size_t>(f)];
-        const int room = static_cast<int>((sheet.w - 60) / 3.8);
+        const int room = static_cast<int>((sheet.w - 60) / kSpacing);
         const int count = std::min(room, 3 + Below(Chance(0.5) ? 12 : 45));
         std::ostringstream out;
         for (int i = 1; i <= count; ++i) {
-            const double x = sheet.x + 30 + 3.8 * (i - 1), y = sheet.y + sheet.h * 0.5;
+            const double x = sheet.x + 30 + kSpacing * (i - 1), y = sheet.y + sheet.h * 0.5;
             const std::string symbol = "f" + std::to_string(f) + "b" + std::to_string(i);
             out << "(setq " << symbol << " (zrv_CreateDoRev '(" << x << " " << y << ") '(" << x << " " << y + 40
                 << ") \"序号=" << i << "|名称=F" << f << "件" << i << "|数量=" << 1 + i % 3 << "\"))\n";
-            m_balloons.push_back({f, x, y, symbol});
+            m_balloons.push_back({f, x, y, symbol, true});
         }
         s.balloons += out.str();
         m_placed.push_back(0);
@@ -145,8 +147,9 @@ private:
         const int f = Below(static_cast<int>(m_sheets.size()));
         const std::string frame = " in frame " + std::to_string(f);
         Step step;
-        const int kind = Below(15);
+        const int kind = Below(22);
         const bool anyLocked = m_rowsLocked || m_balloonsLocked;
+        std::vector<size_t> picked;  // balloons the step picks, by index
         switch (kind) {
             case 0:
             case 1:
@@ -164,8 +167,8 @@ private:
             case 4: {
                 const int lines = 1 + Below(3);
                 step.text = std::to_string(lines) + " lines appended" + frame;
-                step.script = PickLine(f) + ">> click 266\n";
-                for (int k = 1; k < lines; ++k) step.script += ">> click 266\n";
+                step.script = PickLine(f);
+                for (int k = 0; k < lines; ++k) step.script += ">> click 266\n";
                 step.script += ">> click 260\nZrvVHMXB\n";
                 break;
             }
@@ -179,7 +182,8 @@ private:
             }
             case 6: {
                 const Sheet& sheet = m_sheets[static_cast<size_t>(f)];
-                const double x = sheet.x + 30 + 5.0 * m_placed[static_cast<size_t>(f)]++, y = sheet.y + sheet.h * 0.5 + 60;
+                const double x = sheet.x + 30 + kSpacing * m_placed[static_cast<size_t>(f)]++;
+                const double y = sheet.y + sheet.h * 0.5 + 60;
                 std::ostringstream out;
                 out << "> " << Pick(f) << "\"\" " << x << "," << y << " " << x << "," << y + 30 << " \"\"\n(C:ZrvVHXH1)\n";
                 step.text = "a balloon placed" + frame;
@@ -187,30 +191,71 @@ private:
                 break;
             }
             case 7:
-            case 8:
-            case 9: {
-                const auto& b = m_balloons[static_cast<size_t>(Below(static_cast<int>(m_balloons.size())))];
+                step.text = "the segment layout command" + frame;
+                step.script = PickLine(f) + ">> uncheck 360\n>> click IDOK\nZrvVHMXBFDBJ\n";
+                break;
+            default: {
+                const std::vector<size_t> live = LiveBalloons(f);
+                if (live.size() < 2 || kind >= 19) return EditorCheck(f, i);
+                const size_t one = live[static_cast<size_t>(Below(static_cast<int>(live.size())))];
+                size_t two = live[static_cast<size_t>(Below(static_cast<int>(live.size())))];
+                if (two == one) two = live[static_cast<size_t>(std::find(live.begin(), live.end(), one) - live.begin() + 1) % live.size()];
+                const PlacedBalloon& a = m_balloons[one];
+                const PlacedBalloon& b = m_balloons[two];
                 std::ostringstream out;
-                if (kind == 7) {
-                    step.text = "ERASE of " + b.symbol;
-                    out << "(if (entget " << b.symbol << ") (command \"_.ERASE\" " << b.symbol << " \"\"))\n";
-                } else if (kind == 8) {
-                    step.text = "entdel of " + b.symbol;
-                    out << "(if (entget " << b.symbol << ") (entdel " << b.symbol << "))\n";
-                } else {
-                    step.text = "the balloon delete at " + b.symbol + "'s leader";
-                    out << "> " << b.x << "," << b.y + 20 << " \"\"\n(C:ZrvVHSCXH1)\n";
+                switch (kind) {
+                    case 8:
+                        step.text = "ERASE of " + a.symbol;
+                        out << "(command \"_.ERASE\" " << a.symbol << " \"\")\n";
+                        picked = {one};
+                        break;
+                    case 9:
+                        step.text = "entdel of " + a.symbol;
+                        out << "(entdel " << a.symbol << ")\n";
+                        picked = {one};
+                        break;
+                    case 10:
+                        step.text = "the balloon delete at " + a.symbol + "'s leader";
+                        out << "> " << a.x << "," << a.y + 20 << " \"\"\n(C:ZrvVHSCXH1)\n";
+                        picked = {one};
+                        break;
+                    case 11:
+                        step.text = "EXPLODE of " + a.symbol;
+                        out << "(command \"_.EXPLODE\" " << a.symbol << ")\n";
+                        picked = {one};
+                        break;
+                    case 12:
+                        step.text = "a number inserted after " + a.symbol;
+                        out << "> " << Pick(f) << a.x << "," << a.y << "\n(C:ZrvVHCRXH1)\n";
+                        break;
+                    case 13:
+                        step.text = "the numbers of " + a.symbol + " and " + b.symbol + " swapped";
+                        out << "> " << a.x << "," << a.y << " " << b.x << "," << b.y << "\n>> click IDOK\n(C:ZrvVHHHXH)\n";
+                        break;
+                    case 14:
+                        step.text = a.symbol + " and " + b.symbol + " merged";
+                        out << "> " << a.x << "," << a.y << " " << b.x << "," << b.y << " \"\"\n(C:ZrvVHXHHB)\n";
+                        picked = {one, two};
+                        break;
+                    case 15:
+                    case 16: {
+                        const int number = 1 + Below(static_cast<int>(live.size()));
+                        step.text = "the number of " + a.symbol + " changed to " + std::to_string(number);
+                        out << "> " << a.x << "," << a.y << "\n>> set 101 1,2 " << number << "\n>> click IDOK\n> \"\"\n"
+                            << "(C:ZrvVHGGXH)\n";
+                        break;
+                    }
+                    default:
+                        return LockStep(kind == 17);
                 }
                 step.script = out.str();
-                break;
             }
-            case 10:
-            case 11:
-                return LockStep(kind == 10);
-            default:
-                return EditorCheck(f, i);
         }
-        if (!anyLocked && Chance(0.3)) {
+        // A balloon erased, exploded or merged is picked no more (unless the step is undone).
+        const bool undone = !anyLocked && Chance(0.3);
+        if (!undone)
+            for (size_t k : picked) m_balloons[k].live = false;
+        if (undone) {
             step.script += "U\n";
             step.text += ", then U";
             step.undone = true;
@@ -236,7 +281,15 @@ private:
         int frame;
         double x, y;
         std::string symbol;
+        bool live;
     };
+    // The balloons of the frame not erased, exploded or merged by the steps so far.
+    std::vector<size_t> LiveBalloons(int f) const {
+        std::vector<size_t> live;
+        for (size_t k = 0; k < m_balloons.size(); ++k)
+            if (m_balloons[k].frame == f && m_balloons[k].live) live.push_back(k);
+        return live;
+    }
     std::mt19937 m_random;
     std::vector<Sheet> m_sheets;
     std::vector<PlacedBalloon> m_balloons;
@@ -497,7 +550,7 @@ void ExpectSeedHolds(unsigned seed, int steps) {
         if (run.output.find("<listed " + n + ">") == std::string::npos) {
             ADD_FAILURE() << seedText << ": the run stopped before step " << k << " ("
                           << (k > 0 ? sequence.steps[k - 1].text : "the balloons") << ")\n"
-                          << run.output.substr(run.output.size() > 3000 ? run.output.size() - 3000 : 0);
+                          << run.output.substr(std::min(run.output.size(), run.output.rfind("<step " + n + ">")), 3000);
             return;
         }
         Step none;

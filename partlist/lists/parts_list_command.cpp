@@ -257,7 +257,9 @@ int RunPartsListCommand(bool electrical) {
     std::vector<RenumberScope> scopes;
     const AcGePoint3d inside((frame.minimum.x + frame.maximum.x) / 2, (frame.minimum.y + frame.maximum.y) / 2, 0);
     for (INT_PTR i = 0; i < classes.GetSize(); ++i) scopes.push_back({inside, classes[i]});
-    if (RefusedForLockedLayer(scopes)) return RTNORM;
+    // The rows it makes go on the list's layer, and are changed again as the list is laid out.
+    if (RefusedForLockedLayer(scopes) || (!electrical && RefusedForLockedLayerNamed(PlayerLayerName(L"明细表层"))))
+        return RTNORM;
     if (!electrical) CreateLayerFromPlayerDat(L"序号层");
 
     run.scale = scale;
