@@ -534,14 +534,17 @@ void ExpectSeedHolds(unsigned seed, int steps) {
         }
     }
     // A command that refuses before its dialog or prompt (a layer locked, no balloon in the
-    // frame) leaves the step's answers unused, which fails the script: the run goes on, and
-    // any other failure of the script fails the test.
+    // frame) leaves the step's answers unused, or its dialog's answers reach the next prompt,
+    // which fails the script: the run goes on, and any other failure of the script fails the
+    // test.
     const FramesRun run = RunOnFrames(frames, script, files, {}, {"--keep-going"});
     if (run.ezdxfMissing) GTEST_SKIP() << "ezdxf is missing";
     const std::string seedText = "seed " + std::to_string(seed);
     std::istringstream outputLines(run.output);
     for (std::string line; std::getline(outputLines, line);) {
-        if (line.find("test_script.scr:") != std::string::npos && line.find(": left unused: ") == std::string::npos)
+        const bool answersOfNoDialog = line.find(": left unused: ") != std::string::npos ||
+                                       line.find("refused: a prompt cannot take the dialog action") != std::string::npos;
+        if (line.find("test_script.scr:") != std::string::npos && !answersOfNoDialog)
             ADD_FAILURE() << seedText << ": " << line;
     }
     SequenceCheck check(sequence.sheets);
