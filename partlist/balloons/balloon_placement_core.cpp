@@ -349,6 +349,15 @@ int RunPlacementLoop(PlacementRun& run, bool borderStyle) {
             }
         }
 
+        // Moving the numbers after the new balloon, linking it and laying its list out again
+        // change balloons and rows of its class in the frame: with one on a locked layer, or
+        // the rows' layer locked, the balloon goes again and nothing changes.
+        if (!balloon.isNull() && isBalloon &&
+            (RefusedForLockedLayer(PositionOf(balloon), v.className) ||
+             RefusedForLockedLayerNamed(PlayerLayerName(L"明细表层")))) {
+            TakeBackNewBalloon(balloon);
+            break;
+        }
         if (isBalloon && v.showNumbers && v.nextFreeNumber >= first + itemCount) {
             bool cancelled = false;
             const bool insert = ChooseInsert(run, cancelled);
@@ -358,24 +367,11 @@ int RunPlacementLoop(PlacementRun& run, bool borderStyle) {
             }
             if (insert) {
                 const AcGePoint3d position = PositionOf(balloon);
-                // The numbers after it cannot all move: the new balloon goes again.
-                if (RefusedForLockedLayer(position, v.className)) {
-                    TakeBackNewBalloon(balloon);
-                    break;
-                }
                 AcDbObjectIdArray leaveAlone;
                 leaveAlone.append(balloon);
                 ShiftDoRevNumbers(position, v.className, first - 1, itemCount, leaveAlone);
                 v.nextFreeNumber = GetMaxBalloonNumberInBox(run.windowMin, run.windowMax, v.className) + 1;
             }
-        }
-        // Linking the new balloon and laying its list out again change rows of its class in
-        // the frame: with one on a locked layer the balloon goes again and nothing changes.
-        if (!balloon.isNull() && isBalloon &&
-            (RefusedForLockedLayer(PositionOf(balloon), v.className) ||
-             RefusedForLockedLayerNamed(PlayerLayerName(L"明细表层")))) {
-            TakeBackNewBalloon(balloon);
-            break;
         }
         if (!balloon.isNull()) RelinkDoRev(balloon);
         if (isBalloon) status = rows.AfterBalloon(balloon, first, context);

@@ -205,4 +205,20 @@ TEST(FramesSideBySideCadhost, AFirstListWhileTheRowsLayerIsLockedRefuses) {
     EXPECT_EQ(run.listed.count("_ZRV_REG_TABLEROW"), 0u) << "no row made";
 }
 
+// Found by the generated sequences: a number inserted after a balloon with the rows' layer
+// locked moved the numbers after it before the placement refused.
+TEST(FramesSideBySideCadhost, ANumberInsertedWhileTheRowsLayerIsLockedMovesNoNumber) {
+    const FramesRun run = RunOnFrames(
+        {"A3@0,0"}, "(setq zidur_scale 1.0)\n" + BalloonRow(5, 30, 6, 120, "甲件", "a") +
+                        "(command \"_.-LAYER\" \"_M\" \"明细表\" \"_LO\" \"明细表\" \"_S\" \"0\" \"\")\n"
+                        "(princ \"\\n<locked>\")\n> 36,120\n(C:ZrvVHCRXH1)\n(princ \"\\n<inserted>\")\n");
+    if (run.ezdxfMissing) GTEST_SKIP() << "ezdxf is missing";
+    ASSERT_EQ(run.failure, "");
+    const std::string step = transcriptBetween(run.output, "<locked>", "<inserted>");
+    EXPECT_NE(step.find("图层\"明细表\"已锁定,序号和明细表未作修改。"), std::string::npos) << step;
+    ASSERT_EQ(run.listed.at("_ZRV_REG_DOREV").size(), 5u);
+    for (const Listed& b : run.listed.at("_ZRV_REG_DOREV"))
+        EXPECT_EQ(b.part, "甲件" + std::to_string(b.number)) << "balloon " << b.number << " kept its number";
+}
+
 }  // namespace
