@@ -35,6 +35,8 @@
   - sheet 2: each part hatched in one direction and spacing in every section it is cut in
     (the shaft in A—A, B—B and its two local sections, the gear in the main view and B—B),
     and parts that touch in a section hatched apart;
+  - a figure set beside its dimension line (DIMJUST 2) stands at the line's end, a
+    stacked one as a plain one (the host's text model);
   - where chain-line axes cross on a circle's or an arc's centre, each direction has an
     axis whose long dash holds the centre, clear of the dash's ends (the linetypes'
     patterns times LTSCALE and the lines' own scales, blocks drawn out);
@@ -572,6 +574,29 @@ def check_section_hatches(doc, checks):
                       (a, b, looks[a], looks[b]))
 
 
+def check_figures_beside(name, doc, checks):
+    """A figure beyond both extension lines stands DIMGAP from the end of its dimension
+    line, by the host's text model: as near for a stacked figure as for a plain one."""
+    gap = doc.header.get("$DIMGAP", 0.625)
+    for e in doc.modelspace().query("DIMENSION"):
+        parts = list(e.virtual_entities())
+        texts = [p for p in parts if p.dxftype() == "MTEXT"]
+        lines = [p for p in parts if p.dxftype() == "LINE" and abs(p.dxf.start.y - p.dxf.end.y) < 1e-6]
+        first, second = e.dxf.defpoint2, e.dxf.defpoint3
+        if len(texts) != 1 or not lines or abs(first.y - second.y) > 1e-6:
+            continue
+        text = texts[0]
+        half = mtext_width(text.text, text.dxf.char_height) / 2
+        centre = text.dxf.insert.x
+        low, high = min(first.x, second.x), max(first.x, second.x)
+        if low - 1e-6 <= centre <= high + 1e-6:
+            continue
+        ends = [x for l in lines for x in (l.dxf.start.x, l.dxf.end.x)]
+        away = centre - half - max(ends) if centre > high else min(ends) - (centre + half)
+        checks.expect(abs(away - gap) < 0.5, "%s: the figure %s at the end of its dimension line (%.2f from it)" %
+                      (name, e.dxf.text, away))
+
+
 def linetype_pattern(doc, name):
     """A linetype's elements in drawing units at scale 1 (dashes, negative gaps, 0 dots)."""
     lt = doc.linetypes.get(name) if name else None
@@ -962,6 +987,7 @@ def main():
         check_on_sheet(name, doc, checks)
         check_text_clear(name, doc, checks)
         check_parallel_gap(name, doc, checks)
+        check_figures_beside(name, doc, checks)
         check_axes_on_dashes(name, doc, checks)
         if name == "gear":
             check_gear(doc.modelspace(), checks)

@@ -36,62 +36,57 @@ protected:
     }
     CString Path(const char* name) const { return winPathFromNative((folder / name).string()).c_str(); }
 
-    // A drawing holding a line and the attribute definitions MODULE and TEETH.
-    CString WriteTableDrawing() const {
+    // A drawing file of the entities that add() puts in its model space.
+    template <typename Fill>
+    CString WriteDrawing(const char* name, Fill fill) const {
         auto drawing = std::make_unique<AcDbDatabase>(true, true);
         AcDbBlockTable* table = nullptr;
         drawing->getBlockTable(table, AcDb::kForRead);
         AcDbBlockTableRecord* space = nullptr;
         table->getAt(L"*Model_Space", space, AcDb::kForWrite);
         table->close();
-        auto add = [&](AcDbEntity* entity) {
+        fill([&](AcDbEntity* entity) {
             space->appendAcDbEntity(entity);
             entity->close();
-        };
-        add(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(40, 0, 0)));
-        add(new AcDbAttributeDefinition(AcGePoint3d(1, 1, 0), L"", L"MODULE", L"m"));
-        add(new AcDbAttributeDefinition(AcGePoint3d(1, 6, 0), L"", L"TEETH", L"z"));
+        });
         space->close();
-        const CString path = Path("齿轮表.dwg");
+        const CString path = Path(name);
         drawing->saveAs(path);
         return path;
+    }
+
+    // A drawing holding a line and the attribute definitions MODULE and TEETH.
+    CString WriteTableDrawing() const {
+        return WriteDrawing("齿轮表.dwg", [](auto add) {
+            add(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(40, 0, 0)));
+            add(new AcDbAttributeDefinition(AcGePoint3d(1, 1, 0), L"", L"MODULE", L"m"));
+            add(new AcDbAttributeDefinition(AcGePoint3d(1, 6, 0), L"", L"TEETH", L"z"));
+        });
     }
 
     // A table drawing of one row 7 high: cells 0..40 (a closed polyline's sides) and
     // 40..60 (a line), the definitions CODE and VALUE middle-centred in them, NOTE beside
     // the table.
     CString WriteCellDrawing() const {
-        auto drawing = std::make_unique<AcDbDatabase>(true, true);
-        AcDbBlockTable* table = nullptr;
-        drawing->getBlockTable(table, AcDb::kForRead);
-        AcDbBlockTableRecord* space = nullptr;
-        table->getAt(L"*Model_Space", space, AcDb::kForWrite);
-        table->close();
-        auto add = [&](AcDbEntity* entity) {
-            space->appendAcDbEntity(entity);
-            entity->close();
-        };
-        auto* outline = new AcDbPolyline();
-        for (const auto& [x, y] : {std::pair{0.0, 0.0}, {60.0, 0.0}, {60.0, 7.0}, {0.0, 7.0}})
-            outline->addVertexAt(outline->numVerts(), AcGePoint2d(x, y));
-        outline->setClosed(true);
-        add(outline);
-        add(new AcDbLine(AcGePoint3d(40, 0, 0), AcGePoint3d(40, 7, 0)));
-        auto centred = [&](const wchar_t* tag, double x, double y) {
-            auto* definition = new AcDbAttributeDefinition(AcGePoint3d(x, y, 0), L"", tag, tag);
-            definition->setHeight(3.5);
-            definition->setHorizontalMode(AcDb::kTextCenter);
-            definition->setVerticalMode(AcDb::kTextVertMid);
-            definition->setAlignmentPoint(AcGePoint3d(x, y, 0));
-            add(definition);
-        };
-        centred(L"CODE", 20, 3.5);
-        centred(L"VALUE", 50, 3.5);
-        centred(L"NOTE", 90, 3.5);
-        space->close();
-        const CString path = Path("cells.dwg");
-        drawing->saveAs(path);
-        return path;
+        return WriteDrawing("cells.dwg", [](auto add) {
+            auto* outline = new AcDbPolyline();
+            for (const auto& [x, y] : {std::pair{0.0, 0.0}, {60.0, 0.0}, {60.0, 7.0}, {0.0, 7.0}})
+                outline->addVertexAt(outline->numVerts(), AcGePoint2d(x, y));
+            outline->setClosed(true);
+            add(outline);
+            add(new AcDbLine(AcGePoint3d(40, 0, 0), AcGePoint3d(40, 7, 0)));
+            auto centred = [&](const wchar_t* tag, double x, double y) {
+                auto* definition = new AcDbAttributeDefinition(AcGePoint3d(x, y, 0), L"", tag, tag);
+                definition->setHeight(3.5);
+                definition->setHorizontalMode(AcDb::kTextCenter);
+                definition->setVerticalMode(AcDb::kTextVertMid);
+                definition->setAlignmentPoint(AcGePoint3d(x, y, 0));
+                add(definition);
+            };
+            centred(L"CODE", 20, 3.5);
+            centred(L"VALUE", 50, 3.5);
+            centred(L"NOTE", 90, 3.5);
+        });
     }
 
     std::filesystem::path folder;

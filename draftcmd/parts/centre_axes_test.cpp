@@ -213,7 +213,7 @@ SpurGearHubParams Hub(double module, int teeth) {
 TEST_F(CentreAxesTest, EveryGeneratorsAxesCrossOnTheirLongDashes) {
     std::mt19937 random(20261229);
     std::uniform_real_distribution<double> ltscale(0.3, 2.0), dimtxt(1.8, 5.0), place(-300, 300);
-    std::uniform_int_distribution<int> teeth(17, 80), pick(0, 7);
+    std::uniform_int_distribution<int> teeth(17, 80), pick(0, 8);
     int checked = 0;
     for (int step = 0; step < 28; ++step) {
         hostSetVarReal(L"LTSCALE", ltscale(random));
@@ -221,7 +221,7 @@ TEST_F(CentreAxesTest, EveryGeneratorsAxesCrossOnTheirLongDashes) {
         const ads_point base = {place(random), place(random), 0};
         const double module = 1 + teeth(random) % 4;
         const int z = teeth(random);
-        const int kind = step < 8 ? step : pick(random);
+        const int kind = step < 9 ? step : pick(random);
         const std::string what = "step " + std::to_string(step) + " kind " + std::to_string(kind);
         answer({InputEntry::makeEnter(), InputEntry::makeEnter()});
         SpurGearHubParams hub = Hub(module, z);
@@ -239,6 +239,23 @@ TEST_F(CentreAxesTest, EveryGeneratorsAxesCrossOnTheirLongDashes) {
             case 5: DrawSteelRing(base, module * 10, 1, 3, 2, 1); break;
             case 6: DrawHubKeyway(base, module * 10, 2.8, 6, 1, L"gear", 4, 1, 1, 0); break;
             case 7: DrawSpurGear6(base, L"gear", 4, Gear(module, z), hub); break;
+            case 8: {
+                // A sprocket of pitch 12.7 (roller 8.51): its rim and its side view beside it.
+                SprocketRimParams rim;
+                rim.d = 12.7 / std::sin(M_PI / z);
+                rim.da = rim.d + 8.0;
+                rim.df = rim.d - 8.51;
+                rim.bf1 = 7.2;
+                rim.ba = 1.3;
+                rim.h = 7.2;
+                rim.rx = 13;
+                rim.ra = 0.5;
+                rim.withDims = 0;
+                rim.withSideView = 1;
+                const ads_point side = {base[0] + rim.da, base[1], 0};
+                DrawSprocketRim(base, side, rim);
+                break;
+            }
         }
         SCOPED_TRACE(what);
         checked += CheckCrossings(what);
