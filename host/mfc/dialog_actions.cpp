@@ -133,7 +133,10 @@ void pressKey(CWnd* dialog, UINT key) {
             id = LOWORD(deliverWindowMessage(dialog->m_hWnd, DM_GETDEFID, 0, 0));
         }
         HWND button = GetDlgItem(dialog->m_hWnd, static_cast<int>(id));
-        if (button && !IsWindowEnabled(button)) return;  // a disabled default button: nothing
+        if (button && !IsWindowEnabled(button)) {  // a disabled default button takes no Enter
+            noteBadAction(L"key enter: the default button " + std::to_wstring(id) + L" is disabled");
+            return;
+        }
         deliverWindowMessage(dialog->m_hWnd, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(button));
         return;
     }

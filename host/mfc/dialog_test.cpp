@@ -301,6 +301,25 @@ TEST_F(DialogTest, AnAnswerOfAnotherKindIsRefusedAndTheDialogGoesOn) {
     EXPECT_NE(refused[0].find(L"cannot take the point 1,2"), std::wstring::npos) << refused[0];
 }
 
+TEST_F(DialogTest, EnterOnADisabledDefaultButtonIsRefused) {
+    struct NoOk : SampleDialog {
+        BOOL OnInitDialog() override {
+            SampleDialog::OnInitDialog();
+            GetDlgItem(IDOK)->EnableWindow(FALSE);
+            return TRUE;
+        }
+    } dlg;
+    std::wstring refused;
+    hostSetInputFaultWatcher([&](InputFault fault, const std::wstring& what, int) {
+        if (fault == InputFault::BadAnswer) refused = what;
+    });
+    currentInputQueue().push(InputEntry::makeEnter());
+    currentInputQueue().push(InputEntry::makeDialogAction(L"click", L"IDCANCEL"));
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    hostSetInputFaultWatcher(nullptr);
+    EXPECT_EQ(refused, L"key enter: the default button 1 is disabled");
+}
+
 TEST_F(DialogTest, ADialogWithoutACaptionIsNamedByItsTemplate) {
     std::wstring unanswered;
     hostSetInputFaultWatcher([&](InputFault fault, const std::wstring& what, int) {
