@@ -25,7 +25,7 @@ seconds="${1:-60}"
 shift || true
 harnesses=("$@")
 [ ${#harnesses[@]} -gt 0 ] ||
-  harnesses=(dxf drawing script lisp dcl settings_text workbook module_dxf module_drawing module_lisp link_sequences)
+  harnesses=(dxf drawing script lisp dcl settings_text workbook module_dxf module_drawing module_lisp module_script link_sequences)
 build="${BUILD_DIR:-$root/build-fuzz}"
 out="$root/fuzz-out"
 workers="${FUZZ_WORKERS:-$(nproc)}"

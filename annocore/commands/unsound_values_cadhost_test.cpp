@@ -61,7 +61,7 @@ TEST(UnsoundValuesCadhost, APlacementWithANegativeSizeFromTheSettingsPlacesNothi
     const fs::path install = copyInstallFolder();
     std::ofstream(install / "UserDef" / "UserData" / "ZRVKavel.ini", std::ios::binary) << "[Index]\r\nLineW=-8\r\n";
     const CadhostOutcome run = runCadhostWith(
-        install, "(setq zidur_scale 1.0)\n> 10,10\n(princ (DragSyBZ))\n(princ (strcat \"\\n<marks \" (itoa (if (ssget \"X\") 1 0)) \">\"))\n");
+        install, "(setq zidur_scale 1.0)\n(princ (DragSyBZ))\n(princ (strcat \"\\n<marks \" (itoa (if (ssget \"X\") 1 0)) \">\"))\n");
     fs::remove_all(install);
     EXPECT_NE(run.output.find("标注参数无效"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("(-5002)"), std::string::npos) << run.output;

@@ -148,8 +148,9 @@ TEST_F(AnnotationUndoSteps, FramesConversionDevicesAndEdits) {
 // The conversions of older balloons and rows (the legacy fixture drawing) and of another
 // add-on's annotations (its balloon proxies and row blocks, and its tolerance frames).
 TEST_F(AnnotationUndoSteps, OlderAnnotationsConverted) {
-    std::vector<UndoStepCase> cases = TypedAndAsLispLine("CoverKV2006", "> 1\n");
-    cases.push_back({"(CoverKV2006_LSP)", "> 1\n(CoverKV2006_LSP)\n"});
+    const std::string scale = "(setq zidur_scale 1.0)\n";
+    std::vector<UndoStepCase> cases = TypedAndAsLispLine("CoverKV2006", "", scale);
+    cases.push_back({"(CoverKV2006_LSP)", "(CoverKV2006_LSP)\n", scale});
     ExpectEachCaseTakenBackByOneU(install, cases, {"--open", legacytest::FixtureDrawingPath("legacy.dwg")});
 }
 

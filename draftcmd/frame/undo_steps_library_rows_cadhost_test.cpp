@@ -39,7 +39,7 @@ const std::string kBalloon =
 TEST_F(DraftLibraryUndoSteps, LibrariesBalloonNumberAndAnonymousBlock) {
     Expect(TypedAndAsLispLine("dytk_class", "", LibraryStandIn("a b c")) +
            TypedAndAsLispLine("ZRVdy", "", LibraryStandIn("a b c d") + "(setq zrv_cadlib_list_for_dy nil)\n") +
-           TypedAndAsLispLine("ZRVcrxh", "> click:20,105 3 \"\" Y \"\"\n",
+           TypedAndAsLispLine("ZRVcrxh", "> click:20,105 3 Y \"\"\n",
                               EmptiedDrawing() + kBalloon + "(balloon 0.0 100.0 10.0 120.0 \"1\")\n"
                                                             "(balloon 0.0 100.0 10.0 130.0 \"2\")\n"
                                                             "(balloon 0.0 100.0 40.0 110.0 nil)\n") +

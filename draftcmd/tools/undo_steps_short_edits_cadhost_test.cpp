@@ -59,7 +59,7 @@ std::string AttributedBlocks() {
 // values by tag and the attribute table.
 TEST_F(DraftShortEditUndoSteps, TextsAndAttributes) {
     Expect(TypedAndAsLispLine("YM", "> 7 click:42,2 click:5,50 click:2,2 click:22,2 key:esc\n", Texts()) +
-           TypedAndAsLispLine("CY", "> click:42,2 click:2,2 click:500,500 click:22,2 click:42,2 key:esc\n", Texts()) +
+           TypedAndAsLispLine("CY", "> click:42,2 click:2,2 click:500,500 click:22,2 click:42,2\n", Texts()) +
            TypedAndAsLispLine("CT", "> click:2,2 ALL \"\"\n", Texts()) +
            TypedAndAsLispLine("FT", "> ABC ALL \"\"\n", Texts()) +
            TypedAndAsLispLine("BM", "> A- 09 click:1,1 click:500,500 click:21,1 key:esc\n", Texts()) +

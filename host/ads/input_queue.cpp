@@ -89,3 +89,34 @@ InputEntry InputQueue::take() {
 }
 
 InputQueue& currentInputQueue() { return curDoc()->part<InputQueue>(); }
+
+std::wstring InputEntry::description() const {
+    auto at = [this](const wchar_t* what) {
+        wchar_t buf[96];
+        std::swprintf(buf, 96, L"%ls %.15g,%.15g", what, point[0], point[1]);
+        return std::wstring(buf);
+    };
+    switch (kind) {
+    case Kind::Point: return at(L"the point");
+    case Kind::PickAt: return at(L"the click at");
+    case Kind::PickHandle: return L"the pick of #" + text;
+    case Kind::CursorMove: return at(L"the cursor move to");
+    case Kind::MouseButton: return at(L"the mouse button at");
+    case Kind::Number: return L"the number " + typedText();
+    case Kind::Text:
+    case Kind::Keyword: return L"the text \"" + text + L"\"";
+    case Kind::Enter: return L"Enter";
+    case Kind::Cancel: return L"Escape";
+    case Kind::KeyPress:
+        if (code == 0x1B) return L"the key Escape";
+        if (code == 0x0D) return L"the key Enter";
+        return L"the key " + std::to_wstring(code);
+    case Kind::DialogAction: {
+        std::wstring action = text;
+        if (!target.empty()) action += L" " + target;
+        if (!value.empty()) action += L" " + value;
+        return L"the dialog action \"" + action + L"\"";
+    }
+    }
+    return L"an answer";
+}

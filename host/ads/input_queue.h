@@ -33,6 +33,7 @@ struct InputEntry {
     std::wstring text;
     std::wstring target;
     std::wstring value;
+    int line = 0;  // the script line that queued it, from 1 (0: not from a script)
 
     static InputEntry makePoint(double x, double y, double z = 0.0);
     static InputEntry makeText(const std::wstring& text);
@@ -50,6 +51,8 @@ struct InputEntry {
 
     // What the user typed: the text, or a typed number written out (up to 15 digits).
     std::wstring typedText() const;
+    // The entry as a script writes it, for a refusal ("the dialog action \"click IDOK\"").
+    std::wstring description() const;
 };
 
 class HOST_API InputQueue {

@@ -15,33 +15,13 @@
 #include <string>
 #include <vector>
 
-#include "ads/resbuf.h"
 #include "app/cadhost_capture.h"
 #include "app/install_copy_fixture.h"
-#include "lisp/lisp_engine.h"
-#include "win/folder_picker.h"
-#include "win/message_box.h"
+#include "app/question_stand_ins.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// (zrvquestion TYPE): a message box of the type (MB_OK 0, MB_YESNO 4 ...).
-int showQuestionBox(const resbuf* args, resbuf** result) {
-    *result = nullptr;
-    const UINT type = args && args->restype == RTSHORT ? static_cast<UINT>(args->resval.rint) : 0;
-    MessageBoxW(nullptr, L"继续吗?", L"问题", type);
-    return RTNORM;
-}
-
-// (zrvfolder): the folder picker.
-int pickFolder(const resbuf*, resbuf** result) {
-    *result = nullptr;
-    BROWSEINFOW info{};
-    info.lpszTitle = L"选择文件夹";
-    if (PIDLIST_ABSOLUTE list = SHBrowseForFolderW(&info)) CoTaskMemFree(list);
-    return RTNORM;
-}
 
 class CadhostQuestionsTest : public ::testing::Test {
 protected:
@@ -49,14 +29,8 @@ protected:
         folder = fs::temp_directory_path() / ("cadhost_questions_" + std::to_string(::getpid()));
         fs::create_directories(folder);
         install = copyInstallFolder();
-        lispRegisterFunction(L"ZRVQUESTION", showQuestionBox);
-        lispRegisterFunction(L"ZRVFOLDER", pickFolder);
     }
-    void TearDown() override {
-        lispUnregisterFunction(L"ZRVQUESTION");
-        lispUnregisterFunction(L"ZRVFOLDER");
-        fs::remove_all(folder);
-    }
+    void TearDown() override { fs::remove_all(folder); }
     std::string writeScript(const std::string& text, const std::string& name = "q.scr") {
         const fs::path path = folder / name;
         std::ofstream(path) << text;
@@ -76,6 +50,7 @@ protected:
     }
     fs::path folder;
     fs::path install;
+    question_stand_ins::Registered standIns;
 };
 
 // The involute gear table's dialog answered up to its OK (the table left to place).
@@ -104,20 +79,20 @@ TEST_F(CadhostQuestionsTest, EveryUnansweredQuestionAndEveryActionOnNothingFails
          "1: ZRVCLCSB: cancelled: the script gave no answer to \"[Dialog] 渐开线圆柱齿轮参数表\""},
         {"a module's dialog cancelled", ">> click IDCANCEL\nZRVCLCSB\n", 0, ""},
         {"a click on no control", ">> click 9999\n>> click IDCANCEL\nZRVCLCSB\n", 3,
-         "3: ZRVCLCSB: refused: click 9999: no such control"},
+         "1: >> click 9999: refused: click 9999: no such control (in ZRVCLCSB)"},
         {"a mouse action on no control", ">> ldouble 9999 10,10\n>> click IDCANCEL\nZRVCLCSB\n", 3,
-         "3: ZRVCLCSB: refused: ldouble 9999: no such control"},
+         "1: >> ldouble 9999 10,10: refused: ldouble 9999: no such control (in ZRVCLCSB)"},
         {"an unknown verb", ">> bogusverb 1\n>> click IDCANCEL\nZRVCLCSB\n", 3,
-         "3: ZRVCLCSB: refused: unknown action \"bogusverb\""},
+         "1: >> bogusverb 1: refused: unknown action \"bogusverb\" (in ZRVCLCSB)"},
         {"an item a list lacks", ">> select 237 没有这一页\n>> click IDCANCEL\nZRVCLCSB\n", 3,
-         "3: ZRVCLCSB: refused: select 237: no item \"没有这一页\""},
+         "1: >> select 237 没有这一页: refused: select 237: no item \"没有这一页\" (in ZRVCLCSB)"},
         {"a DCL dialog after the first", kSprocketStructure + "(qdnsprocket4 \"chain\" 1 2 3)\n", 3,
          "13: (qdnsprocket4 \"chain\" 1 2 3): cancelled: the script gave no answer to \"[Dialog] pkvsprocket4\""},
         {"DCL dialogs cancelled", "(setq zidur_scale 1.0)\n>> cancel\n>> cancel\n(qdnsprocket4 \"chain\" 1 2 3)\n", 0,
          ""},
         {"a DCL tile the dialog lacks", "(setq zidur_scale 1.0)\n>> set nosuch 1\n>> cancel\n>> cancel\n"
                                         "(qdnsprocket4 \"chain\" 1 2 3)\n",
-         3, "5: (qdnsprocket4 \"chain\" 1 2 3): refused: set: no tile \"nosuch\" in pkvsprocket4_structure"},
+         3, "2: >> set nosuch 1: refused: set: no tile \"nosuch\" in pkvsprocket4_structure (in (qdnsprocket4 \"chain\" 1 2 3))"},
         {"the export's file dialog", "(setq zidur_scale 1.0)\n>> click 264\n>> click IDOK\nZrvVHMXB\n", 3,
          "4: ZrvVHMXB: cancelled: the script gave no answer to \"[另存为]\""},
         {"a folder picker", "(zrvfolder)\n", 3, "1: (zrvfolder): cancelled: the script gave no answer to \"[选择文件夹]\""},
@@ -129,7 +104,7 @@ TEST_F(CadhostQuestionsTest, EveryUnansweredQuestionAndEveryActionOnNothingFails
         {"a question box answered", ">> answer IDNO\n(zrvquestion 4)\n", 0, ""},
         {"a question box cancelled", "> key:esc\n(zrvquestion 1)\n", 0, ""},
         {"a button the box lacks", ">> answer IDRETRY\n(zrvquestion 4)\n", 3,
-         "2: (zrvquestion 4): refused: answer IDRETRY: no such button in [问题] 继续吗?"},
+         "1: >> answer IDRETRY: refused: answer IDRETRY: no such button in [问题] 继续吗? (in (zrvquestion 4))"},
         {"an information box", "(zrvquestion 0)\n", 0, ""},
     };
     for (const QuestionCase& c : cases) {

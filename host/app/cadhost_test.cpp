@@ -90,8 +90,11 @@ TEST_F(CadhostTest, QueuedAnswersServeTheNextLispExpression) {
         "; the script's typing never reaches a dialog: the dialog above takes its cancel from\n"
         "; the queue, the command below its words\n"
         "zrvtake 1,2 3\n");
-    CadhostRun run = runCadhost({"--script", script});
-    EXPECT_EQ(run.status, 0) << run.output;
+    // Answers a step leaves unread do not leak into the next one, and fail the script.
+    CadhostRun run = runCadhost({"--script", script, "--keep-going"});
+    EXPECT_EQ(run.status, 3) << run.output;
+    EXPECT_EQ(run.errors, script + ":3: > 7 8: left unused: (princ \"\\nnothing read\") asked for no more\ncadhost: 1 failure in " +
+                              script + "\n");
     EXPECT_NE(run.output.find("colour: 5"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("; 2 unused input(s) dropped."), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("\ncancelled"), std::string::npos) << run.output;

@@ -57,7 +57,10 @@ ScriptStep ScriptReader::nextStep() {
             return step;
         }
         if (isQueuedInputLine(line)) {
-            for (const InputEntry& entry : queuedInputEntries(line)) step.queuedAnswers.push_back(entry);
+            for (InputEntry entry : queuedInputEntries(line)) {
+                entry.line = static_cast<int>(m_next);
+                step.queuedAnswers.push_back(entry);
+            }
             continue;
         }
         // A LISP expression, continued until its parentheses balance.
@@ -77,5 +80,12 @@ std::optional<InputEntry> ScriptReader::nextAnswer() {
     if (m_words.empty() && !takeTypedLine()) return std::nullopt;
     const ScriptToken word = m_words.front();
     m_words.pop_front();
-    return inputEntryForToken(word);
+    InputEntry entry = inputEntryForToken(word);
+    entry.line = m_wordsLine;
+    return entry;
+}
+
+std::wstring ScriptReader::lineText(int line) const {
+    if (line < 1 || static_cast<size_t>(line) > m_lines.size()) return L"";
+    return hostTrimBlanks(m_lines[static_cast<size_t>(line) - 1]);
 }

@@ -41,6 +41,8 @@ public:
     // The next answer for the step that waits: the words left on the current line, then
     // the typed lines that follow; nullopt at a LISP line, a '>' line or the end.
     std::optional<InputEntry> nextAnswer();
+    // A line of the script as written, without its outer blanks ("" past the end).
+    std::wstring lineText(int line) const;
 
 private:
     // Takes the next line as the current words when it is typed input (comments are

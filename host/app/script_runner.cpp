@@ -38,12 +38,15 @@ bool isCommandName(const std::wstring& typed) {
     return hostHasDefunFunction(L"C:" + name) || lispHasFunction(L"C:" + name);
 }
 
-// Answers a step left unread do not leak into the next one.
-void dropUnreadInput() {
+// Answers a step left unread do not leak into the next one; the first of them, and the
+// line that queued it, come back (a line of 0: none was left).
+InputEntry dropUnreadInput() {
     InputQueue& queue = currentInputQueue();
-    if (queue.empty()) return;
+    if (queue.empty()) return InputEntry{};
+    const InputEntry first = *queue.peek();
     currentTranscript().append(L"\n; " + std::to_wstring(queue.size()) + L" unused input(s) dropped.");
     queue.clear();
+    return first;
 }
 
 // A callback handed to the host for as long as the run lasts.
@@ -146,6 +149,7 @@ ScriptRunResult runScript(const std::wstring& script, const std::function<void(c
     // answer that named nothing the question has. An unanswered question is cancelled,
     // which the transcript marks as the script's lack; either fails the step.
     std::wstring inputFault;
+    int inputFaultLine = 0;  // the line of the answer refused, 0 for a question unanswered
     WaitInputSourceScope feed([&] {
         if (auto answer = reader.nextAnswer()) {
             currentInputQueue().push(*answer);
@@ -154,7 +158,7 @@ ScriptRunResult runScript(const std::wstring& script, const std::function<void(c
         if (inputFault.empty()) inputFault = noAnswerMessage(lastLine(currentTranscript().text()));
         currentTranscript().append(kNoAnswerMark);
     });
-    InputFaultWatcherScope faults([&](InputFault fault, const std::wstring& what) {
+    InputFaultWatcherScope faults([&](InputFault fault, const std::wstring& what, int line) {
         if (fault == InputFault::Unanswered) {
             if (inputFault.empty()) inputFault = noAnswerMessage(what);
             const std::wstring& text = currentTranscript().text();
@@ -162,14 +166,28 @@ ScriptRunResult runScript(const std::wstring& script, const std::function<void(c
             currentTranscript().append((lineStarted ? L"" : L"\n") + hostTrimBlanks(kNoAnswerMark));
         } else if (inputFault.empty()) {
             inputFault = L"refused: " + what;
+            std::replace(inputFault.begin(), inputFault.end(), L'\n', L' ');
+            inputFaultLine = line;
         }
     });
+    // Answers left in the queue after a step that went well fail it, under the line of the
+    // first; after the last step no question is left to take them.
+    auto checkUnused = [&](const std::wstring& stepName, bool stepFailed) {
+        const InputEntry first = dropUnreadInput();
+        if (first.line == 0 || stepFailed) return;
+        const std::wstring message = stepName.empty() ? L"left unused: no step follows to take it"
+                                                      : L"left unused: " + stepName + L" asked for no more";
+        result.failures.push_back({first.line, reader.lineText(first.line), message});
+    };
     for (;;) {
         ScriptStep step = reader.nextStep();
         for (const InputEntry& entry : step.queuedAnswers) currentInputQueue().push(entry);
         if (step.kind == ScriptStep::Kind::End) break;
         ++result.steps;
         inputFault.clear();
+        inputFaultLine = 0;
+        const size_t failuresBefore = result.failures.size();
+        std::wstring stepName = step.text;
         const size_t outputStart = currentTranscript().text().size();
         if (step.kind == ScriptStep::Kind::UnknownCommand) {
             const std::wstring message = L"Unknown command \"" + step.text + L"\".";
@@ -200,6 +218,7 @@ ScriptRunResult runScript(const std::wstring& script, const std::function<void(c
             } else if (step.kind == ScriptStep::Kind::Lisp) {
                 status = hostEvaluateLispInput(step.text);
                 what = expressionName(step.text);
+                stepName = what;
             } else {
                 status = hostRunCommandTokens({CommandToken::makeText(step.text)}, true);
             }
@@ -208,14 +227,19 @@ ScriptRunResult runScript(const std::wstring& script, const std::function<void(c
             if (status != RTNORM || !inputFault.empty()) {
                 const std::wstring& text = currentTranscript().text();
                 const std::wstring stepOutput = outputStart <= text.size() ? text.substr(outputStart) : text;
-                result.failures.push_back({step.line, what, failureMessage(stepOutput, status, inputFault)});
+                const std::wstring message = failureMessage(stepOutput, status, inputFault);
+                if (inputFaultLine > 0) {
+                    result.failures.push_back({inputFaultLine, reader.lineText(inputFaultLine), message + L" (in " + what + L")"});
+                } else {
+                    result.failures.push_back({step.line, what, message});
+                }
             }
         }
-        dropUnreadInput();
+        checkUnused(stepName, result.failures.size() > failuresBefore);
         flush();
         if (!result.failures.empty() && onFailure == ScriptFailureAction::Stop) break;
     }
-    dropUnreadInput();
+    checkUnused(L"", !result.failures.empty() && onFailure == ScriptFailureAction::Stop);
     flush();
     return result;
 }

@@ -1,8 +1,10 @@
 // Runs a cadhost script in the current document (how it is walked: app/script_reader.h).
 // A command runs through the command processor; while it waits, the script's next words
 // answer it through the input queue. A LISP expression runs through the evaluator.
-// Answers of '>' lines that the next step leaves unread are dropped with a note. The
-// transcript shows each step after "Command: ".
+// Answers of '>' lines that the next step leaves unread are dropped with a note and fail
+// the script under the line of the first (after the last step as well); an answer a
+// question refused fails it under its own line. The transcript shows each step after
+// "Command: ".
 #pragma once
 
 #include <functional>
@@ -10,14 +12,15 @@
 #include <vector>
 
 struct ScriptFailure {
-    int line = 0;          // where the step starts, from 1
-    std::wstring what;     // the command as typed, or the LISP expression's first line
+    int line = 0;          // where the step starts, from 1 (a refused or unused answer: its own line)
+    std::wstring what;     // the command as typed, the LISP expression's first line, or the answer's line
     std::wstring message;  // what went wrong, as a user can act on it
 };
 
 struct ScriptRunResult {
     int steps = 0;  // LISP expressions and commands run, unknown commands included
-    std::vector<ScriptFailure> failures;  // LISP errors, unknown, cancelled and failed commands
+    // LISP errors, unknown, cancelled and failed commands, refused and unused answers.
+    std::vector<ScriptFailure> failures;
 };
 
 // What a script does at a failed step: stop there, as the host stops a script file, or go

@@ -11,7 +11,7 @@
 //     LISP expression or command asks, without running anything: "> 10,20 5" queues
 //     a point and a number; ">> verb [target [value]]" queues one dialog action (the
 //     verbs are those of the dialog runners, e.g. ">> set 1001 \"M10\"", ">> click IDOK").
-//     Answers that the next step leaves unread are dropped after it. In a '>' line the
+//     Answers that the next step leaves unread are dropped after it (and fail the script). In a '>' line the
 //     words "move:X,Y", "click:X,Y" and "rclick:X,Y" are the mouse in the drawing window:
 //     the cursor moves to the point, the left button clicks there (a pick), the right
 //     button is pressed there. A point outside the current view lies outside the drawing

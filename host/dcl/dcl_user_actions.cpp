@@ -5,6 +5,8 @@
 #include <cwctype>
 
 #include "ads/input_faults.h"
+#include "base/trim_blanks.h"
+#include "base/whole_number.h"
 #include "ads/input_queue.h"
 #include "dcl/dcl_dump.h"
 #include "dcl/dcl_events.h"
@@ -17,16 +19,32 @@ std::wstring lower(std::wstring text) {
     return text;
 }
 
-// "x,y" (or "x y") of a pick in an image button.
-void parsePoint(const std::wstring& text, long& x, long& y) {
-    x = y = 0;
-    std::swscanf(text.c_str(), L"%ld%*[, ]%ld", &x, &y);
-}
-
-// An action that names nothing of the dialog: noted, and a failure of the script.
+// An action that names nothing of the dialog or cannot act: noted, and a failure of the
+// script.
 void noteBadAction(const std::wstring& text) {
     dclNote(text);
     hostReportInputFault(InputFault::BadAnswer, text);
+}
+
+// "x,y" (or "x y") of a pick in an image button, in its pixels; none given is its corner.
+bool parsePoint(const std::wstring& text, long& x, long& y) {
+    x = y = 0;
+    if (text.empty()) return true;
+    const size_t gap = text.find_first_of(L", ");
+    if (gap == std::wstring::npos) return false;
+    const auto px = hostWholeNumber(std::wstring_view(text).substr(0, gap), 0, 0x7FFF);
+    const auto py = hostWholeNumber(hostTrimBlanks(std::wstring_view(text).substr(gap + 1)), 0, 0x7FFF);
+    if (!px || !py) return false;
+    x = static_cast<long>(*px);
+    y = static_cast<long>(*py);
+    return true;
+}
+
+// The point of an image button's pick, or a refusal naming the text.
+bool imagePoint(const DclTile& tile, const std::wstring& verb, const std::wstring& value, long& x, long& y) {
+    if (parsePoint(value, x, y)) return true;
+    noteBadAction(verb + L": \"" + value + L"\" is no point x,y of the image button \"" + tile.key() + L"\"");
+    return false;
 }
 
 // The item indexes of a list pick ("2", "0 3"): each must be an item of the list.
@@ -50,14 +68,14 @@ DclTile* findOrNote(DclDialog& dialog, const std::wstring& verb, const std::wstr
         return nullptr;
     }
     if (!tile->enabled()) {
-        dclNote(verb + L": tile \"" + key + L"\" is disabled");
+        noteBadAction(verb + L": tile \"" + key + L"\" is disabled");
         return nullptr;
     }
     return tile;
 }
 
 void unsuitable(const std::wstring& verb, const DclTile& tile) {
-    dclNote(verb + L": not possible on the " + tile.kind() + L" \"" + tile.key() + L"\"");
+    noteBadAction(verb + L": not possible on the " + tile.kind() + L" \"" + tile.key() + L"\"");
 }
 
 // What an edit box keeps of a typed text: at most edit_limit characters (132 unless set).
@@ -74,8 +92,7 @@ void click(DclDialog& dialog, DclTile& tile, const std::wstring& verb, const std
         dclFireTile(dialog, tile, CBR_SELECT);
     } else if (kind == L"image_button") {
         long x, y;
-        parsePoint(value, x, y);
-        dclFireTile(dialog, tile, CBR_SELECT, x, y);
+        if (imagePoint(tile, verb, value, x, y)) dclFireTile(dialog, tile, CBR_SELECT, x, y);
     } else if (kind == L"toggle") {
         tile.setValue(tile.value() == L"1" ? L"0" : L"1");
         dclFireTile(dialog, tile, CBR_SELECT);
@@ -98,7 +115,7 @@ void set(DclDialog& dialog, DclTile& tile, const std::wstring& verb, const std::
         if (!button || button->kind() != L"radio_button" || button->radioCluster() != &tile) {
             noteBadAction(verb + L": no radio button \"" + value + L"\" in \"" + tile.key() + L"\"");
         } else if (!button->enabled()) {
-            dclNote(verb + L": tile \"" + value + L"\" is disabled");
+            noteBadAction(verb + L": tile \"" + value + L"\" is disabled");
         } else {
             dclChooseRadio(dialog, *button);
         }
@@ -153,8 +170,7 @@ void dclApplyUserAction(DclDialog& dialog, const std::wstring& verbText, const s
             dclFireTile(dialog, *tile, CBR_DOUBLE_CLICK);
         } else if (tile->kind() == L"image_button") {
             long x, y;
-            parsePoint(value, x, y);
-            dclFireTile(dialog, *tile, CBR_DOUBLE_CLICK, x, y);
+            if (imagePoint(*tile, verb, value, x, y)) dclFireTile(dialog, *tile, CBR_DOUBLE_CLICK, x, y);
         } else {
             unsuitable(verb, *tile);
         }
@@ -167,8 +183,8 @@ void dclApplyUserAction(DclDialog& dialog, const std::wstring& verbText, const s
 
 void dclPressEnter(DclDialog& dialog) {
     DclTile* button = firstTile(dialog, L"is_default", L"accept");
-    if (!button) return dclNote(L"accept: " + dialog.name() + L" has no default button");
-    if (!button->enabled()) return dclNote(L"accept: tile \"" + button->key() + L"\" is disabled");
+    if (!button) return noteBadAction(L"accept: " + dialog.name() + L" has no default button");
+    if (!button->enabled()) return noteBadAction(L"accept: tile \"" + button->key() + L"\" is disabled");
     click(dialog, *button, L"accept", L"");
 }
 
@@ -185,37 +201,22 @@ int dclRunModal(DclDialog& dialog) {
     dialog.started = true;
     rt.running.push_back(&dialog);
     InputQueue& queue = currentInputQueue();
+    // Dialog actions, Enter (the default button) and Escape (the cancel button).
+    auto takes = [](const InputEntry& e) {
+        return e.kind == InputEntry::Kind::DialogAction || isEnterEntry(e) || isEscapeEntry(e);
+    };
     while (!dialog.done) {
-        if (queue.empty()) {
+        if (hostFrontAnswerOfKind(L"[Dialog] " + dialog.name(), takes) == nullptr) {
             hostReportInputFault(InputFault::Unanswered, L"[Dialog] " + dialog.name());
             dclNote(L"no more input: " + dialog.name() + L" cancelled");
             dclPressEscape(dialog);
             break;
         }
-        InputEntry entry = queue.take();
-        switch (entry.kind) {
-        case InputEntry::Kind::DialogAction:
-            dclApplyUserAction(dialog, entry.text, entry.target, entry.value);
-            break;
-        case InputEntry::Kind::Enter:
-            dclPressEnter(dialog);
-            break;
-        case InputEntry::Kind::Cancel:
-            dclPressEscape(dialog);
-            break;
-        case InputEntry::Kind::CursorMove:
-        case InputEntry::Kind::KeyPress:
-        case InputEntry::Kind::MouseButton:
-            break;
-        default:
-            // An answer meant for a later prompt: the user left the dialog with Escape,
-            // and the answer stays for the prompt that asks for it (as the framework
-            // dialogs do).
-            queue.pushFront(entry);
-            dclNote(L"input other than a dialog action: " + dialog.name() + L" cancelled");
-            dclPressEscape(dialog);
-            break;
-        }
+        const InputEntry entry = queue.take();
+        const AnswerLineScope answering(entry.line);
+        if (entry.kind == InputEntry::Kind::DialogAction) dclApplyUserAction(dialog, entry.text, entry.target, entry.value);
+        else if (isEnterEntry(entry)) dclPressEnter(dialog);
+        else dclPressEscape(dialog);
     }
     std::erase(rt.running, &dialog);
     rt.lastDialogText = dclRenderDialog(dialog);

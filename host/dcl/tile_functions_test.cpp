@@ -238,13 +238,13 @@ TEST_F(TileFunctions, AnEmptyQueueCancelsTheDialog) {
         << dclLastDialogText();
 }
 
-TEST_F(TileFunctions, AnAnswerForALaterPromptCancelsTheDialogAndStaysQueued) {
+TEST_F(TileFunctions, AnAnswerOfAnotherKindIsRefusedAndEscapeCancels) {
     ads_hdlg h = open();
     currentInputQueue().push(InputEntry::makePoint(1, 2));
+    currentInputQueue().push(InputEntry::makeKeyPress(0x1B, 27));
     EXPECT_EQ(run(h), DLGCANCEL);
-    ASSERT_FALSE(currentInputQueue().empty());
-    EXPECT_EQ(currentInputQueue().peek()->kind, InputEntry::Kind::Point);
-    EXPECT_TRUE(transcriptHas(L"[Dialog] input other than a dialog action: sample cancelled\n"));
+    EXPECT_TRUE(currentInputQueue().empty());
+    EXPECT_FALSE(transcriptHas(L"no more input"));
 }
 
 void closeWithFiveThenSetName(ads_callback_packet* p) {

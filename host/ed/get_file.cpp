@@ -29,17 +29,19 @@ int acedGetFileD(const ACHAR* title, const ACHAR* defaultName, const ACHAR* ext,
     result->resval.rstring = nullptr;
     const std::wstring caption = title ? title : L"";
     InputQueue& queue = currentInputQueue();
-    const InputEntry* front = queue.peek();
+    const bool offersName = defaultName && *defaultName;
+    // A path typed as text, Enter on the name the dialog offers, or Escape, which closes
+    // the dialog alone.
+    const InputEntry* front = hostFrontAnswerOfKind(L"[" + caption + L"]", [&](const InputEntry& e) {
+        return (e.kind == InputEntry::Kind::Text && !e.text.empty()) || isEscapeEntry(e) || (isEnterEntry(e) && offersName);
+    });
     std::wstring chosen;
-    if (front && front->kind == InputEntry::Kind::Text && !front->text.empty()) {
-        chosen = queue.take().text;
-    } else if (front && front->kind == InputEntry::Kind::Enter && defaultName && *defaultName) {
-        queue.take();
-        chosen = defaultName;
-    } else if (front && (front->kind == InputEntry::Kind::Cancel || front->kind == InputEntry::Kind::Enter)) {
-        queue.take();
-    } else if (!front) {
+    if (front == nullptr) {
         hostReportInputFault(InputFault::Unanswered, L"[" + caption + L"]");
+    } else {
+        const InputEntry taken = queue.take();
+        if (taken.kind == InputEntry::Kind::Text) chosen = taken.text;
+        else if (isEnterEntry(taken)) chosen = defaultName;
     }
     if (chosen.empty()) {
         currentTranscript().append(L"\n[" + caption + L"] -> cancel");

@@ -37,7 +37,7 @@ TEST_F(GetFile, AnswersFromTheQueue) {
         {"Enter takes the default", InputEntry::makeEnter(), L"D:\\out\\table", L"txt", 1, RTNORM, L"D:\\out\\table.txt", 0},
         {"Enter without a default", InputEntry::makeEnter(), nullptr, L"dwg", 0, RTERROR, nullptr, 0},
         {"Cancel", InputEntry::makeCancel(), L"x.dwg", L"dwg", 0, RTERROR, nullptr, 0},
-        {"another entry", InputEntry::makePoint(1, 2), nullptr, L"dwg", 0, RTERROR, nullptr, 1},
+        {"another kind of entry is refused and taken", InputEntry::makePoint(1, 2), nullptr, L"dwg", 0, RTERROR, nullptr, 0},
         {"an empty queue", std::nullopt, nullptr, L"dwg", 0, RTERROR, nullptr, 0},
     };
     for (const auto& c : cases) {

@@ -47,23 +47,22 @@ int colourDialog(const resbuf* args, resbuf** result) {
     const bool logicalColours = !flag || flag->restype != RTNIL;
     InputQueue& queue = currentInputQueue();
     for (;;) {
-        const InputEntry* e = queue.peek();
-        double picked = 0;
-        if (e && e->kind == InputEntry::Kind::Number) {
-            picked = queue.take().number;
-        } else if (e && e->kind == InputEntry::Kind::Enter) {
-            queue.take();
-            picked = static_cast<double>(preset);
-        } else {
-            // Cancel, or the Escape key pressed while the dialog is open, closes it.
-            const bool escape = e && e->kind == InputEntry::Kind::KeyPress && e->code == VK_ESCAPE;
-            if (e && (e->kind == InputEntry::Kind::Cancel || escape)) queue.take();
-            if (!e) hostReportInputFault(InputFault::Unanswered, L"[acad_colordlg]");
+        // A colour number, Enter (the colour it opened with) or Escape, which closes it.
+        const InputEntry* e = hostFrontAnswerOfKind(L"[acad_colordlg]", [](const InputEntry& entry) {
+            return entry.kind == InputEntry::Kind::Number || isEnterEntry(entry) || isEscapeEntry(entry);
+        });
+        if (e == nullptr || isEscapeEntry(*e)) {
+            if (e) queue.take();
+            else hostReportInputFault(InputFault::Unanswered, L"[acad_colordlg]");
             currentTranscript().append(L"\n[acad_colordlg] -> cancel");
             return RTNORM;
         }
+        const InputEntry taken = queue.take();
+        const double picked = taken.kind == InputEntry::Kind::Number ? taken.number : static_cast<double>(preset);
         if (!pickableColour(picked, logicalColours)) {
             currentTranscript().append(L"\n[acad_colordlg] " + std::to_wstring(picked) + L" (refused)");
+            hostReportInputFault(InputFault::BadAnswer, L"[acad_colordlg] " + taken.typedText() + L": no colour number " +
+                                 (logicalColours ? L"(0 to 256)" : L"(1 to 255)"), taken.line);
             continue;
         }
         const long index = static_cast<long>(picked);

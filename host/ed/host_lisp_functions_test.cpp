@@ -57,7 +57,7 @@ TEST_F(HostLispFunctions, ColourDialogAnswers) {
         {"Cancel", {InputEntry::makeCancel()}, 1, false, std::nullopt, 0},
         {"the Escape key cancels", {InputEntry::makeKeyPress(VK_ESCAPE, 27), InputEntry::makeNumber(3)}, 1, false,
          std::nullopt, 1},
-        {"another entry cancels and stays", {InputEntry::makeText(L"red")}, 1, false, std::nullopt, 1},
+        {"another kind of entry is refused and taken", {InputEntry::makeText(L"red")}, 1, false, std::nullopt, 0},
         {"an empty queue", {}, 1, false, std::nullopt, 0},
     };
     for (const auto& c : cases) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "ads/input_faults.h"
 #include "ed/document.h"
 #include "ed/virtual_view.h"
 #include "mfc/cdialog.h"
@@ -175,9 +176,15 @@ InputEntry hostTakeWaitInput(WaitKeys keys) {
             // the active window, then the action goes to it and the call waits on.
             if (CWnd* panel = hostModelessDialogForInput()) {
                 if (GetActiveWindow() != panel->m_hWnd) SetActiveWindow(panel->m_hWnd);
+                const AnswerLineScope answering(e.line);
                 applyDialogAction(panel, e);
                 continue;
             }
+            // No dialog is open to take it: the prompt refuses it as it refuses any answer
+            // it cannot read, and asks again.
+            if (keys == WaitKeys::Lines)
+                hostReportInputFault(InputFault::BadAnswer, L"a prompt cannot take " + e.description() + L" (no dialog is open)",
+                                     e.line);
             return e;
         case K::Enter:
             return completeLine();

@@ -133,8 +133,8 @@ INT_PTR CDialog::DoModal() {
     CWnd* owner = m_pParentWnd ? m_pParentWnd : CWnd::FromHandle(previousActive);
     if (!createFromTemplate(m_nIDHelp, owner, true)) return -1;
     HWND h = m_hWnd;
-    std::wstring caption = findWindowRecord(h) ? findWindowRecord(h)->text : L"";
-    currentTranscript().append(L"\n[Dialog] " + caption);
+    const std::wstring name = dialogQuestionName(this);
+    currentTranscript().append(L"\n" + name);
     ::SetActiveWindow(h);
     if (IsWindow(h) && !dialogHasEnded(h)) SendMessage(WM_SHOWWINDOW, TRUE, 0);
     runDialogActions(this, TRUE);
@@ -148,7 +148,7 @@ INT_PTR CDialog::DoModal() {
     }
     ::SetActiveWindow(previousActive);
     if (IsWindow(previousFocus)) moveFocus(previousFocus);
-    currentTranscript().append(L"\n[Dialog] " + caption + L" closed with " + std::to_wstring(result));
+    currentTranscript().append(L"\n" + name + L" closed with " + std::to_wstring(result));
     return result;
 }
 

@@ -29,6 +29,10 @@ const AFX_MSGMAP_ENTRY* AfxFindMessageEntry(const AFX_MSGMAP* map, UINT message,
     return nullptr;
 }
 
+BOOL CCmdTarget::HandlesCommand(UINT nID) const {
+    return AfxFindMessageEntry(GetMessageMap(), WM_COMMAND, CN_COMMAND, nID) != nullptr;
+}
+
 BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*) {
     UINT message = WM_COMMAND;
     UINT code = static_cast<UINT>(nCode);

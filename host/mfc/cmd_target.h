@@ -22,6 +22,10 @@ public:
     // pExtra an AFX_NOTIFY for a WM_NOTIFY. TRUE when a handler ran.
     virtual BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
 
+    // Whether the message map (or a base class's) has a handler of the command id (a menu
+    // item's or an accelerator's WM_COMMAND).
+    BOOL HandlesCommand(UINT nID) const;
+
     void BeginWaitCursor() {}
     void EndWaitCursor() {}
     void RestoreWaitCursor() {}

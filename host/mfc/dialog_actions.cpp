@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "ads/input_faults.h"
+#include "base/whole_number.h"
 #include "ed/transcript.h"
+#include "mfc/cdialog.h"
 #include "mfc/control_procs.h"
 #include "mfc/list_ctrl.h"
+#include "mfc/menu.h"
 #include "mfc/tree_ctrl.h"
 #include "mfc/tree_nodes.h"
 #include "mfc/window_painter.h"
@@ -21,6 +24,9 @@
 #include "win/system_metrics.h"
 
 namespace {
+
+constexpr long long kLargestSpin = 0x7FFF;            // steps of one spin action either way
+constexpr long long kLongestWait = 24LL * 3600 * 1000;  // a day of the window clock
 
 void note(const std::wstring& text) { currentTranscript().append(L"\n[Dialog] " + text); }
 
@@ -78,10 +84,18 @@ bool usable(WindowRecord* r, const std::wstring& verb, const std::wstring& targe
         return false;
     }
     if (!IsWindowVisible(r->handle) || !IsWindowEnabled(r->handle)) {
-        note(verb + L" " + target + L": the control is hidden or disabled");
+        noteBadAction(verb + L" " + target + L": the control is " + (IsWindowVisible(r->handle) ? L"disabled" : L"hidden"));
         return false;
     }
     return true;
+}
+
+// Whether a command id sent as from the dialog's menu reaches something: an item of its
+// menu, a handler of its message map, or OK and Cancel, which every dialog takes.
+bool dialogTakesCommand(CWnd* dialog, UINT id) {
+    if (id == IDOK || id == IDCANCEL) return true;
+    if (CMenu* menu = dialog->GetMenu(); menu && menu->GetMenuState(id, MF_BYCOMMAND) != static_cast<UINT>(-1)) return true;
+    return dialog->HandlesCommand(id);
 }
 
 // Puts the cursor on a control's point (client coordinates) so hit tests see it.
@@ -119,7 +133,10 @@ void pressKey(CWnd* dialog, UINT key) {
             id = LOWORD(deliverWindowMessage(dialog->m_hWnd, DM_GETDEFID, 0, 0));
         }
         HWND button = GetDlgItem(dialog->m_hWnd, static_cast<int>(id));
-        if (button && !IsWindowEnabled(button)) return;  // a disabled default button: nothing
+        if (button && !IsWindowEnabled(button)) {  // a disabled default button takes no Enter
+            noteBadAction(L"key enter: the default button " + std::to_wstring(id) + L" is disabled");
+            return;
+        }
         deliverWindowMessage(dialog->m_hWnd, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(button));
         return;
     }
@@ -154,11 +171,8 @@ UINT keyFromName(const std::wstring& name) {
     };
     for (const auto& [text, key] : names)
         if (winEqualNoCase(name, text)) return key;
-    try {
-        return static_cast<UINT>(std::stoul(name));
-    } catch (...) {
-        return 0;
-    }
+    // A virtual key by its number.
+    return static_cast<UINT>(hostWholeNumber(name, 1, 0xFE).value_or(0));
 }
 
 void selectListViewRow(WindowRecord& w, int index) {
@@ -171,12 +185,8 @@ void selectListViewRow(WindowRecord& w, int index) {
 
 int listViewRowByName(const WindowRecord& w, const std::wstring& name) {
     if (name.size() > 1 && name[0] == L'#') {
-        try {
-            int i = std::stoi(name.substr(1));
-            return i >= 0 && i < static_cast<int>(w.rows.size()) ? i : -1;
-        } catch (...) {
-            return -1;
-        }
+        const auto i = hostWholeNumber(std::wstring_view(name).substr(1), 0, static_cast<long long>(w.rows.size()) - 1);
+        return i ? static_cast<int>(*i) : -1;
     }
     // The label first, then any sub-item.
     for (int i = 0; i < static_cast<int>(w.rows.size()); ++i) {
@@ -249,11 +259,17 @@ bool pick(CWnd* dialog, WindowRecord& w, const std::wstring& item, bool doubleCl
     }
 }
 
-void spin(CWnd* dialog, WindowRecord& w, const std::wstring& how) {
+void spin(CWnd* dialog, WindowRecord& w, const std::wstring& target, const std::wstring& how) {
     int delta;
-    if (winEqualNoCase(how, L"up")) delta = w.upper >= w.lower ? 1 : -1;
-    else if (winEqualNoCase(how, L"down")) delta = w.upper >= w.lower ? -1 : 1;
-    else delta = std::stoi(how);
+    if (winEqualNoCase(how, L"up")) {
+        delta = w.upper >= w.lower ? 1 : -1;
+    } else if (winEqualNoCase(how, L"down")) {
+        delta = w.upper >= w.lower ? -1 : 1;
+    } else if (const auto steps = hostWholeNumber(how, -kLargestSpin, kLargestSpin)) {
+        delta = static_cast<int>(*steps);
+    } else {
+        return noteBadAction(L"spin " + target + L": \"" + how + L"\" is not up, down or a number of steps");
+    }
     NMUPDOWN nm;
     nm.iPos = w.pos;
     nm.iDelta = delta;
@@ -316,15 +332,17 @@ void scrollAction(const WindowRecord& w, const InputEntry& e) {
     for (const Part& part : parts)
         if (winEqualNoCase(e.value, part.name)) bar = part.bar, code = part.code;
     if (bar < 0 && e.value.size() > 2 && e.value[1] == L'=' && (e.value[0] == L'v' || e.value[0] == L'h')) {
-        bar = e.value[0] == L'v' ? SB_VERT : SB_HORZ;
-        position = static_cast<int>(std::wcstol(e.value.c_str() + 2, nullptr, 10));
+        if (const auto at = hostWholeNumber(std::wstring_view(e.value).substr(2), 0, 0x7FFFFFFF)) {
+            bar = e.value[0] == L'v' ? SB_VERT : SB_HORZ;
+            position = static_cast<int>(*at);
+        }
     }
     if (bar < 0) {
-        note(L"scroll " + e.target + L": \"" + e.value + L"\" is no part of a scroll bar");
+        noteBadAction(L"scroll " + e.target + L": \"" + e.value + L"\" is no part of a scroll bar");
         return;
     }
     if (!w.scrollBars[bar].shown) {
-        note(L"scroll " + e.target + (bar == SB_VERT ? L": no vertical scroll bar" : L": no horizontal scroll bar"));
+        noteBadAction(L"scroll " + e.target + (bar == SB_VERT ? L": no vertical scroll bar" : L": no horizontal scroll bar"));
         return;
     }
     const HWND h = w.handle;
@@ -332,6 +350,18 @@ void scrollAction(const WindowRecord& w, const InputEntry& e) {
     if (code == SB_THUMBPOSITION) deliverWindowMessage(h, message, MAKEWPARAM(SB_THUMBTRACK, position), 0);
     deliverWindowMessage(h, message, MAKEWPARAM(code, position), 0);
     deliverWindowMessage(h, message, MAKEWPARAM(SB_ENDSCROLL, 0), 0);
+}
+
+// "x,y" in a window's client pixels, each within the 16 bits a mouse message carries.
+bool clientPointOf(const std::wstring& text, int& x, int& y) {
+    const size_t comma = text.find(L',');
+    if (comma == std::wstring::npos) return false;
+    const auto px = hostWholeNumber(std::wstring_view(text).substr(0, comma), -0x8000, 0x7FFF);
+    const auto py = hostWholeNumber(std::wstring_view(text).substr(comma + 1), -0x8000, 0x7FFF);
+    if (!px || !py) return false;
+    x = static_cast<int>(*px);
+    y = static_cast<int>(*py);
+    return true;
 }
 
 // Mouse messages at a client point of a control (or of the dialog for the target
@@ -344,16 +374,17 @@ void mouseAction(CWnd* dialog, const InputEntry& e) {
         if (!usable(w, e.text, e.target)) return;
         h = w->handle;
     }
-    int x = 0, y = 0;
     if (is(L"wheel")) {
-        int delta = e.value.empty() ? 120 : std::stoi(e.value);
+        const auto delta = e.value.empty() ? std::optional<long long>(120) : hostWholeNumber(e.value, -0x8000, 0x7FFF);
+        if (!delta) return noteBadAction(L"wheel " + e.target + L": \"" + e.value + L"\" is no wheel delta (-32768 to 32767)");
         POINT p;
         GetCursorPos(&p);
-        deliverWindowMessage(h, WM_MOUSEWHEEL, MAKEWPARAM(0, delta), MAKELPARAM(p.x, p.y));
+        deliverWindowMessage(h, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<int>(*delta)), MAKELPARAM(p.x, p.y));
         return;
     }
-    if (swscanf(e.value.c_str(), L"%d,%d", &x, &y) != 2) {
-        note(e.text + L" " + e.target + L": the point \"" + e.value + L"\" is not x,y");
+    int x = 0, y = 0;
+    if (!clientPointOf(e.value, x, y)) {
+        noteBadAction(e.text + L" " + e.target + L": the point \"" + e.value + L"\" is not x,y");
         return;
     }
     cursorTo(h, x, y);
@@ -408,10 +439,16 @@ void applyDialogAction(CWnd* dialog, const InputEntry& e) {
             if (!usable(w, verb, e.target)) return;
             moveFocus(w->handle);
         }
-        return pressKey(dialog, keyFromName(e.value.empty() ? e.target : e.value));
+        const std::wstring name = e.value.empty() ? e.target : e.value;
+        const UINT key = keyFromName(name);
+        if (key == 0) return noteBadAction(L"key " + e.target + L": no key \"" + name + L"\"");
+        return pressKey(dialog, key);
     }
     if (is(L"wait")) {
-        advanceWindowClock(static_cast<UINT>(std::stoul(e.value.empty() ? e.target : e.value)));
+        const std::wstring text = e.value.empty() ? e.target : e.value;
+        const auto ms = hostWholeNumber(text, 0, kLongestWait);
+        if (!ms) return noteBadAction(L"wait: \"" + text + L"\" is no time in milliseconds (0 to 86400000)");
+        advanceWindowClock(static_cast<UINT>(*ms));
         return;
     }
     if (is(L"close")) {
@@ -423,20 +460,19 @@ void applyDialogAction(CWnd* dialog, const InputEntry& e) {
         winClearSystemError();
         if (file.empty() || !renderWindowToPng(dialog->m_hWnd, winWideToUtf8(file))) {
             const std::wstring reason = winLastSystemErrorText();
-            note(L"picture " + file + L": not written" + (reason.empty() ? L"" : L": " + reason));
+            noteBadAction(L"picture " + file + L": not written" + (reason.empty() ? L"" : L": " + reason));
         }
         return;
     }
     if (is(L"menu")) {
         // With no menu open, only a command id can be sent; an item's text names nothing.
-        std::wstring id = e.value.empty() ? e.target : e.value;
-        const bool digits = !id.empty() && id.size() < 10 &&
-                            std::all_of(id.begin(), id.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; });
-        if (!digits) {
-            note(L"menu " + id + L": no menu is open");
+        const std::wstring id = e.value.empty() ? e.target : e.value;
+        const auto command = hostWholeNumber(id, 1, 0xFFFF);
+        if (!command || !dialogTakesCommand(dialog, static_cast<UINT>(*command))) {
+            noteBadAction(L"menu " + id + L": no menu is open");
             return;
         }
-        deliverWindowMessage(dialog->m_hWnd, WM_COMMAND, MAKEWPARAM(std::stoul(id), 0), 0);
+        deliverWindowMessage(dialog->m_hWnd, WM_COMMAND, MAKEWPARAM(*command, 0), 0);
         return;
     }
     if (is(L"lbutton") || is(L"ldouble") || is(L"rbutton") || is(L"move") || is(L"wheel")) return mouseAction(dialog, e);
@@ -464,11 +500,10 @@ void applyDialogAction(CWnd* dialog, const InputEntry& e) {
     w = findWindowRecord(h);
     if (w == nullptr) return;
     if (is(L"set")) {
-        if (!userTypeText(*w, e.value)) note(L"set " + e.target + L": the control takes no typing");
-    } else if (is(L"click") && w->kind == WindowKind::Static) {
-        if (w->style & SS_NOTIFY) notifyParentCommand(*w, 0);  // STN_CLICKED
-    } else if (is(L"dclick") && w->kind == WindowKind::Static) {
-        if (w->style & SS_NOTIFY) notifyParentCommand(*w, 1);  // STN_DBLCLK
+        if (!userTypeText(*w, e.value)) noteBadAction(L"set " + e.target + L": the control takes no typing");
+    } else if ((is(L"click") || is(L"dclick")) && w->kind == WindowKind::Static) {
+        if (!(w->style & SS_NOTIFY)) return noteBadAction(verb + L" " + e.target + L": the static text takes no clicks");
+        notifyParentCommand(*w, is(L"click") ? 0 : 1);  // STN_CLICKED, STN_DBLCLK
     } else if (is(L"click") && w->kind != WindowKind::Button) {
         // Another kind of window: a plain left click in its middle.
         CRect client = clientRectOf(*w);
@@ -528,25 +563,43 @@ void applyDialogAction(CWnd* dialog, const InputEntry& e) {
         editListLabel(*w, bar == std::wstring::npos ? e.value : e.value.substr(0, bar),
                       bar == std::wstring::npos ? L"" : e.value.substr(bar + 1));
     } else if (is(L"spin")) {
-        spin(dialog, *w, e.value);
+        if (w->kind != WindowKind::UpDown) return noteBadAction(L"spin " + e.target + L": the control is no up-down");
+        spin(dialog, *w, e.target, e.value);
     } else {
         noteBadAction(L"unknown action \"" + verb + L"\"");
     }
 }
 
+std::wstring dialogQuestionName(CWnd* dialog) {
+    const WindowRecord* record = findWindowRecord(dialog->m_hWnd);
+    const std::wstring caption = record ? record->text : std::wstring();
+    if (!caption.empty()) return L"[Dialog] " + caption;
+    // Without a caption the dialog is known by its template.
+    const auto* templated = dynamic_cast<const CDialog*>(dialog);
+    return templated && templated->m_nIDHelp ? L"[Dialog] #" + std::to_wstring(templated->m_nIDHelp) : L"[Dialog]";
+}
+
+bool dialogTakesEntry(const InputEntry& e) {
+    using K = InputEntry::Kind;
+    return e.kind == K::DialogAction || e.kind == K::Enter || e.kind == K::Cancel || e.kind == K::KeyPress;
+}
+
 void runDialogActions(CWnd* dialog, BOOL cancelWhenEmpty) {
-    InputQueue& queue = currentInputQueue();
     HWND h = dialog->m_hWnd;
     for (int guard = 0; guard < 100000 && !dialogHasEnded(h); ++guard) {
         pumpPostedMessages();
         if (dialogHasEnded(h)) break;
-        const InputEntry* front = queue.peek();
+        // A modeless panel takes what is its own and leaves the rest to the prompt.
+        if (!cancelWhenEmpty) {
+            const InputEntry* front = currentInputQueue().peek();
+            if (front == nullptr || !dialogTakesEntry(*front)) return;
+        }
+        const InputEntry* front = hostFrontAnswerOfKind(dialogQuestionName(dialog), dialogTakesEntry);
         if (front == nullptr) {
             if (!cancelWhenEmpty) return;
             // The script ran out of answers: the dialog is cancelled as at Escape, and the
             // script fails.
-            const WindowRecord* record = findWindowRecord(h);
-            hostReportInputFault(InputFault::Unanswered, L"[Dialog] " + (record ? record->text : std::wstring()));
+            hostReportInputFault(InputFault::Unanswered, dialogQuestionName(dialog));
             pressKey(dialog, VK_ESCAPE);
             pumpPostedMessages();
             // A dialog that refuses Escape is closed for it: nothing else can answer.
@@ -558,20 +611,8 @@ void runDialogActions(CWnd* dialog, BOOL cancelWhenEmpty) {
             }
             break;
         }
-        if (front->kind == InputEntry::Kind::CursorMove || front->kind == InputEntry::Kind::MouseButton) {
-            InputEntry e = queue.take();
-            if (e.kind == InputEntry::Kind::CursorMove) {
-                SetCursorPos(static_cast<int>(e.point[0]), static_cast<int>(e.point[1]));
-            }
-            continue;
-        }
-        bool mine = front->kind == InputEntry::Kind::DialogAction || front->kind == InputEntry::Kind::Enter ||
-                    front->kind == InputEntry::Kind::Cancel || front->kind == InputEntry::Kind::KeyPress;
-        if (!mine) {
-            pressKey(dialog, VK_ESCAPE);
-            continue;
-        }
-        InputEntry e = queue.take();
+        const InputEntry e = currentInputQueue().take();
+        const AnswerLineScope answering(e.line);
         applyDialogAction(dialog, e);
     }
     pumpPostedMessages();

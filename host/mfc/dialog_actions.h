@@ -59,12 +59,13 @@
 //                         whole or not at all; a file that cannot be written is left as
 //                         it was and noted with the system's reason
 // Other entries: Enter and Cancel act as the Enter and Escape keys, a key press as
-// "key", a cursor move sets the cursor position (GetCursorPos), a mouse button entry
-// is dropped; any other entry (a point, a text...) belongs to a later prompt: it is left
-// in the queue and the dialog is cancelled as by Escape. An action on a missing,
-// disabled or hidden control does nothing; it is noted in the transcript as a
-// "[Dialog] ..." line, as are each modal dialog shown ("[Dialog] caption") and its end
-// ("[Dialog] caption closed with N").
+// "key"; any other entry (a point, a text, a click or move in the drawing ...) is no
+// answer of a dialog: it is taken off the queue and refused (ads/input_faults.h), and the
+// dialog goes on with the next entry. An action that cannot act (a missing, disabled or
+// hidden control, a verb the control does not take, a value that is no number or point
+// of the range the verb takes, a picture not written) does nothing but is noted in the
+// transcript as a "[Dialog] ..." line and refused, as are each modal dialog shown
+// ("[Dialog] caption") and its end ("[Dialog] caption closed with N") noted.
 #pragma once
 
 #include <string>
@@ -86,5 +87,8 @@ HOST_API void registerCustomDialogAction(const std::wstring& className, CustomDi
 HOST_API void runDialogActions(CWnd* dialog, BOOL cancelWhenEmpty);
 // Applies one action entry to a dialog (for modeless dialogs and tests).
 HOST_API void applyDialogAction(CWnd* dialog, const InputEntry& entry);
+// How the transcript and a failure name a dialog: "[Dialog] caption", or "[Dialog] #284"
+// by its template for a dialog without a caption.
+HOST_API std::wstring dialogQuestionName(CWnd* dialog);
 // Whether a modal dialog has ended (EndDialog ran).
 HOST_API BOOL dialogHasEnded(HWND dialog);

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <vector>
 
+#include "ads/input_faults.h"
 #include "ads/input_queue.h"
 #include "ed/transcript.h"
 #include "mfc/cdc.h"
@@ -42,6 +43,10 @@ const DialogTemplate kSample = {
         {IDCANCEL, DialogControlKind::PushButton, L"取消", 143, 100, 50, 14},
     }};
 DialogTemplateRegistration registerSample(IDD_SAMPLE, kSample);
+
+enum { IDD_UNTITLED = 9091 };
+const DialogTemplate kUntitled = {L"", 100, 60, L"宋体", 9, 0, {{IDOK, DialogControlKind::DefPushButton, L"确定", 20, 40, 50, 14}}};
+DialogTemplateRegistration registerUntitled(IDD_UNTITLED, kUntitled);
 
 class SampleDialog : public CDialog {
 public:
@@ -278,12 +283,54 @@ TEST_F(DialogTest, PreTranslateMessageCanSwallowEnter) {
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);  // Enter did nothing; the empty queue cancelled
 }
 
-TEST_F(DialogTest, AnAnswerForALaterPromptCancelsTheDialogAndStaysQueued) {
-    currentInputQueue().push(InputEntry::makePoint(1, 2));
+TEST_F(DialogTest, AnAnswerOfAnotherKindIsRefusedAndTheDialogGoesOn) {
+    std::vector<std::wstring> refused;
+    hostSetInputFaultWatcher([&](InputFault fault, const std::wstring& what, int line) {
+        if (fault == InputFault::BadAnswer) refused.push_back(std::to_wstring(line) + L" " + what);
+    });
+    InputEntry point = InputEntry::makePoint(1, 2);
+    point.line = 7;
+    currentInputQueue().push(point);
+    currentInputQueue().push(InputEntry::makeDialogAction(L"click", L"IDOK"));
     SampleDialog dlg;
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    hostSetInputFaultWatcher(nullptr);
+    EXPECT_TRUE(currentInputQueue().empty());
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(refused[0].rfind(L"7 [Dialog] ", 0), 0u) << refused[0];
+    EXPECT_NE(refused[0].find(L"cannot take the point 1,2"), std::wstring::npos) << refused[0];
+}
+
+TEST_F(DialogTest, EnterOnADisabledDefaultButtonIsRefused) {
+    struct NoOk : SampleDialog {
+        BOOL OnInitDialog() override {
+            SampleDialog::OnInitDialog();
+            GetDlgItem(IDOK)->EnableWindow(FALSE);
+            return TRUE;
+        }
+    } dlg;
+    std::wstring refused;
+    hostSetInputFaultWatcher([&](InputFault fault, const std::wstring& what, int) {
+        if (fault == InputFault::BadAnswer) refused = what;
+    });
+    currentInputQueue().push(InputEntry::makeEnter());
+    currentInputQueue().push(InputEntry::makeDialogAction(L"click", L"IDCANCEL"));
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
-    ASSERT_EQ(currentInputQueue().size(), 1u);
-    EXPECT_EQ(currentInputQueue().peek()->kind, InputEntry::Kind::Point);
+    hostSetInputFaultWatcher(nullptr);
+    EXPECT_EQ(refused, L"key enter: the default button 1 is disabled");
+}
+
+TEST_F(DialogTest, ADialogWithoutACaptionIsNamedByItsTemplate) {
+    std::wstring unanswered;
+    hostSetInputFaultWatcher([&](InputFault fault, const std::wstring& what, int) {
+        if (fault == InputFault::Unanswered) unanswered = what;
+    });
+    CDialog dlg(IDD_UNTITLED);
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    hostSetInputFaultWatcher(nullptr);
+    EXPECT_EQ(unanswered, L"[Dialog] #9091");
+    EXPECT_NE(currentTranscript().text().find(L"[Dialog] #9091\n[Dialog] #9091 closed with 2"), std::wstring::npos)
+        << currentTranscript().text();
 }
 
 TEST_F(DialogTest, GdiDrawsKnownPixelsIntoAMemoryBitmap) {

@@ -54,6 +54,9 @@ static void replaceSelection(WindowRecord& w, const std::wstring& insert) {
 }
 
 BOOL userTypeText(WindowRecord& w, const std::wstring& typed) {
+    // Typing goes into an edit or a combo box's edit (or a window of a class the stand-in
+    // does not know); a button, a static text, a list and the like take none.
+    if (w.kind != WindowKind::Edit && w.kind != WindowKind::ComboBox && w.kind != WindowKind::Generic) return FALSE;
     if (w.kind == WindowKind::Edit && (w.style & ES_READONLY)) return FALSE;
     if (w.kind == WindowKind::ComboBox && (w.style & 0x3) == CBS_DROPDOWNLIST) return FALSE;
     std::wstring text;

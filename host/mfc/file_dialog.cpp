@@ -42,15 +42,22 @@ static std::wstring withExtension(std::wstring path, const std::wstring& extensi
 INT_PTR CFileDialog::DoModal() {
     InputQueue& queue = currentInputQueue();
     std::wstring title = m_ofn.lpstrTitle ? m_ofn.lpstrTitle : (m_bOpenFileDialog ? L"打开" : L"另存为");
+    const std::wstring offered = m_fileBuffer.data();
+    // A path typed into the name box, Enter on the name the dialog offers, or Escape.
+    auto takes = [&](const InputEntry& e) {
+        return (e.kind == InputEntry::Kind::Text && !e.text.empty()) || isEscapeEntry(e) ||
+               (isEnterEntry(e) && !offered.empty());
+    };
     for (;;) {
-        const InputEntry* e = queue.peek();
-        if (e == nullptr || e->kind != InputEntry::Kind::Text) {
-            if (e && e->kind == InputEntry::Kind::Cancel) queue.take();
-            if (e == nullptr) hostReportInputFault(InputFault::Unanswered, L"[" + title + L"]");
+        const InputEntry* e = hostFrontAnswerOfKind(L"[" + title + L"]", takes);
+        if (e == nullptr || isEscapeEntry(*e)) {
+            if (e) queue.take();
+            else hostReportInputFault(InputFault::Unanswered, L"[" + title + L"]");
             currentTranscript().append(L"\n[" + title + L"] -> IDCANCEL");
             return IDCANCEL;
         }
-        std::wstring answer = queue.take().text;
+        const InputEntry taken = queue.take();
+        const std::wstring answer = taken.kind == InputEntry::Kind::Text ? taken.text : offered;
         std::vector<std::wstring> paths;
         size_t start = 0;
         while (start <= answer.size()) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ads/input_faults.h"
+#include "base/whole_number.h"
 #include "ed/transcript.h"
 #include "mfc/dialog_actions.h"
 #include "mfc/grid_ctrl.h"
@@ -22,14 +23,18 @@ void noteBadAction(const std::wstring& text) {
     hostReportInputFault(InputFault::BadAnswer, text);
 }
 
+constexpr long long kLargestCellIndex = 0x7FFFFFF;
+
 // "r,c" or "r,c text": the cell and what follows the first blank.
 bool parseCellAndText(const std::wstring& value, CCellID& cell, std::wstring& text) {
     size_t blank = value.find(L' ');
     std::wstring place = value.substr(0, blank);
-    int row = 0, column = 0;
-    wchar_t rest = 0;
-    if (swscanf(place.c_str(), L"%d,%d%lc", &row, &column, &rest) != 2) return false;
-    cell = CCellID(row, column);
+    const size_t comma = place.find(L',');
+    if (comma == std::wstring::npos) return false;
+    const auto row = hostWholeNumber(std::wstring_view(place).substr(0, comma), 0, kLargestCellIndex);
+    const auto column = hostWholeNumber(std::wstring_view(place).substr(comma + 1), 0, kLargestCellIndex);
+    if (!row || !column) return false;
+    cell = CCellID(static_cast<int>(*row), static_cast<int>(*column));
     text = blank == std::wstring::npos ? L"" : value.substr(blank + 1);
     return true;
 }
@@ -71,12 +76,15 @@ bool gridAction(CWnd*, HWND control, const InputEntry& e) {
         return true;
     }
     if (!grid->IsCellEditable(cell.row, cell.col)) {
-        note(e.text + L" " + e.target + L": the cell " + e.value.substr(0, e.value.find(L' ')) + L" cannot be edited");
+        noteBadAction(e.text + L" " + e.target + L": the cell " + e.value.substr(0, e.value.find(L' ')) + L" cannot be edited");
         return true;
     }
     grid->EditCell(cell.row, cell.col);
     CWnd* editor = grid->GetInPlaceEditor();
-    if (editor == nullptr) return true;  // the parent refused the edit
+    if (editor == nullptr) {  // the parent refused the edit: the typing goes nowhere
+        noteBadAction(e.text + L" " + e.target + L": the cell " + e.value.substr(0, e.value.find(L' ')) + L" takes no typing now");
+        return true;
+    }
     if (select) {
         auto* list = dynamic_cast<CInPlaceList*>(editor);
         int index = -1;

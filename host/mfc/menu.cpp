@@ -8,6 +8,7 @@
 
 #include "ads/input_faults.h"
 #include "ads/input_queue.h"
+#include "base/whole_number.h"
 #include "ed/transcript.h"
 #include "mfc/cwnd.h"
 #include "mfc/resource_handle.h"
@@ -239,10 +240,10 @@ BOOL CMenu::TrackPopupMenu(UINT flags, int, int, CWnd* owner, LPCRECT) {
     UINT picked = 0;
     if (e && e->kind == InputEntry::Kind::DialogAction && winEqualNoCase(e->text, L"menu")) {
         std::wstring wanted = e->value.empty() ? e->target : e->value;
-        queue.take();
+        const InputEntry taken = queue.take();
+        e = &taken;
         MenuItem* item = nullptr;
-        bool numeric = !wanted.empty() && std::all_of(wanted.begin(), wanted.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; });
-        if (numeric) item = findItem(m_hMenu, static_cast<UINT>(std::stoul(wanted)), MF_BYCOMMAND);
+        if (const auto id = hostWholeNumber(wanted, 1, 0xFFFF)) item = findItem(m_hMenu, static_cast<UINT>(*id), MF_BYCOMMAND);
         if (item == nullptr) {
             std::function<MenuItem*(HMENU)> byText = [&](HMENU h) -> MenuItem* {
                 MenuData* d = dataOf(h);
@@ -260,7 +261,8 @@ BOOL CMenu::TrackPopupMenu(UINT flags, int, int, CWnd* owner, LPCRECT) {
         }
         if (item && !(item->flags & (MF_GRAYED | MF_DISABLED))) picked = item->id;
         currentTranscript().append(L"\n[menu] " + (item ? withoutPrefix(item->text) : wanted) + (picked ? L"" : L" (refused)"));
-        if (item == nullptr) hostReportInputFault(InputFault::BadAnswer, L"menu " + wanted + L": no such item");
+        if (item == nullptr) hostReportInputFault(InputFault::BadAnswer, L"menu " + wanted + L": no such item", e->line);
+        else if (!picked) hostReportInputFault(InputFault::BadAnswer, L"menu " + wanted + L": the item is disabled", e->line);
     }
     if (flags & TPM_RETURNCMD) return static_cast<BOOL>(picked);
     if (picked && owner && !(flags & TPM_NONOTIFY)) owner->PostMessage(WM_COMMAND, MAKEWPARAM(picked, 0), 0);

@@ -41,11 +41,14 @@ PIDLIST_ABSOLUTE SHBrowseForFolderW(BROWSEINFOW* info) {
         keeper.DestroyWindow();
     }
     InputQueue& queue = currentInputQueue();
-    const InputEntry* e = queue.peek();
+    // A folder typed as text, or Escape, which closes the picker alone.
+    const InputEntry* e = hostFrontAnswerOfKind(L"[" + title + L"]", [](const InputEntry& entry) {
+        return (entry.kind == InputEntry::Kind::Text && !entry.text.empty()) || isEscapeEntry(entry);
+    });
     std::wstring line = L"\n[" + title + L"]" + (preselected.empty() ? L"" : L" " + preselected);
-    if (e == nullptr || e->kind != InputEntry::Kind::Text) {
-        if (e && e->kind == InputEntry::Kind::Cancel) queue.take();
-        if (e == nullptr) hostReportInputFault(InputFault::Unanswered, L"[" + title + L"]");
+    if (e == nullptr || isEscapeEntry(*e)) {
+        if (e) queue.take();
+        else hostReportInputFault(InputFault::Unanswered, L"[" + title + L"]");
         currentTranscript().append(line + L" -> IDCANCEL");
         return nullptr;
     }

@@ -6,6 +6,7 @@
 
 #include "ads/input_faults.h"
 #include "ads/input_queue.h"
+#include "base/whole_number.h"
 #include "ed/transcript.h"
 #include "mfc/win_messages.h"
 #include "win/case_fold.h"
@@ -35,16 +36,13 @@ const std::pair<int, const wchar_t*> kNames[] = {
     {IDIGNORE, L"IDIGNORE"}, {IDYES, L"IDYES"}, {IDNO, L"IDNO"},
 };
 
-bool isEnterKey(const InputEntry& e) {
-    return e.kind == InputEntry::Kind::Enter || (e.kind == InputEntry::Kind::KeyPress && e.code == VK_RETURN) ||
-           (e.kind == InputEntry::Kind::DialogAction && winEqualNoCase(e.text, L"key") &&
-            (winEqualNoCase(e.value, L"enter") || winEqualNoCase(e.value, L"return")));
+bool isKeyAction(const InputEntry& e, const wchar_t* name, const wchar_t* other) {
+    return e.kind == InputEntry::Kind::DialogAction && winEqualNoCase(e.text, L"key") &&
+           (winEqualNoCase(e.value, name) || winEqualNoCase(e.value, other));
 }
-bool isEscapeKey(const InputEntry& e) {
-    return e.kind == InputEntry::Kind::Cancel || (e.kind == InputEntry::Kind::KeyPress && e.code == VK_ESCAPE) ||
-           (e.kind == InputEntry::Kind::DialogAction && winEqualNoCase(e.text, L"key") &&
-            (winEqualNoCase(e.value, L"escape") || winEqualNoCase(e.value, L"esc")));
-}
+bool isEnterKey(const InputEntry& e) { return isEnterEntry(e) || isKeyAction(e, L"enter", L"return"); }
+bool isEscapeKey(const InputEntry& e) { return isEscapeEntry(e) || isKeyAction(e, L"escape", L"esc"); }
+bool isAnswer(const InputEntry& e) { return e.kind == InputEntry::Kind::DialogAction && winEqualNoCase(e.text, L"answer"); }
 
 }  // namespace
 
@@ -52,10 +50,8 @@ int messageBoxButtonFromName(const std::wstring& name) {
     for (const auto& [id, text] : kNames) {
         if (winEqualNoCase(name, text) || winEqualNoCase(name, text + 2)) return id;
     }
-    if (!name.empty() && std::all_of(name.begin(), name.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; })) {
-        return std::stoi(name);
-    }
-    return 0;
+    // A button by its number (IDOK is 1 ... IDNO 7; a dialog's control id up to 65535).
+    return static_cast<int>(hostWholeNumber(name, 1, 0xFFFF).value_or(0));
 }
 
 std::wstring messageBoxButtonName(int id) {
@@ -74,8 +70,15 @@ int MessageBoxW(HWND, LPCWSTR text, LPCWSTR caption, UINT type) {
     question += L"] ";
     question += text ? text : L"";
     InputQueue& queue = currentInputQueue();
-    if (const InputEntry* e = queue.peek()) {
-        if (e->kind == InputEntry::Kind::DialogAction && winEqualNoCase(e->text, L"answer")) {
+    auto takes = [](const InputEntry& e) { return isAnswer(e) || isEnterKey(e) || isEscapeKey(e); };
+    // An information box takes its button, leaving an answer of another kind to the
+    // question it belongs to; a box of several buttons refuses it.
+    const InputEntry* front = queue.peek();
+    if (buttons.size() > 1) front = hostFrontAnswerOfKind(question, takes);
+    else if (front && !takes(*front)) front = nullptr;
+    if (const InputEntry* e = front) {
+        const AnswerLineScope answering(e->line);
+        if (isAnswer(*e)) {
             const std::wstring name = e->value.empty() ? e->target : e->value;
             int wanted = messageBoxButtonFromName(name);
             if (std::find(buttons.begin(), buttons.end(), wanted) != buttons.end()) answer = wanted;
@@ -87,7 +90,7 @@ int MessageBoxW(HWND, LPCWSTR text, LPCWSTR caption, UINT type) {
         } else if (isEscapeKey(*e)) {
             queue.take();
         }
-    } else if (buttons.size() > 1) {
+    } else if (buttons.size() > 1 && queue.empty()) {
         // A question left to the empty queue is cancelled, and the script that asked fails;
         // an information box takes its one button.
         hostReportInputFault(InputFault::Unanswered, question);

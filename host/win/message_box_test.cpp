@@ -39,7 +39,8 @@ TEST_F(MessageBoxTest, AnswersComeFromTheFrontEntryOrAsEscape) {
         {MB_YESNO, Front::AnswerNo, IDNO, true},
         {MB_YESNO, Front::AnswerYes, IDYES, true},
         {MB_YESNO, Front::AnswerCancel, IDNO, true},  // no such button: as Escape
-        {MB_OKCANCEL, Front::Text, IDCANCEL, false},  // an answer for a later prompt stays
+        {MB_OKCANCEL, Front::Text, IDCANCEL, true},   // another kind of answer is refused and taken
+        {MB_OK, Front::Text, IDOK, false},            // an information box leaves it to its question
     };
     for (const Case& c : cases) {
         InputQueue& q = currentInputQueue();

@@ -56,15 +56,14 @@ std::string Balloons(int count) {
 
 TEST_F(PartlistUndoSteps, BalloonPlacement) {
     Expect(TypedAndAsLispLine("ZrvVHXH1", "> 3 100,100 120,130 400,20 110,100 130,150 \"\"\n", Balloons(6)) +
-           // A new class through the dialog; then the row input dialog of the placement.
+           // A new class through the dialog; then a placement from the dialog's button.
            std::vector<UndoStepCase>{
                {"ZrvVHXH typed",
                 ">> click 252\n>> set 201 A\n>> click IDOK\n>> click 239\n>> click IDOK\n>> select 244 3\n"
                 ">> click 240\n> 100,100 120,130 400,20 \"\"\n"
                 "ZrvVHXH\n"},
                {"(C:ZrvVHXH)",
-                ">> click 240\n> 100,100 120,130\n>> set 101 \"1,2 螺栓\"\n>> set 101 \"1,3 2\"\n>> click IDOK\n"
-                "> 400,20 \"\"\n(C:ZrvVHXH)\n"}});
+                ">> click 240\n> 100,100 120,130\n> 400,20 \"\"\n(C:ZrvVHXH)\n"}});
 }
 
 TEST_F(PartlistUndoSteps, BalloonNumbers) {

@@ -196,7 +196,7 @@ TEST(FramesSideBySideCadhost, AFirstListWhileTheRowsLayerIsLockedRefuses) {
     const FramesRun run = RunOnFrames(
         {"A3@0,0"}, "(setq zidur_scale 1.0)\n" + BalloonRow(5, 30, 3.8, 120, "甲件", "a") +
                         "(command \"_.-LAYER\" \"_M\" \"明细表\" \"_LO\" \"明细表\" \"_S\" \"0\" \"\")\n"
-                        "(princ \"\\n<locked>\")\n>> click 266\n>> click 266\n>> click 260\nZrvVHMXB\n"
+                        "(princ \"\\n<locked>\")\nZrvVHMXB\n"
                         "(princ \"\\n<made>\")\n");
     if (run.ezdxfMissing) GTEST_SKIP() << "ezdxf is missing";
     ASSERT_EQ(run.failure, "");

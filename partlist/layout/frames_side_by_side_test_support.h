@@ -99,7 +99,8 @@ struct FramesRun {
 // (name, bytes), and each of `files` is read back from it after the run.
 inline FramesRun RunOnFrames(const std::vector<std::string>& frames, std::string script,
                              const std::vector<std::string>& files = {},
-                             const std::map<std::string, std::string>& inputs = {}) {
+                             const std::map<std::string, std::string>& inputs = {},
+                             const std::vector<std::string>& more = {}) {
     namespace fs = std::filesystem;
     FramesRun result;
     const fs::path install = copyInstallFolder();
@@ -116,7 +117,9 @@ inline FramesRun RunOnFrames(const std::vector<std::string>& frames, std::string
     for (const auto& [name, bytes] : inputs) std::ofstream(install / name, std::ios::binary) << bytes;
     for (size_t at = script.find("@/"); at != std::string::npos; at = script.find("@/", at))
         script.replace(at, 2, install.string() + "/");
-    const CadhostOutcome run = runCadhostWith(install, script + kListing, {"--open", drawing});
+    std::vector<std::string> options{"--open", drawing};
+    options.insert(options.end(), more.begin(), more.end());
+    const CadhostOutcome run = runCadhostWith(install, script + kListing, options);
     result.output = run.output;
     if (run.status != 0 || run.output.find("<listed>") == std::string::npos)
         result.failure = "cadhost status " + std::to_string(run.status) + ": " + run.output;

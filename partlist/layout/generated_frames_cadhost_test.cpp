@@ -533,9 +533,20 @@ void ExpectSeedHolds(unsigned seed, int steps) {
             files.push_back(step.script.substr(open, step.script.find('"', open) - open));
         }
     }
-    const FramesRun run = RunOnFrames(frames, script, files);
+    // A command that refuses before its dialog or prompt (a layer locked, no balloon in the
+    // frame) leaves the step's answers unused, or its dialog's answers reach the next prompt,
+    // which fails the script: the run goes on, and any other failure of the script fails the
+    // test.
+    const FramesRun run = RunOnFrames(frames, script, files, {}, {"--keep-going"});
     if (run.ezdxfMissing) GTEST_SKIP() << "ezdxf is missing";
     const std::string seedText = "seed " + std::to_string(seed);
+    std::istringstream outputLines(run.output);
+    for (std::string line; std::getline(outputLines, line);) {
+        const bool answersOfNoDialog = line.find(": left unused: ") != std::string::npos ||
+                                       line.find("refused: a prompt cannot take the dialog action") != std::string::npos;
+        if (line.find("test_script.scr:") != std::string::npos && !answersOfNoDialog)
+            ADD_FAILURE() << seedText << ": " << line;
+    }
     SequenceCheck check(sequence.sheets);
     for (size_t k = 0; k <= sequence.steps.size(); ++k) {
         const std::string n = std::to_string(k);

@@ -30,7 +30,7 @@ TEST_F(DraftBalloonUndoSteps, HeadsStartsAlignmentAndNumbers) {
 // spline section from its dialog.
 TEST_F(DraftBalloonUndoSteps, WeldSymbolAndSpline) {
     Expect(TypedAndAsLispLine("ZRVcyhj",
-                              "> \"\" \"\"\n>> pick list_box 1\n>> set edit_box 6\n>> click input_data\n>> accept\n"
+                              "> \"\"\n>> pick list_box 1\n>> set edit_box 6\n>> click input_data\n>> accept\n"
                               "> 100,50 130,70 \"\"\n",
                               Lines({}) + "(defun ZRV_SelectPicByIndex (title path a b) \"1\")\n") +
            TypedAndAsLispLine("ZRVhj", ">> pick list_box 4\n>> accept\n> 100,100 0\n", Lines({})));
