@@ -11,8 +11,9 @@ the frame (button 260), most of it standing beyond the frame's edge, then:
   row of the list, those beyond the frame too, and the list laid out again;
 - append: then one line appended in the editor ("追加一行", button 266), which makes its row
   in the list at once: the run of APPENDS appends less the run opened and left, over
-  APPENDS; at the end the drawing must hold R + repeats + APPENDS * repeats rows, each
-  number once.
+  APPENDS; then the changed objects of the undo record of the editor opened, one line
+  appended and left (`host-undo-step`), which must not grow with R; at the end the drawing
+  must hold R + repeats + APPENDS * repeats + 1 rows, each number once.
 
 Each step is repeated and printed as median and range (min-max) in ms with the growth
 exponent between the sizes (1.0 is linear) and the load average before and after.
@@ -71,6 +72,9 @@ def script(r, repeats, exported):
     for _ in range(repeats):
         out += timed("reopen", [">> click IDCANCEL", "ZrvVHMXB"])
         out += timed("open+append", [">> click 266"] * APPENDS + [">> click IDCANCEL", "ZrvVHMXB"])
+    # The undo record of the editor opened, one line appended and left: its changed objects.
+    out += [">> click 266", ">> click IDCANCEL", "ZrvVHMXB", "(setq u (host-undo-step))",
+            '(princ (strcat "\\n<undo " (rtos (cadr u) 2 0) ">"))']
     out += ['(setq s (ssget "X" %s))' % ROWS_FILTER,
             '(princ (strcat "\\n<rows " (itoa (if s (sslength s) 0)) ">"))']
     return out
@@ -91,7 +95,7 @@ def run_size(build, r, repeats, work, counted):
     if len(lines) != r + 1:
         raise RuntimeError("%d rows: the editor holds %d lines" % (r, len(lines) - 1))
     rows = re.findall(r"<rows (\d+)>", out)
-    total = r + APPENDS * repeats + repeats
+    total = r + APPENDS * repeats + repeats + 1
     if rows != [str(total)]:
         raise RuntimeError("%d rows: the drawing holds %s rows after the appends and new balloons" % (r, rows))
     check = subprocess.run(["/usr/bin/python3", os.path.join(ROOT, "partlist", "tables", "testdata",
@@ -101,6 +105,7 @@ def run_size(build, r, repeats, work, counted):
     if numbers != list(range(1, total + 1)):
         raise RuntimeError("%d rows: the numbers are not 1 .. %d, each once" % (r, total))
     found = parts_list_bench.step_values(out, totals)
+    found["undo"] = [int(u) for u in re.findall(r"<undo (\d+)>", out)]
     found["append"] = [(a - o) / APPENDS for a, o in zip(found.pop("open+append"), found.pop("reopen"))]
     return found
 
@@ -138,6 +143,8 @@ def main():
         if len(sizes) > 1 and medians[0] > 0:
             growth = "%.2f" % (math.log(medians[-1] / medians[0]) / math.log(sizes[-1] / sizes[0]))
         print("| %s | %s | %s |" % (step, " | ".join(cells), growth))
+    print("| undo step of the editor opened, one line appended and left: changed objects | %s |  |"
+          % " | ".join(str(results[r]["undo"][0]) for r in sizes))
     print("\nload average before %s, after %s" % (" ".join(before), " ".join(after)))
     return 0
 

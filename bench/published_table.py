@@ -26,6 +26,7 @@ BENCHES = [
     ("Memory of an opened annotation drawing", ["bench/annotation_memory.py", "--sizes", "10000", "--runs", "3"]),
     ("Parts lists", ["bench/parts_list_bench.py", "--frame-sizes", "200,400,700", "--page-sizes", "200,800,4000",
                      "--repeats", "3"]),
+    ("Long parts lists", ["bench/long_list_bench.py", "--sizes", "800,4000", "--repeats", "3"]),
     ("DXF open, memory and pictures of large drawings", ["bench/run_bench.py", "--sizes", "100000", "--pairs", "5",
                                                          "--memory-sizes", "100000,1000000"]),
     ("-BOUNDARY", ["bench/boundary_bench.py", "--repeats", "5"]),
@@ -112,8 +113,16 @@ def headline(outputs):
                    % (pages_header[-2].replace("R = ", "").strip() + " rows", pick(pages, "generate", -2),
                       pick(pages, "import", -2), pick(pages, "erase", -2)))
         out.append("| parts-list editor on the largest list one A0 frame holds (%s): open, one appended line,"
-                   " committed import | < 100 ms, < 50 ms, < 2 s | %.1f, %.1f, %.0f ms | `bench/parts_list_bench.py` |"
+                   " committed import | < 100 ms, < 25 ms, < 2 s | %.1f, %.1f, %.0f ms | `bench/parts_list_bench.py` |"
                    % (largest, pick(frame, "open", -2), pick(frame, "append", -2), pick(frame, "import", -2)))
+    long_lists = outputs.get("Long parts lists")
+    if long_lists:
+        rows = table(long_lists)
+        largest = rows[0][-2].replace(" rows", "")
+        pick = lambda name: median_of(row(rows, name)[-2])
+        out.append("| parts-list editor on %s rows in an A3 frame, most beyond its edge: open, one appended line,"
+                   " a new balloon at the next number | < 100 ms, < 50 ms, < 50 ms | %.1f, %.1f, %.1f ms"
+                   " | `bench/long_list_bench.py` |" % (largest, pick("open"), pick("append"), pick("placed")))
     dxf = outputs.get("DXF open, memory and pictures of large drawings")
     if dxf:
         rows = table(dxf)

@@ -151,6 +151,51 @@ AcDbObjectIdArray CollectDoRevIds() { return CollectKind(kDoRevKind); }
 
 AcDbObjectIdArray CollectTableRowIds() { return CollectKind(kTableRowKind); }
 
+AcDbObjectIdArray CollectTableRowIdsAnyOrder() {
+    AcDbObjectIdArray candidates, ids;
+    if (!FindIndexedAnnotations([](const AnnotationFacts& f) { return !f.balloon; }, candidates))
+        return CollectTableRowIds();
+    auto keepRow = [&ids](AcDbObjectId id) {
+        CZRVDimEntity* e = nullptr;
+        if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk) return;
+        if (IsAnnotationKind(e, kTableRowKind)) ids.append(id);
+        e->close();
+    };
+    for (int i = 0; i < candidates.length(); ++i) keepRow(candidates[i]);
+    // The paper-space layouts, which the index does not hold.
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    AcDbBlockTable* table = nullptr;
+    if (!db || db->getBlockTable(table, AcDb::kForRead) != Acad::eOk) return ids;
+    AcDbObjectId model;
+    table->getAt(ACDB_MODEL_SPACE, model);
+    AcDbObjectIdArray layouts;
+    AcDbBlockTableIterator* it = nullptr;
+    if (table->newIterator(it) == Acad::eOk) {
+        for (; !it->done(); it->step()) {
+            AcDbBlockTableRecord* record = nullptr;
+            if (it->getRecord(record) != Acad::eOk) continue;
+            if (record->isLayout() && record->objectId() != model) layouts.append(record->objectId());
+            record->close();
+        }
+        delete it;
+    }
+    table->close();
+    for (int l = 0; l < layouts.length(); ++l) {
+        AcDbBlockTableRecord* layout = nullptr;
+        if (acdbOpenObject(layout, layouts[l], AcDb::kForRead) != Acad::eOk) continue;
+        AcDbBlockTableRecordIterator* entities = nullptr;
+        if (layout->newIterator(entities) == Acad::eOk) {
+            for (; !entities->done(); entities->step()) {
+                AcDbObjectId id;
+                if (entities->getEntityId(id) == Acad::eOk) keepRow(id);
+            }
+            delete entities;
+        }
+        layout->close();
+    }
+    return ids;
+}
+
 int IsPointInWindow(const AcGePoint3d& p, const AcGePoint3d& minimum, const AcGePoint3d& maximum) {
     return minimum.x <= p.x && p.x <= maximum.x && minimum.y <= p.y && p.y <= maximum.y ? 1 : 0;
 }

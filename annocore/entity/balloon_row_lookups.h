@@ -67,6 +67,10 @@ bool ReadTableRowOf(AcDbObjectId id, TableRowParam& param, AcDbObjectIdArray& li
 
 AcDbObjectIdArray CollectDoRevIds();
 AcDbObjectIdArray CollectTableRowIds();
+// The rows CollectTableRowIds finds, for a reader to whom their order does not matter:
+// model space's from the annotation index (in stored order), then those of the other
+// layouts, without a selection of the whole drawing.
+AcDbObjectIdArray CollectTableRowIdsAnyOrder();
 // 1 when the point lies in the window (bounds included, z ignored), else 0.
 int IsPointInWindow(const AcGePoint3d& point, const AcGePoint3d& minimum, const AcGePoint3d& maximum);
 // The (balloon, entry index) pairs whose entry number reads as `number`, of the class

@@ -193,7 +193,10 @@ void RowsWithNewBalloons::OrderNewRows(AcDbObjectId balloon, int firstNumber, Ro
             const ads_point low = {run.windowMin.x, run.windowMin.y, 0}, high = {run.windowMax.x, run.windowMax.y, 0};
             acedCommandS(RTSTR, L"_.ZOOM", RTSTR, L"W", RTPOINT, low, RTPOINT, high, RTNONE);
         }
-        LayoutClassRowsInFrame(run.className, run.frameId, run.windowMin, run.windowMax);
+        // Rows made after the list's last take the next slots; rows put in among the list
+        // move the rows after them, and the whole list is laid out again.
+        if (place < 0) LayoutClassRowsAppended(run.className, run.frameId, run.windowMin, run.windowMax, made);
+        else LayoutClassRowsInFrame(run.className, run.frameId, run.windowMin, run.windowMax);
         if (run.defaultLayout) acedCommandS(RTSTR, L"_.ZOOM", RTSTR, L"P", RTNONE);
     }
 }

@@ -33,6 +33,15 @@ CString TextOf(const resbuf* item) {
     return CString();
 }
 
+// Whether the drawing has the application the parts' data is filed under: extended
+// data of an application the drawing has not registered cannot be, so without it no
+// entity near any point carries a part.
+bool PartDataRegistered() {
+    resbuf* found = acdbTblSearch(L"APPID", L"NUTGB", 0);
+    acutRelRb(found);
+    return found != nullptr;
+}
+
 // Walks crossing windows growing by one hundredth of the view height around the point.
 int SearchNear(const AcGePoint3d& point, const std::function<int(const ads_name)>& read) {
     double viewSize = 0;
@@ -112,6 +121,7 @@ int ReadStandardPartDataWithLib(const ads_name entity, StandardPartValues& value
 }
 
 int FindStandardPartNear(const AcGePoint3d& point, StandardPartValues& values, CString& taken) {
+    if (!PartDataRegistered()) return RTNONE;
     return SearchNear(point, [&](const ads_name member) { return ReadStandardPartData(member, values, taken); });
 }
 

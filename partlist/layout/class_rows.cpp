@@ -10,3 +10,13 @@ int LayoutClassRowsInFrame(const CString& className, AcDbObjectId frame, const A
     return LayoutRowsInFrame(CollectClassListRows(GatheredClassName(className), windowMin, windowMax), frame,
                              windowMin, windowMax);
 }
+
+int LayoutClassRowsAppended(const CString& className, AcDbObjectId frame, const AcGePoint3d& windowMin,
+                            const AcGePoint3d& windowMax, const AcDbObjectIdArray& added) {
+    const AcDbObjectIdArray rows = CollectClassListRows(GatheredClassName(className), windowMin, windowMax);
+    const int firstNew = rows.length() - added.length();
+    bool atEnd = firstNew >= 1;
+    for (int i = firstNew; atEnd && i < rows.length(); ++i) atEnd = added.contains(rows[i]);
+    if (atEnd && AppendRowsInFrame(rows, firstNew, frame)) return 1;
+    return LayoutRowsInFrame(rows, frame, windowMin, windowMax);
+}

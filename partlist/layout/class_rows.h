@@ -3,6 +3,7 @@
 // out in the frame.
 #pragma once
 
+#include "db/db_arrays.h"
 #include "db/db_object_id.h"
 #include "ge/point3d.h"
 #include "mfc/cstring.h"
@@ -11,3 +12,8 @@
 // when there are none.
 int LayoutClassRowsInFrame(const CString& className, AcDbObjectId frame, const AcGePoint3d& windowMin,
                            const AcGePoint3d& windowMax);
+// The same after rows were added at the end of the class's list (`added`): when they are
+// its last rows in order they take the next slots of the frame's layout, the rows above
+// left in place (AppendRowsInFrame, mode 1 returned); otherwise the whole list is laid out.
+int LayoutClassRowsAppended(const CString& className, AcDbObjectId frame, const AcGePoint3d& windowMin,
+                            const AcGePoint3d& windowMax, const AcDbObjectIdArray& added);

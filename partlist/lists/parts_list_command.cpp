@@ -272,6 +272,7 @@ int RunPartsListCommand(bool electrical) {
     GetSysVarInt(L"OSMODE", osmode);
     BeginLispCommand();
     SetSysVarInt(L"OSMODE", osmode);
+    const uint64_t beforeEditor = TableRowChangeMark();
     if (Seams().partsListEditor(run) == IDOK) {
         bool merge = false;
         if (!electrical) {
@@ -292,7 +293,8 @@ int RunPartsListCommand(bool electrical) {
         else if (!electrical && run.layoutChoice == 2)
             LayOutOnPages(run, frame, merge, classes);
     }
-    if (!electrical) ApplyTableRowBorderStyle();
+    // An editor that only read the list leaves the rows' border marks as they stand.
+    if (!electrical) ApplyTableRowBorderStyleSince(beforeEditor);
     EndLispCommand();
     return RTNORM;
 }

@@ -42,6 +42,8 @@ bool IsBracketedName(std::wstring_view bracketed, std::wstring_view inner) {
            SameNoCase(bracketed.substr(1, inner.size()), inner);
 }
 
+bool FieldNameMatches(std::wstring_view stored, std::wstring_view wanted) { return NameMatches(stored, wanted); }
+
 bool FieldNameMatches(const CString& stored, const CString& wanted) {
     return NameMatches(std::wstring_view(stored.GetString(), static_cast<size_t>(stored.GetLength())),
                        std::wstring_view(wanted.GetString(), static_cast<size_t>(wanted.GetLength())));

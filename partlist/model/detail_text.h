@@ -21,6 +21,7 @@ CString JoinItemGroup(const CString fields[kItemFieldCount]);
 // name: equal without regard to case, or equal once either side is put in square
 // brackets ("名称" finds "[名称]" and "[名称]" finds "名称").
 bool FieldNameMatches(const CString& stored, const CString& wanted);
+bool FieldNameMatches(std::wstring_view stored, std::wstring_view wanted);
 // Whether `bracketed` is "[" + inner + "]" without regard to case.
 bool IsBracketedName(std::wstring_view bracketed, std::wstring_view inner);
 

@@ -54,6 +54,14 @@ bool OnUnlockedLayer(const AcDbEntity* entity) {
 
 }  // namespace
 
+const TableRowParam* RowBlockReadInPlace(const AcDbEntity* entity) {
+    const CZRVDimEntity* annotation = CZRVDimEntity::cast(entity);
+    if (!annotation || !OnUnlockedLayer(annotation) || !RowBlockIsItsRefill(annotation) ||
+        !EntityNameIsRow(annotation))
+        return nullptr;
+    return &annotation->TableRowBlock();
+}
+
 int ReadRowParams(AcDbObjectId id, TableRowParam& block) {
     AcDbEntity* entity = nullptr;
     // A row that holds the block a write open (which draws what the display owes) would

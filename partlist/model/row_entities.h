@@ -13,6 +13,7 @@
 #include "ge/point3d.h"
 #include "mfc/cstring.h"
 
+class AcDbEntity;
 class CZRVDimEntity;
 
 // RTNORM when the object is an annotation whose EntityName property is
@@ -25,6 +26,10 @@ int ReadRowParams(AcDbObjectId id, TableRowParam& block);
 // True when the row's block is what a refill from its list (as the display's draw or an
 // open for write makes) would give: the block may be read as it stands.
 bool RowBlockIsItsRefill(const CZRVDimEntity* row);
+// The block ReadRowParams reads of an entity open for read, in place: null when that
+// read would open it for write (a refill owed, or a locked layer), or it is no
+// parts-list row annotation.
+const TableRowParam* RowBlockReadInPlace(const AcDbEntity* entity);
 // Creates a row through the annotation module: the typed argument list of the block, the
 // insertion point, the balloon handle ("0" or empty: no balloon) and the link index (-1
 // appends), on the layer player.dat maps to "明细表层", the current layer set back

@@ -254,38 +254,57 @@ int CKVDoRevTableRow::CreateEntity(ads_name entity, const AcGePoint3d& point, Ac
     return status;
 }
 
+namespace {
+
+// The block of the record with the row's corners as its property list holds them.
+TableRowParam WithRowCorners(TableRowParam block, const CZRVDimEntity* row) {
+    AcGePoint3d* corners[] = {&block.ptBase0, &block.ptBase1, &block.ptBase2, &block.ptBase3};
+    const wchar_t* keys[] = {L"ptBase0", L"ptBase1", L"ptBase2", L"ptBase3"};
+    for (int c = 0; c < 4; ++c) {
+        PropertyValueRecord corner;
+        if (row->FindProperty(keys[c], corner)) *corners[c] = corner.pointValue;
+    }
+    return block;
+}
+
+bool IsRowKind(const CZRVDimEntity* row) {
+    PropertyValueRecord kind;
+    return row->FindProperty(L"EntityName", kind) && kind.textValue.CompareNoCase(kRowKind) == 0;
+}
+
+}  // namespace
+
 int CKVDoRevTableRow::UpdateEntity(const ads_name entity, bool copyToBalloons) {
     AcDbObjectId id;
     if (acdbGetObjectId(id, entity) != Acad::eOk || !CellsStorable()) return RTERROR;
     CZRVDimEntity* row = nullptr;
     // Read first: a row that holds the block already is not opened for write.
     if (acdbOpenObject(row, id, AcDb::kForRead) != Acad::eOk) return RTERROR;
-    PropertyValueRecord kind;
-    if (!row->FindProperty(L"EntityName", kind) || kind.textValue.CompareNoCase(kRowKind) != 0) {
+    if (!IsRowKind(row)) {
         row->close();
         return RTERROR;
     }
     const TableRowParam made = MakeBlock();
-    auto withCorners = [&made](const CZRVDimEntity* entity) {
-        TableRowParam block = made;
-        AcGePoint3d* corners[] = {&block.ptBase0, &block.ptBase1, &block.ptBase2, &block.ptBase3};
-        const wchar_t* keys[] = {L"ptBase0", L"ptBase1", L"ptBase2", L"ptBase3"};
-        for (int c = 0; c < 4; ++c) {
-            PropertyValueRecord corner;
-            if (entity->FindProperty(keys[c], corner)) *corners[c] = corner.pointValue;
-        }
-        return block;
-    };
     const AcDbObjectIdArray links = row->GetTableRowLinkIds();
-    const bool holds = row->TableRowListWouldHold(withCorners(row));
+    const bool holds = row->TableRowListWouldHold(WithRowCorners(made, row));
     row->close();
     if (!holds) {
         if (acdbOpenObject(row, id, AcDb::kForWrite) != Acad::eOk) return RTERROR;
-        row->SetTableRowParam(withCorners(row));
+        row->SetTableRowParam(WithRowCorners(made, row));
         row->close();
     }
     if (copyToBalloons) CopyToBalloons(id, links);
     return RTNORM;
+}
+
+bool CKVDoRevTableRow::RowWouldStay(AcDbObjectId id) {
+    const bool storable = CellsStorable();  // else UpdateEntity writes nothing
+    CZRVDimEntity* row = nullptr;
+    if (acdbOpenObject(row, id, AcDb::kForRead) != Acad::eOk) return false;
+    const bool stays = IsRowKind(row) && row->TableRowAlreadyHolds(row->TableRowBlock()) &&
+                       (!storable || row->TableRowListWouldHold(WithRowCorners(MakeBlock(), row)));
+    row->close();
+    return stays;
 }
 
 // Writes the row's number, upper and lower texts and detail into the item of every

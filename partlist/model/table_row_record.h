@@ -65,6 +65,10 @@ public:
     // number and values into the items of the balloons linked to it. RTERROR, nothing
     // written, when the entity is not a row or a cell cannot be stored.
     int UpdateEntity(const ads_name entity, bool copyToBalloons);
+    // True when UpdateEntity of the record would leave the row's property list as it is
+    // (or write nothing at all), its copy into the balloons aside, and the row holds its
+    // block as a refill gives it (a change of one field to its own value writes nothing).
+    bool RowWouldStay(AcDbObjectId row);
 
     // The row block made from the record (iXLineColor 0 becomes iTextColor first).
     TableRowParam MakeBlock();

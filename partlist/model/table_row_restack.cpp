@@ -9,6 +9,8 @@
 
 #include "annocore/entity/balloon_row_lookups.h"
 #include "annocore/entity/dim_entity.h"
+#include "annocore/entity/dim_kinds.h"
+#include "db/db.h"
 #include "draftlib/profile_settings.h"
 #include "partlist/frame/partlist_folders.h"
 #include "partlist/model/row_entities.h"
@@ -99,13 +101,15 @@ void ApplyTableRowBorderStyle() {
     int style = 0;
     if (ReadProfileInt(GetUserDataFolderPart() + L"\\ZRVKavel.ini", L"DoRevTableSet", L"BorderStyle", style) != 0)
         style = 0;
-    const AcDbObjectIdArray rows = CollectTableRowIds();
+    const AcDbObjectIdArray rows = CollectTableRowIdsAnyOrder();
     std::vector<AcGePoint3d> bases;
     if (style != 0) {
         for (int i = 0; i < rows.length(); ++i) {
-            TableRowParam block;
-            AcDbObjectIdArray links;
-            if (ReadTableRowOf(rows[i], block, links) && std::isfinite(block.ptBase0.x)) bases.push_back(block.ptBase0);
+            CZRVDimEntity* row = nullptr;
+            if (acdbOpenObject(row, rows[i], AcDb::kForRead) != Acad::eOk) continue;
+            const AcGePoint3d base = row->TableRowBlock().ptBase0;  // read in place
+            row->close();
+            if (std::isfinite(base.x)) bases.push_back(base);
         }
         std::sort(bases.begin(), bases.end(), [](const AcGePoint3d& a, const AcGePoint3d& b) { return a.x < b.x; });
     }
@@ -115,4 +119,23 @@ void ApplyTableRowBorderStyle() {
         SetTableRowNumberField(rows[i], &TableRowParam::iFlagPos, [&](const TableRowParam& block) {
             return style != 0 && !AnyPointNear(bases, block.ptBase3) ? 1 : 0;
         });
+}
+
+uint64_t TableRowChangeMark() {
+    const AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    return db ? db->hostChangeLogEnd() : 0;
+}
+
+void ApplyTableRowBorderStyleSince(uint64_t mark) {
+    const AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    std::vector<AcDbObjectId> changed;
+    if (!db || !db->hostChangesSince(mark, changed)) return ApplyTableRowBorderStyle();
+    for (const AcDbObjectId& id : changed) {
+        AcDbObject* object = nullptr;
+        if (acdbOpenObject(object, id, AcDb::kForRead, true) != Acad::eOk) return ApplyTableRowBorderStyle();
+        const CZRVDimEntity* annotation = CZRVDimEntity::cast(object);
+        const bool row = annotation && annotation->IsKindNamed(kTableRowKind);
+        object->close();
+        if (row) return ApplyTableRowBorderStyle();
+    }
 }

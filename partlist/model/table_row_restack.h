@@ -2,6 +2,8 @@
 // changed, and marking the top row of every stack for its border.
 #pragma once
 
+#include <cstdint>
+
 #include "db/db_arrays.h"
 #include "ge/ge_arrays.h"
 
@@ -20,3 +22,9 @@ void RestackTableRowsByStack(const AcDbObjectIdArray& ids, const AcGePoint3dArra
 // every row of model space gets iFlagPos 1 when no other row's ptBase0 lies within 1e-6
 // of its ptBase3 (nothing stacked on it), else 0. 0: every row gets iFlagPos 0.
 void ApplyTableRowBorderStyle();
+// Where the working drawing's change log stands now, for ApplyTableRowBorderStyleSince.
+uint64_t TableRowChangeMark();
+// ApplyTableRowBorderStyle when a parts-list row was changed, added or erased since the
+// mark (or the log no longer reaches back to it); nothing when no row was: a step that
+// only read the rows leaves their marks as they stand.
+void ApplyTableRowBorderStyleSince(uint64_t mark);

@@ -25,6 +25,7 @@
 #include "mfc/image_list.h"
 #include "mfc/message_map.h"
 #include "partlist/model/table_define.h"
+#include "partlist/tables/read_rows.h"
 #include "partlist/tables/written_lines.h"
 #include "widgets/img_button.h"
 
@@ -145,6 +146,8 @@ public:
     AcGeVector3d vStackDir{0, 1, 0};
     // The rows UpdateListRows made for lines without one, in the order made.
     AcDbObjectIdArray rowsMadeNow;
+    // The rows as the grid last read them: a row that has not changed is not read again.
+    ReadRows readRows;
     // The rows as the grid last wrote them: a line written again unchanged is left alone.
     WrittenLines writtenLines;
 
@@ -225,6 +228,7 @@ public:
     // Generation helpers.
     void FillBalloonItemFromGrid(CKVDoRev& record, int item, int row);
     void FillRowCellsFromGrid(CKVDoRevTableRow& record, int row);
+    bool LineShowsRowAsRead(int line, AcDbObjectId id, const std::vector<CString>& cells, double& rowHeight);
     // The texts a line gives its row's cells, one per column field in the fields' order.
     std::vector<CString> LineCells(int row) const;
     static void SetRowShowOrder(AcDbObjectId row, int order);

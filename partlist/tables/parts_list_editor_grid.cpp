@@ -58,6 +58,7 @@ void CDLGXHTableDetail::SetupColumns() {
                         &iColZongZhong, &iColBeiZhu, &iColShangBiao, &iColXiaBiao})
         *column = -9;
     columnFields.RemoveAll();
+    readRows.Clear();
     if (tableDef.Load(sTableName) != RTNORM) return;
     m_pGrid->SetRowCount(1);
     m_pGrid->SetColumnCount(0);
@@ -122,8 +123,8 @@ void CDLGXHTableDetail::FillGrid() {
     };
     for (int k = 0; k < entryIds.length() && k < entryInfo.length(); ++k) {
         if (Kind(entryInfo[k]) == 0) {
-            CKVDoRevTableRow row;
-            if (row.LoadFromId(entryIds[k]) != RTNORM || row.sClassName.CompareNoCase(sClassName) != 0) continue;
+            const RowAsRead* row = nullptr;
+            if (!readRows.Read(entryIds[k], columnFields, row) || row->className.CompareNoCase(sClassName) != 0) continue;
             const AcGePoint3d at = k < entryPos.length() ? entryPos[k] : AcGePoint3d::kOrigin;
             if (rowsSeen == 0) firstRowAt = at;
             else if (rowsSeen == 1) vStackDir = at.y > firstRowAt.y ? AcGeVector3d(0, 1, 0) : AcGeVector3d(0, -1, 0);
@@ -131,12 +132,9 @@ void CDLGXHTableDetail::FillGrid() {
             addLine();
             rowEntry.Add(static_cast<UINT>(k));
             rowShared.Add(0);
-            for (int l = 0; l < columnFields.GetSize() && l < columns; ++l) {
-                CString value = row.GetCellValue(columnFields[l]);
-                if (value.CompareNoCase(L"NULL") == 0) value.Empty();
-                if (gridColumn(l) < columns) m_pGrid->SetItemText(next, gridColumn(l), value);
-            }
-            SetLineColour(next, row.iRowType != 0 ? clrNoBalloon : clrNormal);
+            for (int l = 0; l < columnFields.GetSize() && l < columns; ++l)
+                if (gridColumn(l) < columns) m_pGrid->SetItemText(next, gridColumn(l), row->values[static_cast<size_t>(l)]);
+            SetLineColour(next, row->rowType != 0 ? clrNoBalloon : clrNormal);
             noteNumber(next);
             ++next;
         } else if (Kind(entryInfo[k]) == 1) {

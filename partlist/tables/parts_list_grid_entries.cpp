@@ -97,6 +97,26 @@ void CDLGXHTableDetail::FillRowCellsFromGrid(CKVDoRevTableRow& record, int row) 
     }
 }
 
+// Whether the line shows its row as the grid last read it, unchanged since, so that
+// written back it would leave the row as it stands: each cell's value (none empty), the
+// number and the order as read, and the row holding the rest of the record (its balloons
+// taken as in step with it, as the write that made them so left them).
+bool CDLGXHTableDetail::LineShowsRowAsRead(int line, AcDbObjectId id, const std::vector<CString>& cells,
+                                           double& rowHeight) {
+    const RowAsRead* row = readRows.Unchanged(id);
+    if (!row || !row->cellsWriteBack || row->order != line || cells != row->values) return false;
+    for (int i = 0; i < columnFields.GetSize(); ++i) {
+        int number = 0;
+        if (IsKey(columnFields[i], L"序号") &&
+            (GridCellNumber(cells[static_cast<size_t>(i)], number) ? number : 0) != row->number)
+            return false;
+    }
+    CKVDoRevTableRow record;
+    if (record.LoadFromId(id) != RTNORM || !record.RowWouldStay(id)) return false;
+    rowHeight = row->rowHeight;
+    return true;
+}
+
 // Existing rows and balloon items take the grid's contents; a row gives its height, the
 // first balloon of a shared number the point its number is looked up from.
 bool CDLGXHTableDetail::WriteGridIntoEntries(int lines, std::vector<AcGePoint3d>& reference, double& rowHeight) {
@@ -112,6 +132,12 @@ bool CDLGXHTableDetail::WriteGridIntoEntries(int lines, std::vector<AcGePoint3d>
             if (writtenLines.Unchanged(id, cells, g, keptHeight)) {
                 existed = true;
                 rowHeight = keptHeight;
+                continue;
+            }
+            if (LineShowsRowAsRead(g, id, cells, keptHeight)) {
+                existed = true;
+                rowHeight = keptHeight;
+                writtenLines.Keep(id, std::move(cells), g);
                 continue;
             }
             CKVDoRevTableRow record;

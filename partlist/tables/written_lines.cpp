@@ -4,19 +4,7 @@
 #include "annocore/entity/dim_entity.h"
 #include "db/db.h"
 #include "partlist/model/row_entities.h"
-
-namespace {
-
-// The state stamp of an object that opens for read; false when it does not.
-bool ReadStamp(AcDbObjectId id, uint64_t& stamp) {
-    AcDbObject* object = nullptr;
-    if (acdbOpenObject(object, id, AcDb::kForRead) != Acad::eOk) return false;
-    stamp = object->hostStateStamp();
-    object->close();
-    return true;
-}
-
-}  // namespace
+#include "partlist/tables/read_rows.h"
 
 bool WrittenLines::Unchanged(AcDbObjectId row, const std::vector<CString>& cells, int order, double& rowHeight) {
     const auto found = m_kept.find(row);
@@ -24,9 +12,9 @@ bool WrittenLines::Unchanged(AcDbObjectId row, const std::vector<CString>& cells
     Kept& kept = found->second;
     if (!kept.settled || kept.order != order || kept.cells != cells) return false;
     uint64_t stamp = 0;
-    if (!ReadStamp(row, stamp) || stamp != kept.stamp) return false;
+    if (!ReadStateStamp(row, stamp) || stamp != kept.stamp) return false;
     for (int i = 0; i < kept.links.length(); ++i)
-        if (!ReadStamp(kept.links[i], stamp) || stamp != kept.linkStamps[static_cast<size_t>(i)]) return false;
+        if (!ReadStateStamp(kept.links[i], stamp) || stamp != kept.linkStamps[static_cast<size_t>(i)]) return false;
     rowHeight = kept.rowHeight;
     kept.met = true;
     return true;
@@ -61,7 +49,7 @@ void WrittenLines::Settle() {
             row->close();
             kept.linkStamps.assign(static_cast<size_t>(kept.links.length()), 0);
             for (int i = 0; keep && i < kept.links.length(); ++i)
-                keep = ReadStamp(kept.links[i], kept.linkStamps[static_cast<size_t>(i)]);
+                keep = ReadStateStamp(kept.links[i], kept.linkStamps[static_cast<size_t>(i)]);
         }
         kept.settled = true;
         kept.met = false;

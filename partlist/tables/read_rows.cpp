@@ -1,0 +1,108 @@
+// Rows read for the editor's grid, read again only when they changed.
+#include "partlist/tables/read_rows.h"
+
+#include <cwchar>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "annocore/entity/balloon_row_lookups.h"
+#include "annocore/entity/dim_entity.h"
+#include "db/db.h"
+#include "partlist/model/detail_text.h"
+#include "partlist/model/row_entities.h"
+#include "partlist/model/table_row_record.h"
+
+bool ReadStateStamp(AcDbObjectId id, uint64_t& stamp) {
+    AcDbObject* object = nullptr;
+    if (acdbOpenObject(object, id, AcDb::kForRead) != Acad::eOk) return false;
+    stamp = object->hostStateStamp();
+    object->close();
+    return true;
+}
+
+const RowAsRead* ReadRows::Unchanged(AcDbObjectId id) const {
+    uint64_t stamp = 0;
+    const auto found = m_read.find(id);
+    return found != m_read.end() && ReadStateStamp(id, stamp) && stamp == found->second.stamp ? &found->second : nullptr;
+}
+
+bool ReadRows::Read(AcDbObjectId id, const CStringArray& fields, const RowAsRead*& read) {
+    uint64_t stamp = 0;
+    const auto found = m_read.find(id);
+    if (found != m_read.end() && ReadStateStamp(id, stamp) && stamp == found->second.stamp) {
+        read = &found->second;
+        return true;
+    }
+    RowAsRead row;
+    if (!ReadInPlace(id, fields, row) && !ReadAsRecord(id, fields, row)) {
+        m_read.erase(id);
+        return false;
+    }
+    RowAsRead& kept = m_read[id] = std::move(row);
+    read = &kept;
+    return true;
+}
+
+void ReadRows::TakeValue(RowAsRead& row, CString value) {
+    if (value.IsEmpty()) row.cellsWriteBack = false;  // no such cell, or an empty value
+    if (value.CompareNoCase(L"NULL") == 0) {
+        if (value != L"NULL") row.cellsWriteBack = false;  // written back in capitals
+        value.Empty();
+    }
+    row.values.push_back(value);
+}
+
+// The block read where it stands, the cells as the record cuts them from the detail
+// (the value of the first cell of the field's name, between its first two bars).
+bool ReadRows::ReadInPlace(AcDbObjectId id, const CStringArray& fields, RowAsRead& row) {
+    AcDbEntity* entity = nullptr;
+    if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) return false;
+    const TableRowParam* p = RowBlockReadInPlace(entity);
+    if (p) {
+        row.className = p->sClassName;
+        row.rowType = p->iRowType;
+        row.number = p->iDoRev;
+        row.order = p->iShow;
+        row.rowHeight = p->dRowHeight;
+        // One pass over the cells: each field takes the first cell of its name.
+        const int count = static_cast<int>(fields.GetSize());
+        std::vector<CString> values(static_cast<size_t>(count));
+        std::vector<bool> matched(static_cast<size_t>(count), false);
+        ForEachBraceField(p->sColumnDetail.GetString(), p->sColumnDetail.GetLength(),
+                          [&](const wchar_t* cell, int length, int) {
+                              const wchar_t* bar = std::wmemchr(cell, L'|', static_cast<size_t>(length));
+                              if (!bar) return;
+                              const std::wstring_view name(cell, static_cast<size_t>(bar - cell));
+                              const int rest = length - static_cast<int>(bar - cell) - 1;
+                              for (int l = 0; l < count; ++l) {
+                                  if (matched[static_cast<size_t>(l)]) continue;
+                                  const CString& field = fields[l];
+                                  if (!FieldNameMatches(name, std::wstring_view(field.GetString(),
+                                                                                static_cast<size_t>(field.GetLength()))))
+                                      continue;
+                                  matched[static_cast<size_t>(l)] = true;
+                                  const wchar_t* next = std::wmemchr(bar + 1, L'|', static_cast<size_t>(rest));
+                                  values[static_cast<size_t>(l)] =
+                                      CString(bar + 1, next ? static_cast<int>(next - bar - 1) : rest);
+                              }
+                          });
+        for (CString& value : values) TakeValue(row, std::move(value));
+        row.stamp = entity->hostStateStamp();
+    }
+    entity->close();
+    return p != nullptr;
+}
+
+bool ReadRows::ReadAsRecord(AcDbObjectId id, const CStringArray& fields, RowAsRead& row) {
+    CKVDoRevTableRow record;
+    if (record.LoadFromId(id) != RTNORM) return false;
+    row.className = record.sClassName;
+    row.rowType = record.iRowType;
+    row.number = record.iDoRev;
+    row.order = record.iShow;
+    row.rowHeight = record.dRowHeight;
+    for (int l = 0; l < fields.GetSize(); ++l) TakeValue(row, record.GetCellValue(fields[l]));
+    // Taken after the read: a row read through a write open has a new stamp.
+    return ReadStateStamp(id, row.stamp);
+}
