@@ -212,7 +212,7 @@ def prepare_install(build, n, work):
     """An install copy with the test module and the class the class change moves into."""
     install = os.path.join(work, "install-%d" % n)
     shutil.rmtree(install, ignore_errors=True)
-    shutil.copytree(os.path.join(build, "install"), install)
+    shutil.copytree(os.path.join(build, "install-as-built"), install)
     shutil.copy(find_test_module(build), os.path.join(install, "support", "testpartlist.arx"))
     settings = os.path.join(install, "UserDef", "UserData", "ZRVKavel.ini")
     with open(settings, "ab") as f:

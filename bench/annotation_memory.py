@@ -44,7 +44,7 @@ def load_average():
 def measure(build, n, runs, work):
     install = os.path.join(work, "install")
     shutil.rmtree(install, ignore_errors=True)
-    shutil.copytree(os.path.join(build, "install"), install)
+    shutil.copytree(os.path.join(build, "install-as-built"), install)
     shutil.copy(find_test_module(build), os.path.join(install, "support", "testpartlist.arx"))
     cadhost = [os.path.join(build, "bin", "cadhost"), "--install", install]
     lines, balloons = build_lines(n)

@@ -82,7 +82,7 @@ def script(r, repeats, exported):
 
 def run_size(build, r, repeats, work, counted):
     install = os.path.join(work, "install-%d" % r)
-    shutil.copytree(os.path.join(build, "install"), install)
+    shutil.copytree(os.path.join(build, "install-as-built"), install)
     frame = os.path.join(work, "frame.dxf")
     subprocess.run(["/usr/bin/python3", os.path.join(ROOT, "partlist", "layout", "testdata", "make_layout_frame.py"),
                     frame], check=True)

@@ -546,7 +546,7 @@ def step_values(out, totals):
 def copy_install(build, work, tag):
     install = os.path.join(work, "install-%s" % tag)
     shutil.rmtree(install, ignore_errors=True)
-    shutil.copytree(os.path.join(build, "install"), install)
+    shutil.copytree(os.path.join(build, "install-as-built"), install)
     return install
 
 
