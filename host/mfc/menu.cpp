@@ -236,9 +236,25 @@ static std::wstring withoutPrefix(const std::wstring& text) {
 
 BOOL CMenu::TrackPopupMenu(UINT flags, int, int, CWnd* owner, LPCRECT) {
     InputQueue& queue = currentInputQueue();
-    const InputEntry* e = queue.peek();
+    // The menu takes a `menu` choice or an Escape that dismisses it; an answer of another
+    // kind is refused (it belongs to a later question the script meant), and an empty
+    // queue leaves the menu unanswered.
+    auto isChoice = [](const InputEntry& entry) {
+        return entry.kind == InputEntry::Kind::DialogAction && winEqualNoCase(entry.text, L"menu");
+    };
+    auto isDismissal = [](const InputEntry& entry) {
+        return isEscapeEntry(entry) || (entry.kind == InputEntry::Kind::DialogAction && winEqualNoCase(entry.text, L"key") &&
+                                        (winEqualNoCase(entry.value, L"escape") || winEqualNoCase(entry.value, L"esc")));
+    };
+    const std::wstring question = L"[menu]";
+    const InputEntry* e = hostFrontAnswerOfKind(question, [&](const InputEntry& entry) { return isChoice(entry) || isDismissal(entry); });
     UINT picked = 0;
-    if (e && e->kind == InputEntry::Kind::DialogAction && winEqualNoCase(e->text, L"menu")) {
+    if (e == nullptr) {
+        hostReportInputFault(InputFault::Unanswered, question);
+    } else if (isDismissal(*e)) {
+        queue.take();
+        currentTranscript().append(L"\n[menu] -> dismissed");
+    } else {
         std::wstring wanted = e->value.empty() ? e->target : e->value;
         const InputEntry taken = queue.take();
         e = &taken;
