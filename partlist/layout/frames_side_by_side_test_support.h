@@ -21,53 +21,9 @@ namespace frames_test {
 
 using long_list_test::Upper;
 
-// A balloon or row as LIST prints it: its handle, number, detail (a balloon's entries, a
-// row's cells), the part it names and the handles it links to.
-struct Listed {
-    std::string handle, detail, part;
-    int number = 0;
-    std::set<std::string> links;
-};
-
-// The part a balloon's entry ("[名称]=甲件7@@") or a row's cell ("{[名称]|甲件7|") names.
-inline std::string PartName(const std::string& detail) {
-    for (const char* key : {"[名称]=", "[名称]|"}) {
-        size_t at = detail.find(key);
-        if (at == std::string::npos) continue;
-        at += std::string(key).size();
-        const size_t end = detail.find_first_of("|@}", at);
-        return detail.substr(at, end == std::string::npos ? std::string::npos : end - at);
-    }
-    return "";
-}
-
-// The balloons and rows LIST printed, by kind.
-inline std::map<std::string, std::vector<Listed>> ListedEntities(const std::string& listing) {
-    std::map<std::string, std::vector<Listed>> found;
-    const std::regex handle(R"(\n\s*Handle = (\w+))"), link(R"(Handle\[\d+\] = (\w+))");
-    const std::regex rowNumber(R"(Entity\(iDoRev\)=(\d+))");
-    const std::regex detail(R"(Entity\((?:sDoRevDetail|sColumnDetail)\)='([^']*)')");
-    size_t at = listing.find("EntityName=");
-    while (at != std::string::npos) {
-        const size_t next = listing.find("\nEntityName=", at + 1);
-        const std::string chunk = listing.substr(at, next == std::string::npos ? std::string::npos : next - at);
-        at = next == std::string::npos ? next : next + 1;
-        const std::string kind = chunk.substr(11, chunk.find('\n') - 11);
-        Listed entity;
-        std::smatch m;
-        if (std::regex_search(chunk, m, handle)) entity.handle = Upper(m[1]);
-        for (auto it = std::sregex_iterator(chunk.begin(), chunk.end(), link); it != std::sregex_iterator(); ++it)
-            entity.links.insert(Upper((*it)[1]));
-        if (std::regex_search(chunk, m, rowNumber)) entity.number = std::stoi(m[1]);
-        if (std::regex_search(chunk, m, detail)) {
-            entity.detail = m[1];
-            entity.part = PartName(entity.detail);
-            if (kind == "_ZRV_REG_DOREV") entity.number = std::atoi(entity.detail.c_str() + 1);
-        }
-        found[kind].push_back(entity);
-    }
-    return found;
-}
+using long_list_test::Listed;
+using long_list_test::ListedEntities;
+using long_list_test::PartName;
 
 // `count` standard balloons in a line from x, their leaders from y to y + 40, numbered
 // from 1 and named `name` and their number; balloon n is bound to the LISP symbol

@@ -38,18 +38,33 @@ inline std::string Upper(std::string text) {
     return text;
 }
 
+// A balloon or row as LIST prints it: its handle, number, detail (a balloon's entries, a
+// row's cells), the part it names and the handles it links to.
 struct Listed {
-    std::string handle, detail;
+    std::string handle, detail, part;
     int number = 0;
     std::set<std::string> links;
 };
+
+// The part a balloon's entry ("[名称]=甲件7@@") or a row's cell ("{[名称]|甲件7|") names.
+inline std::string PartName(const std::string& detail) {
+    for (const char* key : {"[名称]=", "[名称]|"}) {
+        size_t at = detail.find(key);
+        if (at == std::string::npos) continue;
+        at += std::string(key).size();
+        const size_t end = detail.find_first_of("|@}", at);
+        return detail.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    }
+    return "";
+}
 
 // The balloons and rows LIST printed, by kind: each entity's fields (its links as
 // Handle[i]), then the host's lines with its handle.
 inline std::map<std::string, std::vector<Listed>> ListedEntities(const std::string& listing) {
     std::map<std::string, std::vector<Listed>> found;
     const std::regex handle(R"(\n\s*Handle = (\w+))"), link(R"(Handle\[\d+\] = (\w+))");
-    const std::regex rowNumber(R"(Entity\(iDoRev\)=(\d+))"), detail(R"(Entity\(sDoRevDetail\)='([^']*)')");
+    const std::regex rowNumber(R"(Entity\(iDoRev\)=(\d+))");
+    const std::regex detail(R"(Entity\((?:sDoRevDetail|sColumnDetail)\)='([^']*)')");
     size_t at = listing.find("EntityName=");
     while (at != std::string::npos) {
         const size_t next = listing.find("\nEntityName=", at + 1);
@@ -64,7 +79,8 @@ inline std::map<std::string, std::vector<Listed>> ListedEntities(const std::stri
         if (std::regex_search(chunk, m, rowNumber)) entity.number = std::stoi(m[1]);
         if (std::regex_search(chunk, m, detail)) {
             entity.detail = m[1];
-            entity.number = std::atoi(entity.detail.c_str() + 1);
+            entity.part = PartName(entity.detail);
+            if (kind == "_ZRV_REG_DOREV") entity.number = std::atoi(entity.detail.c_str() + 1);
         }
         found[kind].push_back(entity);
     }
