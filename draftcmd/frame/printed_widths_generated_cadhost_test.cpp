@@ -1,6 +1,7 @@
 // Drawings made at random (a seeded generator): entities of random kinds (the host's
-// lines, curves, hatches, texts, dimensions, leaders and frames, the annotation kinds, and
-// inserts of blocks whose parts lie on layer 0 or a layer of their own) on random layers,
+// lines, curves, hatches, texts, dimensions, leaders and frames, the annotation kinds,
+// inserts of blocks whose parts lie on layer 0 or a layer of their own, and dimensions
+// drawn with DIMLWD and DIMLWE of every kind) on random layers,
 // each with its own lineweight, by layer, by block or the default, grow step by step;
 // after every step cadhost prints the drawing to PDF, SVG and PNG and every stroke must be
 // as wide as the lineweight its entity draws with (printed_widths_check.py reads the
@@ -81,32 +82,23 @@ public:
     }
 
     // One more entity in the next cell: its script, and its cells (one for each part of
-    // an insert) with the width each prints at.
+    // an insert or of a dimension with its own pens) with the width each prints at.
     std::string addEntity() {
         const int cell = m_nextCell++;
         const double x = 5.0 + 32.0 * (cell % 11), y = 192.0 - 24.0 * (cell / 11);
-        std::ostringstream out;
-        out << "(cell " << cell << ")\n";
         const Pen pen = randomPen(false);
-        if (pick(4) == 0) {
-            const Pen line = randomPen(true), circle = randomPen(true);
-            const std::string block = "GEN" + std::to_string(cell);
-            out << "(entmake '((0 . \"BLOCK\") (2 . \"" << block << "\") (70 . 0) (10 0.0 0.0 0.0)))\n"
-                << "(entmake '((0 . \"LINE\")" << groups(line) << " (10 0.0 0.0 0.0) (11 24.0 0.0 0.0)))\n"
-                << "(entmake '((0 . \"CIRCLE\")" << groups(circle) << " (10 12.0 9.0 0.0) (40 . 6.0)))\n"
-                << "(entmake '((0 . \"ENDBLK\")))\n"
-                << "(command \"_.-INSERT\" \"" << block << "\" (at 2 2) 1 1 0)\n";
-            // The line lies at y + 2, the circle from y + 5 to y + 17.
-            say(x, y, x + 30, y + 3.5, partWidth(line, pen), "insert-line");
-            say(x, y + 4.5, x + 30, y + 20, partWidth(circle, pen), "insert-circle");
-        } else {
-            const char* kind = kKinds[pick(std::size(kKinds))];
-            out << "(" << kind << ")\n";
-            say(x, y, x + 30, y + 20, topLevelWidth(pen), kind + 2);
+        std::string drawn;
+        switch (pick(8)) {
+            case 0: case 1: drawn = addInsert(cell, x, y, pen); break;
+            case 2: drawn = addDimensionWithPens(x, y, pen); break;
+            default: {
+                const char* kind = kKinds[pick(std::size(kKinds))];
+                drawn = std::string("(") + kind + ")\n";
+                say(x, y, x + 30, y + 20, topLevelWidth(pen), kind + 2);
+            }
         }
-        out << "(pen \"" << m_layers[pen.layer].name << "\" " << colourWord(pen.colour) << ' ' << weightWord(pen)
-            << ")\n";
-        return out.str();
+        return "(cell " + std::to_string(cell) + ")\n" + drawn + "(pen \"" + m_layers[pen.layer].name + "\" " +
+               colourWord(pen.colour) + ' ' + weightWord(pen) + ")\n";
     }
 
     bool full() const { return m_nextCell >= kCells; }
@@ -128,6 +120,41 @@ private:
         const int colours[] = {0, 256, 1, 2, 3, 4, 5, 6};
         pen.colour = part ? colours[pick(8)] : colours[1 + pick(7)];
         return pen;
+    }
+
+    // An insert of a block of its own: a line (at y + 2) and a circle (from y + 5 to
+    // y + 17), each with a pen of its own.
+    std::string addInsert(int cell, double x, double y, const Pen& insert) {
+        const Pen line = randomPen(true), circle = randomPen(true);
+        const std::string block = "GEN" + std::to_string(cell);
+        say(x, y, x + 30, y + 3.5, partWidth(line, insert), "insert-line");
+        say(x, y + 4.5, x + 30, y + 20, partWidth(circle, insert), "insert-circle");
+        return "(entmake '((0 . \"BLOCK\") (2 . \"" + block + "\") (70 . 0) (10 0.0 0.0 0.0)))\n"
+               "(entmake '((0 . \"LINE\")" + groups(line) + " (10 0.0 0.0 0.0) (11 24.0 0.0 0.0)))\n"
+               "(entmake '((0 . \"CIRCLE\")" + groups(circle) + " (10 12.0 9.0 0.0) (40 . 6.0)))\n"
+               "(entmake '((0 . \"ENDBLK\")))\n(command \"_.-INSERT\" \"" + block + "\" (at 2 2) 1 1 0)\n";
+    }
+
+    // A rotated dimension drawn with DIMLWD and DIMLWE at random: its extension lines at
+    // x + 2 and x + 26 below y + 8.5 (their middles), its dimension line and arrowheads at
+    // y + 10.
+    std::string addDimensionWithPens(double x, double y, const Pen& dimension) {
+        const int pens[] = {-3, -2, -1, 0, 13, 18, 25, 35, 50, 70, 100};
+        const int dimensionLine = pens[pick(std::size(pens))], extensionLines = pens[pick(std::size(pens))];
+        const double extension = dimensionPieceWidth(extensionLines, dimension);
+        say(x, y, x + 5, y + 8.5, extension, "extension");
+        say(x + 23, y, x + 30, y + 8.5, extension, "extension");
+        say(x, y + 9, x + 30, y + 20, dimensionPieceWidth(dimensionLine, dimension), "dimension-line");
+        return "(setvar \"DIMLWD\" " + std::to_string(dimensionLine) + ") (setvar \"DIMLWE\" " +
+               std::to_string(extensionLines) + ")\n(k-rotated)\n(setvar \"DIMLWD\" -2) (setvar \"DIMLWE\" -2)\n";
+    }
+
+    // A piece of a dimension's block (on layer 0) drawn with this lineweight.
+    double dimensionPieceWidth(int weight, const Pen& dimension) const {
+        if (weight >= 0) return weight / 100.0;
+        if (weight == -1) return layerWidth(dimension.layer);
+        if (weight == -2) return topLevelWidth(dimension);
+        return kDefaultWidthMm;
     }
 
     double layerWidth(size_t layer) const {
