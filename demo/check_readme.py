@@ -16,10 +16,12 @@ import argparse
 import glob
 import os
 import re
-import shutil
 import subprocess
 import sys
 import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools", "doc_checks"))
+from doc_checking import Checks, build_of, repository_stand_in  # noqa: E402
 
 try:
     import ezdxf
@@ -56,11 +58,8 @@ def run_first_jobs(readme, source, cadhost, expect):
     expect(len(entries) >= 3, "First jobs links the reference entries of its jobs: %s" % entries)
     if commands is None:
         return
-    build = os.path.dirname(os.path.dirname(os.path.abspath(cadhost)))
     with tempfile.TemporaryDirectory() as folder:
-        repository = os.path.join(folder, "repository")
-        os.makedirs(repository)
-        os.symlink(build, os.path.join(repository, "build"))
+        repository = repository_stand_in(folder, build_of(cadhost), ("install-as-built",))
         for name, page in entries:
             example = reference_example(source, page, name)
             expect(example is not None, "%s of %s has an example" % (name, page))
@@ -76,10 +75,8 @@ def run_first_jobs(readme, source, cadhost, expect):
             saved = os.path.join(folder, "my-install", "job.dxf")
             expect(run.returncode == 0 and os.path.isfile(saved),
                    "the first job %s runs as written (status %d) %s" % (name, run.returncode, run.stderr[-300:].strip()))
-        expect(not os.path.exists(os.path.join(folder, "my-install", os.path.basename(build), "install-as-built"))
-               and not os.path.exists(os.path.join(folder, "my-install", "install-as-built")),
+        expect(not os.path.exists(os.path.join(folder, "my-install", "install-as-built")),
                "each first job starts on a fresh copy, not on a copy inside the last one")
-        shutil.rmtree(repository)
 
 
 def main():
@@ -87,12 +84,8 @@ def main():
     parser.add_argument("--cadhost", required=True)
     parser.add_argument("source")
     args = parser.parse_args()
-    failed = []
-
-    def expect(ok, what):
-        print(("ok   " if ok else "FAIL ") + what)
-        if not ok:
-            failed.append(what)
+    checks = Checks()
+    expect = checks.expect
 
     with open(os.path.join(args.source, "README.md"), encoding="utf-8") as f:
         readme = f.read()
@@ -134,7 +127,7 @@ def main():
         for target in re.findall(r"\]\(([^)#:]+)\)", text):
             expect(os.path.exists(os.path.join(os.path.dirname(page), target)),
                    "%s links to %s" % (os.path.relpath(page, args.source), target))
-    return 1 if failed else 0
+    return checks.status()
 
 
 if __name__ == "__main__":

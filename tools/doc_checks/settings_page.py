@@ -17,10 +17,11 @@ import argparse
 import glob
 import os
 import re
-import shutil
 import subprocess
 import sys
 import tempfile
+
+from doc_checking import Checks, build_of, repository_stand_in
 
 MARK = "@@ settings page block %d @@"
 # The files whose sections the page must name, as the reference pages write them.
@@ -59,24 +60,15 @@ def main():
     parser.add_argument("--cadhost", required=True)
     parser.add_argument("source")
     args = parser.parse_args()
-    failed = []
-
-    def expect(ok, what):
-        print(("ok   " if ok else "FAIL ") + what)
-        if not ok:
-            failed.append(what)
+    checks = Checks()
+    expect = checks.expect
 
     with open(os.path.join(args.source, "docs", "settings.md"), encoding="utf-8") as f:
         page = f.read()
     examples = blocks(page)
     expect(len(examples) >= 5, "the page has its examples: %d shell blocks" % len(examples))
-    build = os.path.dirname(os.path.dirname(os.path.abspath(args.cadhost)))
     with tempfile.TemporaryDirectory() as folder:
-        repository = os.path.join(folder, "repository")
-        os.makedirs(os.path.join(repository, "build"))
-        os.symlink(os.path.join(build, "bin"), os.path.join(repository, "build", "bin"))
-        shutil.copytree(os.path.join(build, "install-as-built"), os.path.join(repository, "build", "install"),
-                        symlinks=True)
+        repository = repository_stand_in(folder, build_of(args.cadhost), ("install",))
         scratch = os.path.join(folder, "tmp")
         os.makedirs(scratch)
         script = ["set -eo pipefail"]
@@ -107,8 +99,8 @@ def main():
                    % (i, first[:60], "" if same else ":\n%s\n-- the page shows:\n%s" % (got, shown.strip("\n"))))
     for section, (file, row) in sorted(sections_read(args.source).items()):
         expect("`[%s]`" % section in page, "the page names [%s] of %s (read by %s)" % (section, file, row))
-    print("%d check(s) failed" % len(failed) if failed else "all checks passed")
-    return 1 if failed else 0
+    print("%d check(s) failed" % len(checks.failed) if checks.failed else "all checks passed")
+    return checks.status()
 
 
 if __name__ == "__main__":
