@@ -12,7 +12,6 @@ and of docs/*.md points at a file.
 
 Exit status: 0 all checks passed, 1 a check failed, 77 python3-ezdxf is not installed.
 """
-import argparse
 import glob
 import os
 import re
@@ -21,7 +20,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools", "doc_checks"))
-from doc_checking import Checks, build_of, repository_stand_in  # noqa: E402
+from doc_checking import Checks, build_of, cadhost_and_source, repository_stand_in  # noqa: E402
 
 try:
     import ezdxf
@@ -80,10 +79,7 @@ def run_first_jobs(readme, source, cadhost, expect):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    parser.add_argument("--cadhost", required=True)
-    parser.add_argument("source")
-    args = parser.parse_args()
+    args = cadhost_and_source(__doc__)
     checks = Checks()
     expect = checks.expect
 

@@ -1,7 +1,16 @@
 """What the checks of the documents share: the list of checks passed and failed, and a
 folder standing for the repository's, in which a page's commands run as written."""
+import argparse
 import os
 import shutil
+
+
+def cadhost_and_source(doc):
+    """The arguments of a check that runs cadhost on the repository: --cadhost BIN SOURCE."""
+    parser = argparse.ArgumentParser(description=doc.split("\n")[0])
+    parser.add_argument("--cadhost", required=True)
+    parser.add_argument("source")
+    return parser.parse_args()
 
 
 class Checks:

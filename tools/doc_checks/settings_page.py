@@ -13,7 +13,6 @@ be named on the page.
   settings_page.py --cadhost BIN SOURCE_DIR
 
 Exit status: 0 all checks passed, 1 a check failed."""
-import argparse
 import glob
 import os
 import re
@@ -21,7 +20,7 @@ import subprocess
 import sys
 import tempfile
 
-from doc_checking import Checks, build_of, repository_stand_in
+from doc_checking import Checks, build_of, cadhost_and_source, repository_stand_in
 
 MARK = "@@ settings page block %d @@"
 # The files whose sections the page must name, as the reference pages write them.
@@ -56,10 +55,7 @@ def sections_read(source):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    parser.add_argument("--cadhost", required=True)
-    parser.add_argument("source")
-    args = parser.parse_args()
+    args = cadhost_and_source(__doc__)
     checks = Checks()
     expect = checks.expect
 
