@@ -34,6 +34,8 @@ import subprocess
 import sys
 import tempfile
 
+import keyway_check
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 NOTES = os.path.join(ROOT, "tools", "reference", "notes")
 OUT = os.path.join(ROOT, "docs", "reference")
@@ -834,6 +836,9 @@ def generate(build, only=None, workers=None):
                 problems.append("%s %s: the example does not run: %s" % (key[0], names[key], why))
         incomplete = completeness(modules_rows, notes_by_module, runs)
         problems += incomplete
+        # The keyed generators' examples run again, their drawings read back.
+        problems += keyway_check.problems(build, notes_by_module["draftcmd"], InstallCopies(install, work, 1).lend,
+                                          only)
         if only is not None:
             text = []
             for module, rows in modules_rows:
