@@ -6,8 +6,9 @@ against the lineweights the drawing gives each entity and the text boxes the hos
     wide as the effective lineweight of what it draws (at least 0.13 mm);
   - every straight horizontal or vertical stretch of ink in the PNG is as many pixels
     across as that lineweight gives (96 per inch, at least one pixel);
-  - the ink of every text of the host (its colour, around its box) in the PNG and in the
-    PDF's page rasterized by pdftoppm fills the box the host computes for it.
+  - the ink of every text (its colour, around its box) in the PNG and in the PDF's page
+    rasterized by pdftoppm fills the box the host computes for it: the host's texts, and
+    the annotation kinds' as their block form holds them.
 
 The effective lineweight is read from the cell a stroke lies in (the script prints each
 cell: its corners, "own" or "bylayer", and the kind): own 0.25 mm, by layer 1.00 mm; the
@@ -296,28 +297,40 @@ def check_raster_widths(name, raster, expect, fills):
 
 
 def check_text_boxes(name, raster, text_boxes):
-    """The ink of each text's colour round its box fills the box the host computes."""
+    """The ink of each text's colour round its box fills the box the host computes. Ink in
+    the box of another text of that colour is that text's. Glyphs' side bearings leave ink
+    inside the box (up to 0.3 of the height), never beyond it (0.2 of the height)."""
     for box, colour in text_boxes:
         height = box[3] - box[1]
         margin = 0.3 * height + 1.0
+        others = [b for b, c in text_boxes if c == colour and b != box]
         (ax, ay), (bx, by) = raster.to_pixel(box[0] - margin, box[1] - margin), raster.to_pixel(box[2] + margin,
                                                                                                   box[3] + margin)
         xs, ys = [], []
         for px in range(max(0, int(min(ax, bx))), min(raster.width, int(max(ax, bx)) + 1)):
             for py in range(max(0, int(min(ay, by))), min(raster.height, int(max(ay, by)) + 1)):
                 c, ink = raster.ink(px, py)
-                if ink > 0.5 and c == colour:
-                    xs.append(px)
-                    ys.append(py)
+                if ink <= 0.5 or c != colour:
+                    continue
+                wx, wy = raster.to_world(px + 0.5, py + 0.5)
+                if not inside(box, wx, wy, 0.3) and any(inside(b, wx, wy, 0.3) for b in others):
+                    continue
+                xs.append(px)
+                ys.append(py)
         if not xs:
             fail("%s: no ink of the text in %s" % (name, ["%.1f" % v for v in box]))
             continue
         x0, y1 = raster.to_world(min(xs), min(ys))
         x1, y0 = raster.to_world(max(xs) + 1, max(ys) + 1)
         printed = (x0, y0, x1, y1)
-        tolerance = 0.2 * height + 1.5 / raster.dots_per_mm
-        if any(abs(a - b) > tolerance for a, b in zip(printed, box)):
+        pixel = 1.5 / raster.dots_per_mm
+        beyond = (box[0] - x0, box[1] - y0, x1 - box[2], y1 - box[3])  # ink outside the box, each side
+        if any(b > 0.2 * height + pixel or -b > 0.3 * height + pixel for b in beyond):
             fail("%s: the text in %s prints in %s" % (name, ["%.1f" % v for v in box], ["%.1f" % v for v in printed]))
+
+
+def inside(box, x, y, pad):
+    return box[0] - pad <= x <= box[2] + pad and box[1] - pad <= y <= box[3] + pad
 
 
 def png_mapping():
@@ -336,7 +349,7 @@ def main():
         print("pdftoppm is not installed")
         sys.exit(77)
     cells = read_cells(transcript)
-    if len(cells) < 75:
+    if len(cells) < 81:
         fail("the transcript names %d cells" % len(cells))
     expect = Expectation(cells, effective_widths_by_colour(dxf))
     text_boxes = []

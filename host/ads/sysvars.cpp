@@ -16,6 +16,8 @@
 #include "db/db_database.h"
 #include "db/db_entity.h"
 #include "db/db_extents.h"
+#include "db/file_values.h"
+#include "db/files/kept_header_values.h"
 #include "db/tables/block_table_record.h"
 #include "db/undo/undo_controller.h"
 #include "ed/document.h"
@@ -112,7 +114,8 @@ Source sourceByName(const std::wstring& name) {
         {L"DATE", Source::Date},        {L"DWGNAME", Source::DwgName}, {L"DWGPREFIX", Source::DwgPrefix},
         {L"DBMOD", Source::DbMod},      {L"EXTMIN", Source::ExtMin},   {L"EXTMAX", Source::ExtMax},
         {L"ACADPREFIX", Source::AcadPrefix}, {L"LTSCALE", Source::Drawing}, {L"LIMMIN", Source::Drawing},
-        {L"LIMMAX", Source::Drawing},   {L"INSUNITS", Source::Drawing},
+        {L"LIMMAX", Source::Drawing},   {L"INSUNITS", Source::Drawing}, {L"DIMLWD", Source::Drawing},
+        {L"DIMLWE", Source::Drawing},
     };
     auto it = special.find(name);
     return it == special.end() ? Source::Stored : it->second;
@@ -186,9 +189,20 @@ AcDbDatabase* drawingOf(const SysVarDef* def) {
     return sourceOf(def) == Source::Drawing ? curDoc()->database() : nullptr;
 }
 
+// The dimension lineweights a drawing holds among its kept header variables, so that a
+// DXF file's values are the drawing's and go back into every file it is saved to.
+bool isHeldDimensionLineweight(std::wstring_view name) { return name == L"DIMLWD" || name == L"DIMLWE"; }
+
+std::string headerName(std::wstring_view name) { return "$" + std::string(name.begin(), name.end()); }
+
 SysVarValue drawingValue(const SysVarDef* def, AcDbDatabase* db) {
     SysVarValue v = defaultValue(def);
     const std::wstring_view name = def->name;
+    if (isHeldDimensionLineweight(name)) {
+        // A value outside the lineweights (a damaged file) leaves the default.
+        const std::optional<int> held = keptHeaderInteger(db->hostKeptHeaderDxf(), headerName(name));
+        if (held && hostIsLineWeight(*held)) v.number = *held;
+    }
     if (name == L"LTSCALE") v.number = db->ltscale();
     if (name == L"INSUNITS") v.number = db->insunits();
     const AcGePoint2d p = name == L"LIMMIN" ? db->limmin() : db->limmax();
@@ -211,6 +225,10 @@ bool storeInDrawing(const SysVarDef* def, AcDbDatabase* db, const SysVarValue& v
         db->setLimmin(AcGePoint2d(value.point[0], value.point[1]));
     } else if (name == L"LIMMAX") {
         db->setLimmax(AcGePoint2d(value.point[0], value.point[1]));
+    } else if (isHeldDimensionLineweight(name)) {
+        constexpr int kHeaderIntegerCode = 70;
+        db->hostSetKeptHeaderDxf(keptHeaderWithInteger(db->hostKeptHeaderDxf(), headerName(name), kHeaderIntegerCode,
+                                                       static_cast<int>(value.number)));
     }
     return true;
 }

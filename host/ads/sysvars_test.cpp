@@ -160,6 +160,15 @@ TEST_F(SysVars, VariablesTheDrawingHoldsAreItsDatabasesValues) {
     EXPECT_EQ(db->limmax(), AcGePoint2d(210, 297));
     EXPECT_EQ(hostSetVarFromText(L"INSUNITS", L"1"), RTNORM);
     EXPECT_EQ(db->insunits(), 1);
+    // The dimension lineweights go among the kept header variables, beside those kept.
+    db->hostSetKeptHeaderDxf("  9\n$ANGBASE\n 50\n0.0\n");
+    EXPECT_EQ(hostGetVarInt(L"DIMLWD"), -2);
+    EXPECT_EQ(hostSetVarFromText(L"DIMLWD", L"35"), RTNORM);
+    EXPECT_EQ(hostSetVarFromText(L"DIMLWE", L"-1"), RTNORM);
+    EXPECT_EQ(hostSetVarFromText(L"DIMLWD", L"50"), RTNORM);
+    EXPECT_EQ(db->hostKeptHeaderDxf(), "  9\n$ANGBASE\n 50\n0.0\n  9\n$DIMLWD\n 70\n50\n  9\n$DIMLWE\n 70\n-1\n");
+    EXPECT_EQ(hostGetVarInt(L"DIMLWD"), 50);
+    EXPECT_EQ(hostGetVarInt(L"DIMLWE"), -1);
 
     db->setLimmin(AcGePoint2d(-10, -5));
     db->setLtscale(0.5);
@@ -176,6 +185,7 @@ TEST_F(SysVars, VariablesTheDrawingHoldsAreItsDatabasesValues) {
     acDocManager->setCurDocument(second);
     EXPECT_EQ(hostGetVarReal(L"LTSCALE"), 1.0);
     EXPECT_EQ(hostGetVarInt(L"INSUNITS"), 4);
+    EXPECT_EQ(hostGetVarInt(L"DIMLWD"), -2);
 }
 
 TEST_F(SysVars, WatchersHearChanges) {

@@ -215,6 +215,36 @@ TEST_F(DrawingRender, NestedEntitiesTakeByBlockValuesAndTheOuterLayerForLayerZer
     EXPECT_EQ(again[1].traits.lineWeight, 30);
 }
 
+// A part by block on a layer of its own, inside an entity by layer: the entity's layer
+// gives the colour, lineweight and linetype (before, the part's own layer gave them); the
+// part keeps its layer.
+TEST_F(DrawingRender, ByBlockPartsOnALayerOfTheirOwnTakeTheOuterLayersValuesWhereTheOuterIsByLayer) {
+    const AcDbObjectId red = addLayer(L"GI_RED", 1, AcDb::kLnWt100, false, addDashedLinetype());
+    const AcDbObjectId blue = addLayer(L"GI_BLUE", 5, AcDb::kLnWt018);
+    const AcDbObjectId inner = addSquare(AcGePoint3d(0, 0, 0), blue, 0);
+    AcDbEntity* innerEntity = nullptr;
+    ASSERT_EQ(acdbOpenObject(innerEntity, inner, AcDb::kForWrite), Acad::eOk);
+    innerEntity->setLineWeight(AcDb::kLnWtByBlock);
+    innerEntity->setLinetype(db->byBlockLinetype());
+    innerEntity->close();
+    auto* holder = new GiTestHolder;
+    holder->innerId = inner;
+    const AcDbObjectId holderId = append(holder, red, 256);
+    AcDbEntity* holderEntity = nullptr;
+    ASSERT_EQ(acdbOpenObject(holderEntity, holderId, AcDb::kForWrite), Acad::eOk);
+    holderEntity->setLineWeight(AcDb::kLnWtByLayer);
+    holderEntity->setLinetype(db->byLayerLinetype());
+    holderEntity->close();
+
+    const auto record = gi::recordModelSpace(db);
+    ASSERT_EQ(record.size(), 2u);
+    const gi::ResolvedStyle nested = gi::resolveDrawingStyle(db, record[1].traits);
+    EXPECT_EQ(record[1].traits.layerId, blue);
+    EXPECT_EQ(nested.colorIndex, 1);
+    EXPECT_DOUBLE_EQ(nested.lineWeightMm, 1.0);
+    EXPECT_EQ(nested.dashes.size(), 2u) << "the red layer's dashes";
+}
+
 TEST_F(DrawingRender, ByLayerLinetypeGivesTheLayersDashesTimesLtscale) {
     const AcDbObjectId dashed = addDashedLinetype();
     const AcDbObjectId layer = addLayer(L"GI_CENTRE", 2, AcDb::kLnWtByLwDefault, false, dashed);
