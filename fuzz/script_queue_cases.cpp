@@ -59,6 +59,9 @@ const wchar_t* const kValues[] = {
     L"10,10",     L"abc",         L"1,",       L"99999999999", L"-99999999999", L"99999999999,1", L"v=3",
     L"v=abc",     L"Bogus",       L"escape",   L"enter",  L"20",           L"\"1,2 x\"", L"08A", L"2",
 };
+// Push buttons of the examples' dialogs (or names of nothing where another is open):
+// no question can take a `check` or `uncheck` of one.
+const wchar_t* const kButtons[] = {L"IDOK", L"IDCANCEL", L"5026", L"235", L"240"};
 // Words of '>' lines: typed answers, mouse words and keys, good and bad.
 const wchar_t* const kWords[] = {
     L"5", L"abc", L"1e400", L"key:esc", L"key:enter", L"move:1,1", L"click:100,50", L"rclick:1,1", L"\"\"",
@@ -140,6 +143,17 @@ std::wstring scriptQueueCase(const uint8_t* data, size_t size) {
     return script;
 }
 
+std::wstring scriptQueueCaseWithCheckOfAButton(const uint8_t* data, size_t size) {
+    std::vector<std::wstring> lines = winSplitLines(scriptQueueCase(data, size));
+    while (!lines.empty() && lines.back().empty()) lines.pop_back();
+    const uint8_t where = size > 2 ? data[size - 2] : 0;
+    const std::wstring check = std::wstring(where & 1 ? L">> uncheck " : L">> check ") + pick(kButtons, static_cast<uint8_t>(where / 2));
+    lines.insert(lines.begin() + static_cast<long>(where % (lines.size() + 1)), check);
+    std::wstring script;
+    for (const std::wstring& line : lines) script += line + L"\n";
+    return script;
+}
+
 void prepareScriptQueueHost() {
     static bool prepared = false;
     if (prepared) return;
@@ -156,10 +170,11 @@ void prepareScriptQueueHost() {
     loadModules();
 }
 
-void runScriptQueueCase(const uint8_t* data, size_t size) {
-    prepareScriptQueueHost();
-    const std::wstring script = scriptQueueCase(data, size);
-    const bool keepGoing = size > 1 && (data[size - 1] & 1);
+namespace {
+
+// Runs the script and checks the property; a script holding an entry no question can
+// take must also fail.
+void runAndCheck(const std::wstring& script, bool keepGoing, bool mustFail) {
     freshDocument();
     // Each step's faults as the host reports them, apart from the runner's own watcher.
     int stepsAmiss = 0;
@@ -184,6 +199,21 @@ void runScriptQueueCase(const uint8_t* data, size_t size) {
         fail(std::to_string(stepsAmiss) + " steps refused, left or lacked answers but " +
              std::to_string(result.failures.size()) + " failures were reported" + shown);
     if (seconds > 10.0) fail("the run took " + std::to_string(seconds) + " s" + shown);
+    if (mustFail && result.failures.empty()) fail("a check of a push button passed" + shown);
+}
+
+bool keepsGoing(const uint8_t* data, size_t size) { return size > 1 && (data[size - 1] & 1); }
+
+}  // namespace
+
+void runScriptQueueCase(const uint8_t* data, size_t size) {
+    prepareScriptQueueHost();
+    runAndCheck(scriptQueueCase(data, size), keepsGoing(data, size), false);
+}
+
+void runScriptQueueCaseWithCheckOfAButton(const uint8_t* data, size_t size) {
+    prepareScriptQueueHost();
+    runAndCheck(scriptQueueCaseWithCheckOfAButton(data, size), keepsGoing(data, size), true);
 }
 
 }  // namespace fuzz

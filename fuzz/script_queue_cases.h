@@ -17,6 +17,10 @@ namespace fuzz {
 // (what, where, which value).
 std::wstring scriptQueueCase(const uint8_t* data, size_t size);
 
+// The same script with `>> check` or `>> uncheck` of a push button of the examples'
+// dialogs put in where the last-but-one byte says: an entry no question can take.
+std::wstring scriptQueueCaseWithCheckOfAButton(const uint8_t* data, size_t size);
+
 // Once per process: the modules of a copy of the install folder loaded (the modules write
 // their settings there), and a scratch working folder for what the scripts write.
 void prepareScriptQueueHost();
@@ -24,5 +28,7 @@ void prepareScriptQueueHost();
 // Runs the script of the bytes and checks the property; a breach ends the process with
 // the script and what went wrong (fuzz::fail). --keep-going or not is the last byte's.
 void runScriptQueueCase(const uint8_t* data, size_t size);
+// The same for the script with a check of a push button, which must also fail.
+void runScriptQueueCaseWithCheckOfAButton(const uint8_t* data, size_t size);
 
 }  // namespace fuzz

@@ -29,6 +29,19 @@ TEST(ScriptQueueProperty, EveryRefusedLeftOrMissingAnswerFailsTheScript) {
     }
 }
 
+// A `check` or `uncheck` of a push button put anywhere in the generated scripts: wherever
+// it lands (a dialog, a prompt, a message box, after the last step) it is refused or left
+// unused, so the script fails.
+TEST(ScriptQueueProperty, ACheckOfAPushButtonFailsTheScriptWhereverItStands) {
+    constexpr unsigned kSeeds = 24;
+    for (unsigned seed = 101; seed < 101 + kSeeds; ++seed) {
+        const std::vector<uint8_t> bytes = caseBytes(seed);
+        SCOPED_TRACE("seed " + std::to_string(seed) + "\n" +
+                     winWideToUtf8(fuzz::scriptQueueCaseWithCheckOfAButton(bytes.data(), bytes.size())));
+        fuzz::runScriptQueueCaseWithCheckOfAButton(bytes.data(), bytes.size());
+    }
+}
+
 // The generator's changes: an example untouched, then lines left out, doubled and put in.
 TEST(ScriptQueueProperty, TheCasesChangeTheExamplesLines) {
     const uint8_t untouched[] = {4};

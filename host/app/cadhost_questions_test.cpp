@@ -242,6 +242,8 @@ TEST_F(CadhostQuestionsTest, TheDocumentedExitStatusesHoldRowByRow) {
         {"a dialog", [&] { return runScript("ZRVCLCSB\n"); }},
         {"a file or folder dialog", [&] { return runScript("(zrvfolder)\n"); }},
         {"a message box with more than one button", [&] { return runScript("(zrvquestion 1)\n"); }},
+        {"a popup menu", [&] { return runScript(">> rbutton 5555 10,10\nZRVCLCSB\n"); }},
+        {"an action that cannot act", [&] { return runScript(">> check 5026\n>> click IDCANCEL\nZRVCLCSB\n"); }},
         {"a dialog action that names no control",
          [&] { return runScript(">> click 9999\n>> click IDCANCEL\nZRVCLCSB\n"); }},
         {"no verb", [&] { return runScript(">> bogusverb 1\n>> click IDCANCEL\nZRVCLCSB\n"); }},

@@ -151,6 +151,54 @@ TEST_F(ScriptQueueContractTest, AnActionThatCannotActIsRefused) {
     }
 }
 
+// `check` and `uncheck` on the gear table's owner-drawn buttons click nothing: refused;
+// its radio buttons and the accuracy page's check box still take them.
+TEST_F(ScriptQueueContractTest, CheckIsRefusedOnAButtonThatHoldsNoCheck) {
+    const std::vector<ContractCase> cases = {
+        {"the compute button", ">> check 5026\n" + std::string(kGearCancel), false, 3,
+         line(1, ">> check 5026: refused: check 5026: the control holds no check")},
+        {"the cancel button, which would close the dialog", ">> uncheck IDCANCEL\n" + std::string(kGearCancel), false, 3,
+         line(1, ">> uncheck IDCANCEL: refused: uncheck IDCANCEL: the control holds no check")},
+        {"a radio button and a check box", ">> check 1268\n>> check 1267\n>> click 235\n>> set 1002 20\n>> set 1001 30\n>> check 5022\n>> uncheck 5022\n>> click IDOK\n" +
+                                               std::string(kGearCancel),
+         false, 0, ""},
+    };
+    for (const ContractCase& c : cases) {
+        const CadhostRun r = run(c.script);
+        EXPECT_EQ(r.status, c.status) << c.name << "\n" << r.output << r.errors;
+        if (c.failure.empty()) EXPECT_EQ(r.errors, "") << c.name;
+        else EXPECT_EQ(r.errors.find(file("q.scr") + ":" + c.failure), 0u) << c.name << "\n" << r.errors;
+        EXPECT_EQ(r.errors.find("left unused"), std::string::npos) << c.name << ": the dialog closed early\n" << r.errors;
+    }
+}
+
+// The gear table's grid opens its row menu at a right click: a menu choice acts, Escape
+// dismisses it and leaves the dialog open, an entry of another kind is refused, and an
+// empty queue leaves the menu unanswered.
+TEST_F(ScriptQueueContractTest, APopupMenuTakesAChoiceOrEscape) {
+    const std::string rightClick = ">> rbutton 5555 10,10\n";
+    const std::string typeIntoRow = ">> set 5555 \"1,1 x\"\n";
+    const std::vector<ContractCase> cases = {
+        // The grid holds no row until 添加新行 adds one, which then takes typing.
+        {"no row to type into", typeIntoRow + kGearCancel, false, 3, line(1, ">> set 5555 \"1,1 x\": refused: set 5555: no cell")},
+        {"a choice that acts", rightClick + ">> menu - 添加新行\n" + typeIntoRow + kGearCancel, false, 0, ""},
+        {"an item the menu lacks", rightClick + ">> menu - 999\n" + kGearCancel, false, 3, line(2, ">> menu - 999: refused: menu 999: no such item")},
+        {"Escape", rightClick + "> key:esc\n" + kGearCancel, false, 0, ""},
+        {"Escape as a key", rightClick + ">> key - esc\n" + kGearCancel, false, 0, ""},
+        {"another kind of entry", rightClick + kGearCancel, false, 3,
+         line(2, ">> click IDCANCEL: refused: [menu] cannot take the dialog action \"click IDCANCEL\"")},
+        {"an empty queue", rightClick + "ZRVCLCSB\n", false, 3, line(2, "ZRVCLCSB: cancelled: the script gave no answer to \"[menu]\"")},
+    };
+    for (const ContractCase& c : cases) {
+        const CadhostRun r = run(c.script);
+        EXPECT_EQ(r.status, c.status) << c.name << "\n" << r.output << r.errors;
+        if (c.failure.empty()) EXPECT_EQ(r.errors, "") << c.name;
+        else EXPECT_EQ(r.errors.find(file("q.scr") + ":" + c.failure), 0u) << c.name << "\n" << r.errors;
+    }
+    const CadhostRun escaped = run(rightClick + "> key:esc\n" + kGearCancel);
+    EXPECT_NE(escaped.output.find("[menu] -> dismissed\n[Dialog] 渐开线圆柱齿轮参数表 closed with 2"), std::string::npos) << escaped.output;
+}
+
 // Values that ended cadhost (an unguarded conversion) are refused naming their line.
 TEST_F(ScriptQueueContractTest, NoValueEndsCadhost) {
     const std::vector<std::string> actions = {

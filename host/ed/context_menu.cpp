@@ -3,14 +3,14 @@
 #include "ed/context_menu.h"
 
 #include <algorithm>
-#include <cwctype>
 #include <functional>
 
-#include "ads/input_queue.h"
+#include "base/whole_number.h"
 #include "db/db_object_id.h"
 #include "ed/idle_work.h"
 #include "ed/transcript.h"
 #include "mfc/menu.h"
+#include "mfc/popup_menu_answer.h"
 #include "rx/rx_class.h"
 
 ACRX_NO_CONS_DEFINE_MEMBERS(AcEdUIContext, AcRxObject)
@@ -109,12 +109,6 @@ Adesk::UInt32 runChoice(const ContextMenuItem* chosen, const std::wstring& asked
     return chosen->id;
 }
 
-bool isMenuVerb(const std::wstring& verb) {
-    std::wstring lower = verb;
-    for (auto& c : lower) c = static_cast<wchar_t>(std::towlower(c));
-    return lower == L"menu";
-}
-
 const ContextMenuItem* findById(const std::vector<ContextMenuItem>& items, Adesk::UInt32 id) {
     for (const auto& item : items) {
         if (item.id == id && item.enabled) return &item;
@@ -184,22 +178,21 @@ std::vector<ContextMenuItem> hostBuildContextMenu(const AcDbObjectIdArray& selec
 
 Adesk::UInt32 hostRightClick(const AcDbObjectIdArray& selected) {
     const std::vector<ContextMenuItem> items = hostBuildContextMenu(selected);
-    InputQueue& queue = currentInputQueue();
-    const InputEntry* front = queue.peek();
-    if (!front || front->kind != InputEntry::Kind::DialogAction || !isMenuVerb(front->text)) return 0;  // dismissed
-    const std::wstring wanted = front->value.empty() ? front->target : front->value;
-    queue.take();
+    const PopupMenuAnswer answer = takePopupMenuAnswer();
+    if (!answer.chosen) return 0;  // dismissed, or no answer
     const ContextMenuItem* chosen = nullptr;
-    const bool numeric =
-        !wanted.empty() && wanted.size() < 10 && std::all_of(wanted.begin(), wanted.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; });
-    if (numeric) chosen = findById(items, static_cast<Adesk::UInt32>(std::stoul(wanted)));
+    if (const auto id = hostWholeNumber(answer.item, 0, 0xFFFFFFFF)) chosen = findById(items, static_cast<Adesk::UInt32>(*id));
     if (!chosen) {
-        const std::wstring text = itemText(wanted);
+        const std::wstring text = itemText(answer.item);
         for (const auto& item : items) {
             if (item.text == text && (!chosen || (!chosen->enabled && item.enabled))) chosen = &item;
         }
     }
-    return runChoice(chosen, wanted);
+    if (!chosen || !chosen->enabled) {
+        refusePopupMenuChoice(answer, chosen ? &chosen->text : nullptr);
+        return 0;
+    }
+    return runChoice(chosen, answer.item);
 }
 
 Adesk::UInt32 hostRightClickItem(Adesk::UInt32 commandId, const AcDbObjectIdArray& selected) {

@@ -46,11 +46,12 @@ struct HOST_API ContextMenuItem {
 // context as described above.
 HOST_API std::vector<ContextMenuItem> hostBuildContextMenu(const AcDbObjectIdArray& selected = AcDbObjectIdArray());
 
-// A right-click: builds the menu, then the front entry of the input queue chooses: a
-// dialog action "menu" whose value (or target) is an item's command id or its text. The
-// chosen item's context gets onCommand. A disabled item or one the menu does not hold is
-// refused; any other entry (or none) dismisses the menu and stays in the queue. Returns
-// the command id run, 0 when none. The choice goes to the transcript as "[menu] text".
+// A right-click: builds the menu, then the input queue answers it as any popup menu
+// (mfc/popup_menu_answer.h): a dialog action "menu" whose value (or target) is an item's
+// command id or its text chooses, and the chosen item's context gets onCommand; an Escape
+// dismisses the menu. A disabled item or one the menu does not hold is refused, and so is
+// an entry of another kind; an empty queue leaves the menu unanswered. Returns the command
+// id run, 0 when none. The choice goes to the transcript as "[menu] text".
 HOST_API Adesk::UInt32 hostRightClick(const AcDbObjectIdArray& selected = AcDbObjectIdArray());
 // The same with the item chosen by command id instead of from the queue.
 HOST_API Adesk::UInt32 hostRightClickItem(Adesk::UInt32 commandId, const AcDbObjectIdArray& selected = AcDbObjectIdArray());

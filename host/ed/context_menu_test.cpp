@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "ads/input_faults.h"
 #include "ads/input_queue.h"
 #include "db/db.h"
 #include "db/entities/circle.h"
@@ -92,7 +93,8 @@ protected:
     }
     static AcDbObjectId addLine() { return add(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0))); }
     static AcDbObjectId addCircle() { return add(new AcDbCircle(AcGePoint3d(0, 0, 0), AcGeVector3d(0, 0, 1), 5)); }
-    static void choose(const std::wstring& item) { currentInputQueue().push(InputEntry::makeDialogAction(L"menu", L"", item)); }
+    static void choose(const std::wstring& item) { currentInputQueue().push(choice(item)); }
+    static InputEntry choice(const std::wstring& item) { return InputEntry::makeDialogAction(L"menu", L"", item); }
 
     TestContext publish{L"发布", {{32768, L"发布当前图档(&P)"}}, L"(setq ran T)\n"};
     TestContext balloon{L"序号与明细表",
@@ -143,33 +145,43 @@ TEST_F(ContextMenus, TheQueuedChoiceReachesTheContextThatOwnsTheItem) {
     acedAddDefaultContextMenu(&balloon, &appId, L"标注");
     acedAddDefaultContextMenu(&publish, &appId, L"发布");
     struct Case {
-        const wchar_t* choice;  // null: a point is queued instead of a menu choice
+        InputEntry front;
         Adesk::UInt32 ran;
-        bool leftInQueue;
+        int faults;  // refusals and unanswered menus the host reports
     } cases[] = {
-        {L"32777", 32777, false},             // by id
-        {L"绘制序号", 32799, false},          // by text
-        {L"发布当前图档(&P)", 32768, false},  // by text with its '&' mark
-        {L"32800", 0, false},                 // a greyed item is refused
-        {L"99999", 0, false},                 // not in the menu
-        {nullptr, 0, true},                   // another entry dismisses the menu
+        {choice(L"32777"), 32777, 0},             // by id
+        {choice(L"绘制序号"), 32799, 0},          // by text
+        {choice(L"发布当前图档(&P)"), 32768, 0},  // by text with its '&' mark
+        {choice(L"32800"), 0, 1},                 // a greyed item is refused
+        {choice(L"99999"), 0, 1},                 // not in the menu
+        {InputEntry::makeDialogAction(L"key", L"-", L"esc"), 0, 0},  // Escape dismisses the menu
+        {InputEntry::makeCancel(), 0, 0},                            // so does `> key:esc`
+        // An answer of another kind is refused, not taken as a dismissal: taken off the
+        // queue, and the menu is then left unanswered.
+        {InputEntry::makePoint(1, 2), 0, 2},
     };
+    int faults = 0;
+    hostSetInputFaultWatcher([&](InputFault, const std::wstring&, int) { ++faults; });
     for (const auto& c : cases) {
         currentInputQueue().clear();
         balloon.commands.clear();
         publish.commands.clear();
-        if (c.choice) choose(c.choice);
-        else currentInputQueue().push(InputEntry::makePoint(1, 2));
-        EXPECT_EQ(hostRightClick(), c.ran) << (c.choice ? c.choice : L"point");
+        faults = 0;
+        currentInputQueue().push(c.front);
+        EXPECT_EQ(hostRightClick(), c.ran) << c.front.description();
         const size_t runs = balloon.commands.size() + publish.commands.size();
         EXPECT_EQ(runs, c.ran ? 1u : 0u);
         if (c.ran) {
             EXPECT_EQ((c.ran == 32768 ? publish : balloon).commands.back(), c.ran);
         }
-        EXPECT_EQ(currentInputQueue().size(), c.leftInQueue ? 1u : 0u);
+        EXPECT_EQ(currentInputQueue().size(), 0u);
+        EXPECT_EQ(faults, c.faults) << c.front.description();
     }
     currentInputQueue().clear();
-    EXPECT_EQ(hostRightClick(), 0u);  // empty queue: dismissed
+    faults = 0;
+    EXPECT_EQ(hostRightClick(), 0u);
+    EXPECT_EQ(faults, 1);  // an empty queue leaves the menu unanswered
+    hostSetInputFaultWatcher({});
 }
 
 TEST_F(ContextMenus, ChoosingByIdWithoutTheQueue) {

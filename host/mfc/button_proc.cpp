@@ -34,6 +34,24 @@ std::vector<HWND> radioGroupOf(const WindowRecord& button) {
     return group;
 }
 
+bool buttonHoldsCheck(const WindowRecord& button) {
+    if (button.kind != WindowKind::Button) return false;
+    switch (buttonType(button)) {
+    case BS_CHECKBOX:
+    case BS_AUTOCHECKBOX:
+    case BS_3STATE:
+    case BS_AUTO3STATE:
+    case BS_RADIOBUTTON:
+    case BS_AUTORADIOBUTTON:
+        return true;
+    case BS_OWNERDRAW:
+        // A button that draws itself shows the check its dialog keeps on it.
+        return button.checkSet;
+    default:
+        return false;
+    }
+}
+
 void userClickButton(WindowRecord& button) {
     switch (buttonType(button)) {
     case BS_GROUPBOX:
@@ -63,6 +81,7 @@ LRESULT buttonProc(WindowRecord& w, UINT message, WPARAM wParam, LPARAM lParam, 
         return w.check;
     case BM_SETCHECK:
         w.check = static_cast<int>(wParam);
+        w.checkSet = true;
         return 0;
     case BM_GETSTATE:
         return w.check | (w.pushed ? BST_PUSHED : 0) | (focusedWindow() == w.handle ? BST_FOCUS : 0);

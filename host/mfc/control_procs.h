@@ -52,6 +52,9 @@ int copyTextToBuffer(const std::wstring& text, wchar_t* buffer, int size);
 // A click on a button: check boxes and radio buttons of the automatic kinds change
 // state (a radio button unchecks the others of its group), then BN_CLICKED.
 HOST_API void userClickButton(WindowRecord& button);
+// Whether the button can hold a check: a check box or radio button, or an owner-drawn
+// button its dialog has set a check on.
+HOST_API bool buttonHoldsCheck(const WindowRecord& button);
 // The radio buttons of the group a button belongs to, in order (the siblings from the
 // nearest one with WS_GROUP up to the next one with WS_GROUP).
 HOST_API std::vector<HWND> radioGroupOf(const WindowRecord& button);

@@ -544,7 +544,11 @@ void applyDialogAction(CWnd* dialog, const InputEntry& e) {
             }
         }
     } else if (is(L"check") || is(L"uncheck")) {
+        if (!buttonHoldsCheck(*w)) return noteBadAction(verb + L" " + e.target + L": the control holds no check");
         bool want = is(L"check");
+        // A click on a checked radio button leaves it checked: another of its group unchecks it.
+        if (!want && w->check == BST_CHECKED && (w->style & BS_TYPEMASK) == BS_AUTORADIOBUTTON)
+            return noteBadAction(verb + L" " + e.target + L": a radio button is unchecked by checking another of its group");
         if ((w->check == BST_CHECKED) != want) userClickButton(*w);
     } else if (is(L"select") || is(L"pick") || is(L"dclick") || is(L"rclick")) {
         if (is(L"dclick") && w->kind == WindowKind::Button) {

@@ -301,6 +301,59 @@ TEST_F(DialogTest, AnAnswerOfAnotherKindIsRefusedAndTheDialogGoesOn) {
     EXPECT_NE(refused[0].find(L"cannot take the point 1,2"), std::wstring::npos) << refused[0];
 }
 
+// `check` and `uncheck` act on what can hold a check: check boxes, radio buttons and an
+// owner-drawn button its dialog keeps a check on; on a push button, an owner-drawn one
+// that holds none, or a control of another kind, they are refused and click nothing.
+TEST_F(DialogTest, CheckActsOnlyWhereTheControlHoldsACheck) {
+    struct Drawn : SampleDialog {
+        bool ownerDrawn = false;
+        bool checkSet = false;
+        BOOL OnInitDialog() override {
+            SampleDialog::OnInitDialog();
+            if (ownerDrawn) GetDlgItem(IDC_ADD)->SendMessage(BM_SETSTYLE, BS_OWNERDRAW);
+            if (checkSet) CheckDlgButton(IDC_ADD, BST_UNCHECKED);
+            return TRUE;
+        }
+    };
+    struct Case {
+        const wchar_t* verb;
+        const wchar_t* target;
+        bool ownerDrawn, checkSet;
+        bool refused;
+        int addClicks;
+    } cases[] = {
+        {L"check", L"1004", false, false, false, 0},      // a check box
+        {L"check", L"1005", false, false, false, 0},      // a radio button
+        {L"check", L"1007", false, false, true, 0},       // a push button
+        {L"uncheck", L"1007", false, false, true, 0},
+        {L"check", L"IDCANCEL", false, false, true, 0},   // would have closed the dialog
+        {L"check", L"1001", false, false, true, 0},       // an edit
+        {L"check", L"1007", true, false, true, 0},        // owner-drawn, no check kept
+        {L"check", L"1007", true, true, false, 1},        // owner-drawn, its check kept by the dialog
+        {L"uncheck", L"1007", true, true, false, 0},      // already unchecked: nothing to do
+        {L"uncheck", L"1006", false, false, true, 0},     // the checked radio button of its group
+        {L"uncheck", L"1005", false, false, false, 0},    // a radio button already unchecked
+    };
+    for (const Case& c : cases) {
+        currentInputQueue().clear();
+        std::wstring refused;
+        hostSetInputFaultWatcher([&](InputFault fault, const std::wstring& what, int) {
+            if (fault == InputFault::BadAnswer) refused = what;
+        });
+        queue(c.verb, c.target);
+        queue(L"click", L"IDOK");
+        Drawn dlg;
+        dlg.ownerDrawn = c.ownerDrawn;
+        dlg.checkSet = c.checkSet;
+        EXPECT_EQ(dlg.DoModal(), IDOK) << c.verb << " " << c.target;
+        hostSetInputFaultWatcher(nullptr);
+        const std::wstring reason = std::wstring(c.target) == L"1006" ? L": a radio button is unchecked by checking another of its group"
+                                                                      : L": the control holds no check";
+        EXPECT_EQ(refused, c.refused ? std::wstring(c.verb) + L" " + c.target + reason : L"") << c.verb << " " << c.target;
+        EXPECT_EQ(dlg.m_addClicks, c.addClicks) << c.verb << " " << c.target;
+    }
+}
+
 TEST_F(DialogTest, EnterOnADisabledDefaultButtonIsRefused) {
     struct NoOk : SampleDialog {
         BOOL OnInitDialog() override {

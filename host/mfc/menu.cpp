@@ -6,13 +6,11 @@
 #include <map>
 #include <utility>
 
-#include "ads/input_faults.h"
-#include "ads/input_queue.h"
 #include "base/whole_number.h"
 #include "ed/transcript.h"
 #include "mfc/cwnd.h"
+#include "mfc/popup_menu_answer.h"
 #include "mfc/resource_handle.h"
-#include "win/case_fold.h"
 
 namespace {
 std::map<HMENU, std::unique_ptr<MenuData>>& menus() {
@@ -235,29 +233,10 @@ static std::wstring withoutPrefix(const std::wstring& text) {
 }
 
 BOOL CMenu::TrackPopupMenu(UINT flags, int, int, CWnd* owner, LPCRECT) {
-    InputQueue& queue = currentInputQueue();
-    // The menu takes a `menu` choice or an Escape that dismisses it; an answer of another
-    // kind is refused (it belongs to a later question the script meant), and an empty
-    // queue leaves the menu unanswered.
-    auto isChoice = [](const InputEntry& entry) {
-        return entry.kind == InputEntry::Kind::DialogAction && winEqualNoCase(entry.text, L"menu");
-    };
-    auto isDismissal = [](const InputEntry& entry) {
-        return isEscapeEntry(entry) || (entry.kind == InputEntry::Kind::DialogAction && winEqualNoCase(entry.text, L"key") &&
-                                        (winEqualNoCase(entry.value, L"escape") || winEqualNoCase(entry.value, L"esc")));
-    };
-    const std::wstring question = L"[menu]";
-    const InputEntry* e = hostFrontAnswerOfKind(question, [&](const InputEntry& entry) { return isChoice(entry) || isDismissal(entry); });
+    const PopupMenuAnswer answer = takePopupMenuAnswer();
     UINT picked = 0;
-    if (e == nullptr) {
-        hostReportInputFault(InputFault::Unanswered, question);
-    } else if (isDismissal(*e)) {
-        queue.take();
-        currentTranscript().append(L"\n[menu] -> dismissed");
-    } else {
-        std::wstring wanted = e->value.empty() ? e->target : e->value;
-        const InputEntry taken = queue.take();
-        e = &taken;
+    if (answer.chosen) {
+        const std::wstring& wanted = answer.item;
         MenuItem* item = nullptr;
         if (const auto id = hostWholeNumber(wanted, 1, 0xFFFF)) item = findItem(m_hMenu, static_cast<UINT>(*id), MF_BYCOMMAND);
         if (item == nullptr) {
@@ -275,10 +254,13 @@ BOOL CMenu::TrackPopupMenu(UINT flags, int, int, CWnd* owner, LPCRECT) {
             };
             item = byText(m_hMenu);
         }
-        if (item && !(item->flags & (MF_GRAYED | MF_DISABLED))) picked = item->id;
-        currentTranscript().append(L"\n[menu] " + (item ? withoutPrefix(item->text) : wanted) + (picked ? L"" : L" (refused)"));
-        if (item == nullptr) hostReportInputFault(InputFault::BadAnswer, L"menu " + wanted + L": no such item", e->line);
-        else if (!picked) hostReportInputFault(InputFault::BadAnswer, L"menu " + wanted + L": the item is disabled", e->line);
+        if (item && !(item->flags & (MF_GRAYED | MF_DISABLED))) {
+            picked = item->id;
+            currentTranscript().append(L"\n[menu] " + withoutPrefix(item->text));
+        } else {
+            const std::wstring shown = item ? withoutPrefix(item->text) : std::wstring();
+            refusePopupMenuChoice(answer, item ? &shown : nullptr);
+        }
     }
     if (flags & TPM_RETURNCMD) return static_cast<BOOL>(picked);
     if (picked && owner && !(flags & TPM_NONOTIFY)) owner->PostMessage(WM_COMMAND, MAKEWPARAM(picked, 0), 0);

@@ -1,7 +1,7 @@
 // Menus: popup menus built in code, their items' states, and TrackPopupMenu answered
-// from the input queue: a dialog action "menu" whose value is an item id or an item's
-// text picks that item (a greyed or disabled item cannot be picked); any other front
-// entry (or none) dismisses the menu and is left in the queue.
+// from the input queue (mfc/popup_menu_answer.h): a dialog action "menu" whose value is
+// an item id or an item's text picks that item (a greyed or disabled item, or one the
+// menu does not hold, is refused); an Escape dismisses the menu.
 #pragma once
 
 #include <memory>

@@ -115,6 +115,7 @@ struct WindowRecord {
 
     // Buttons
     int check = 0;
+    bool checkSet = false;  // a check was set on it (BM_SETCHECK): an owner-drawn button then shows one
     bool pushed = false;
     HANDLE image = nullptr;
     bool ownsImage = false;  // a picture's bitmap loaded from its template: freed with it
