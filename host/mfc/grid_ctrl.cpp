@@ -159,6 +159,7 @@ int CGridCtrl::GetColumnWidth(int column) const {
 
 BOOL CGridCtrl::SetRowHeight(int row, int height) {
     if (row < 0 || row >= GetRowCount() || height < 0) return FALSE;
+    if (m_rowHeights[static_cast<size_t>(row)] == height) return TRUE;  // the layout stays
     RowsChangedFrom(row);
     m_rowHeights[static_cast<size_t>(row)] = height;
     LayoutChanged();
@@ -237,7 +238,9 @@ BOOL CGridCtrl::GetItem(GV_ITEM* item) const {
 BOOL CGridCtrl::SetItemText(int row, int column, LPCTSTR text) {
     CGridCell* cell = GetCell(row, column);
     if (cell == nullptr) return FALSE;
-    cell->text = text ? text : L"";
+    const wchar_t* wanted = text ? text : L"";
+    if (cell->text == wanted) return TRUE;  // nothing to paint again
+    cell->text = wanted;
     Invalidate();
     return TRUE;
 }
@@ -251,6 +254,7 @@ CString CGridCtrl::GetItemText(int row, int column) const {
     BOOL CGridCtrl::Setter(int row, int column, Type value) {            \
         CGridCell* cell = GetCell(row, column);                          \
         if (cell == nullptr) return FALSE;                               \
+        if (cell->field == value) return TRUE; /* nothing to paint */    \
         cell->field = value;                                             \
         Invalidate();                                                    \
         return TRUE;                                                     \

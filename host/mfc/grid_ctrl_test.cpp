@@ -279,6 +279,38 @@ TEST_F(GridCtrlTest, GridPaintsItsCellsIntoTheDialogPicture) {
     dlg.DestroyWindow();
 }
 
+// A long grid scrolled part of a row down paints the rows that show: the row half under
+// the fixed row shows below it, the header covers what scrolled under it, and the row cut
+// by the bottom edge shows above that edge.
+TEST_F(GridCtrlTest, AScrolledLongGridPaintsTheRowsThatShow) {
+    GridDialog dlg;
+    ASSERT_TRUE(dlg.Create(IDD_GRID));
+    dlg.ShowWindow(SW_SHOW);
+    CGridCtrl& grid = dlg.grid;
+    grid.SetRowCount(200);
+    for (int r = 1; r < 200; ++r) grid.SetItemBkColour(r, 2, RGB(r, 100, 200));
+    applyDialogAction(&dlg, InputEntry::makeDialogAction(L"scroll", L"101", L"v=30"));
+    ASSERT_EQ(::GetScrollPos(grid.m_hWnd, SB_VERT), 30);
+    ASSERT_TRUE(renderWindowToPng(dlg.m_hWnd, ::testing::TempDir() + "/grid_long_scrolled.png"));
+    CRect cell, client;
+    grid.GetCellRect(0, 2, &cell);
+    grid.GetClientRect(&client);
+    CClientDC dc(&dlg);
+    auto pixelAt = [&](int y) {
+        CPoint at(cell.left + 30, y);
+        grid.ClientToScreen(&at);
+        dlg.ScreenToClient(&at);
+        return dc.GetPixel(at.x, at.y);
+    };
+    // Row r lies from 20 r - 30 to 20 r - 10, its grid line on its last pixel.
+    EXPECT_EQ(pixelAt(5), GetSysColor(COLOR_BTNFACE)) << "the header over row 1";
+    EXPECT_EQ(pixelAt(25), RGB(2, 100, 200)) << "row 2, its top under the header";
+    int y = client.bottom - 1;
+    while ((y + 30) % 20 != 10) --y;
+    EXPECT_EQ(pixelAt(y), RGB((y + 30) / 20, 100, 200)) << "the row cut by the bottom edge";
+    dlg.DestroyWindow();
+}
+
 TEST_F(GridCtrlTest, CellImagesComeFromTheGridsImageList) {
     GridDialog dlg;
     ASSERT_TRUE(dlg.Create(IDD_GRID));

@@ -26,8 +26,24 @@ void CGridCtrl::OnPaint() {
     CFont* oldFont = GetFont() ? dc.SelectObject(GetFont()) : nullptr;
     // The scrolled cells first, then the fixed rows and columns over them, the cells fixed
     // both ways last.
+    // Only the rows that show are looked at: the fixed ones and the scrolled ones from the
+    // first whose bottom lies below the fixed rows to the last whose top lies in the window.
+    const int rows = GetRowCount();
+    int firstScrolled = m_fixedRows;
+    {
+        int low = m_fixedRows, high = rows;  // the first row whose bottom shows
+        const int shownFrom = m_scrolled.y + FixedHeight();
+        while (low < high) {
+            const int middle = low + (high - low) / 2;
+            if (RowTop(middle + 1) <= shownFrom) low = middle + 1;
+            else high = middle;
+        }
+        firstScrolled = low;
+    }
     for (int fixedWays = 0; fixedWays < 3; ++fixedWays) {
-        for (int r = 0; r < GetRowCount(); ++r) {
+        for (int r = 0; r < rows; ++r) {
+            if (r >= m_fixedRows && r < firstScrolled) r = firstScrolled;
+            if (r >= m_fixedRows && RowTop(r) - m_scrolled.y >= client.bottom) break;
             for (int c = 0; c < GetColumnCount(); ++c) {
                 if ((r < m_fixedRows) + (c < m_fixedColumns) != fixedWays) continue;
                 CRect rect;

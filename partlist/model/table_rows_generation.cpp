@@ -16,6 +16,7 @@
 #include "partlist/model/balloon_record.h"
 #include "partlist/model/balloons_rows_in_box.h"
 #include "partlist/model/row_entities.h"
+#include "partlist/model/table_entry_facts.h"
 #include "win/system_metrics.h"
 
 namespace {
@@ -175,10 +176,22 @@ int GenerateTableRows(const AcGePoint3d& minimum, const AcGePoint3d& maximum, Ac
         for (int c = 0; c < classes.GetSize() && !seen; ++c) seen = classes[c] == name;
         if (!seen) classes.Add(name);
     };
+    TableEntryFacts& kept = KeptTableEntryFacts();
+    auto addRow = [&](AcDbObjectId id, const RowEntryFacts& facts) {
+        const CString className = facts.className.IsEmpty() ? CString(L"标准") : facts.className;
+        addClass(className);
+        if (facts.rowType != 2)
+            entries.push_back({id, AcGePoint3d(0, 0, 0), facts.position, facts.show != 0 ? facts.show : facts.number});
+    };
     for (int i = 0; i < rows.length(); ++i) {
         CZRVDimEntity* row = nullptr;
         // A row whose links and kind stay as they are is only read.
         if (acdbOpenObject(row, rows[i], AcDb::kForRead) != Acad::eOk) continue;
+        if (const RowEntryFacts* facts = kept.Row(row)) {
+            row->close();
+            addRow(rows[i], *facts);
+            continue;
+        }
         if (!RowKeepsItsLinks(row)) {
             row->close();
             if (acdbOpenObject(row, rows[i], AcDb::kForWrite) != Acad::eOk) continue;
@@ -198,34 +211,49 @@ int GenerateTableRows(const AcGePoint3d& minimum, const AcGePoint3d& maximum, Ac
                 row->SetTableRowParam(p);
             }
         }
-        const AcGePoint3d position = row->GetPosition();
+        const RowEntryFacts facts{rowType, className, show, number, row->GetPosition()};
+        // A row read only is kept as read; one written is read again next time.
+        if (!row->isWriteEnabled()) kept.KeepRow(row, facts);
         row->close();
-        if (className.IsEmpty()) className = L"标准";
-        addClass(className);
-        if (rowType == 2) continue;
-        entries.push_back({rows[i], AcGePoint3d(0, 0, 0), position, show != 0 ? show : number});
+        addRow(rows[i], facts);
     }
     for (int i = 0; i < balloons.length(); ++i) {
-        CKVDoRev balloon;
-        if (balloon.LoadFromId(balloons[i]) != RTNORM) continue;
-        addClass(balloon.sClassName);
-        if (!withItems) continue;
-        AcDbObjectIdArray links;
+        BalloonEntryFacts read;
+        const BalloonEntryFacts* facts = nullptr;
         CZRVDimEntity* entity = nullptr;
         if (acdbOpenObject(entity, balloons[i], AcDb::kForRead) == Acad::eOk) {
-            links = entity->GetDoRevLinkIds();
+            facts = kept.Balloon(entity);
             entity->close();
         }
-        for (int k = 0; k < balloon.iItemCount; ++k) {
+        if (!facts) {
+            CKVDoRev balloon;
+            if (balloon.LoadFromId(balloons[i]) != RTNORM) continue;
+            read.className = balloon.sClassName;
+            for (int k = 0; k < balloon.iItemCount; ++k) {
+                CString number;
+                balloon.GetItemText(k, number);
+                read.numbers.push_back(number);
+            }
+            if (acdbOpenObject(entity, balloons[i], AcDb::kForRead) == Acad::eOk) {
+                read.links = entity->GetDoRevLinkIds();
+                kept.KeepBalloon(entity, read);
+                entity->close();
+            }
+            facts = &read;
+        }
+        addClass(facts->className);
+        if (!withItems) continue;
+        const AcDbObjectIdArray& links = facts->links;
+        for (int k = 0; k < static_cast<int>(facts->numbers.size()); ++k) {
             if (!links.isEmpty() && (k >= links.length() || (!links[k].isNull() && IsTableRowEntity(links[k]) == RTNORM)))
                 continue;
-            CString number;
             double value = 0;
-            if (balloon.GetItemText(k, number) != RTNORM || !TextToDouble(number, value)) continue;
+            if (!TextToDouble(facts->numbers[static_cast<size_t>(k)], value)) continue;
             entries.push_back({balloons[i], AcGePoint3d(0, 1, k), AcGePoint3d::kOrigin,
                                std::abs(static_cast<int>(value))});
         }
     }
+    kept.EndGathering();
     // Ascending by key; equal keys keep their order.
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
     for (const Entry& e : entries) {

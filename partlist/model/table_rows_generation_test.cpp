@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "ads/input_queue.h"
 #include "partlist/frame/upkeep_flags.h"
 #include "partlist/model/balloon_rows.h"
 #include "partlist/model/model_test_fixture.h"
 #include "partlist/model/table_define.h"
+#include "partlist/model/row_entities.h"
 #include "partlist/model/table_row_record.h"
 
 namespace {
@@ -54,6 +57,58 @@ TEST_F(TableRowsGenerationTest, EntriesAreRowsAndItemsWithoutRowsInOrder) {
 
     // Without balloon items only the rows come.
     EXPECT_EQ(GenerateTableRows(AcGePoint3d::kOrigin, AcGePoint3d::kOrigin, ids, kinds, positions, classes, 0), 4);
+}
+
+// A gathering that follows another reads again what changed between them (a row's
+// order, a row erased, a balloon that no longer links its row back) and gives of the rest
+// what it gave.
+TEST_F(TableRowsGenerationTest, AGatheringAfterAnotherReadsWhatChangedSince) {
+    const AcDbObjectId row4 = addStandardRow(4, 0, L"<标准>", {0, 0, 0});
+    const AcDbObjectId row1 = addStandardRow(1, 0, L"<标准>", {0, 10, 0});
+    const AcDbObjectId balloon = makeBalloon(L"序号=7|名称=a|序号=8|名称=b");
+    CKVDoRevTableRow record;
+    AcGePoint3d P(100, 0, 0);
+    AcDbObjectIdArray made;
+    CreateRowsForBalloon(record, balloon, 1.0, P, made);
+    ASSERT_EQ(made.length(), 2);
+    SetTableRowUpdateFlag(0);  // no upkeep between the steps
+    struct Entry {
+        AcDbObjectId id;
+        int item;  // -1: a row
+        bool operator==(const Entry& o) const { return id == o.id && item == o.item; }
+    };
+    auto gather = [] {
+        AcDbObjectIdArray ids;
+        AcGePoint3dArray kinds, positions;
+        CStringArray classes;
+        GenerateTableRows(AcGePoint3d::kOrigin, AcGePoint3d::kOrigin, ids, kinds, positions, classes, 1);
+        std::vector<Entry> entries;
+        for (int i = 0; i < ids.length(); ++i)
+            entries.push_back({ids[i], kinds[i].y > 0.5 ? static_cast<int>(kinds[i].z) : -1});
+        return entries;
+    };
+    const std::vector<Entry> first = {{row1, -1}, {row4, -1}, {made[0], -1}, {made[1], -1}};
+    EXPECT_EQ(gather(), first);
+    EXPECT_EQ(gather(), first) << "nothing changed";
+    ChangeTableRow(row1, [](TableRowParam& p) { p.iShow = 9; });
+    EXPECT_EQ(gather(), (std::vector<Entry>{{row4, -1}, {made[0], -1}, {made[1], -1}, {row1, -1}}))
+        << "row 1 shown ninth";
+    AcDbEntity* erased = nullptr;
+    ASSERT_EQ(acdbOpenObject(erased, made[1], AcDb::kForWrite), Acad::eOk);
+    erased->erase();
+    erased->close();
+    EXPECT_EQ(gather(), (std::vector<Entry>{{row4, -1}, {made[0], -1}, {balloon, 1}, {row1, -1}}))
+        << "the balloon's item 8 without its row";
+    CZRVDimEntity* entity = nullptr;
+    ASSERT_EQ(acdbOpenObject(entity, balloon, AcDb::kForWrite), Acad::eOk);
+    AcDbObjectIdArray links = entity->GetDoRevLinkIds();
+    links[0] = AcDbObjectId::kNull;
+    entity->SetDoRevLinkIds(links);
+    entity->close();
+    EXPECT_EQ(gather(), (std::vector<Entry>{{row4, -1}, {made[0], -1}, {balloon, 0}, {balloon, 1}, {row1, -1}}))
+        << "the balloon's item 7 links no row";
+    EXPECT_EQ(rowBlock(made[0]).iRowType, 1) << "the row its balloon left is pruned";
+    EXPECT_TRUE(linksOf(made[0]).isEmpty());
 }
 
 TEST_F(TableRowsGenerationTest, RowsPerColumn) {

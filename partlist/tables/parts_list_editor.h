@@ -150,6 +150,9 @@ public:
     ReadRows readRows;
     // The rows as the grid last wrote them: a line written again unchanged is left alone.
     WrittenLines writtenLines;
+    // Per grid line of the last write (from 1): whether its row was left as it stood, its
+    // cells and its order as the line gives them.
+    std::vector<bool> linesLeftAsWritten;
 
 protected:
     // For the general dialog: its template and the differences it hooks in.
@@ -231,6 +234,9 @@ public:
     bool LineShowsRowAsRead(int line, AcDbObjectId id, const std::vector<CString>& cells, double& rowHeight);
     // The texts a line gives its row's cells, one per column field in the fields' order.
     std::vector<CString> LineCells(int row) const;
+    // The grid column of each column field (the number's is column 0), for LineCells.
+    std::vector<int> LineCellColumns() const;
+    std::vector<CString> LineCells(int row, const std::vector<int>& columns) const;
     static void SetRowShowOrder(AcDbObjectId row, int order);
     // The steps of GenerateTable: the grid written into the rows and balloon items that
     // exist (true when a row did; a row gives the row height, the first balloon of a

@@ -1,10 +1,12 @@
 // The parts-list editor's grid: columns from the class's table definition, lines from the
 // entry list (rows of the class, balloon items without a row, linking an unlinked row to
 // the balloon item of its number), switching the class and re-reading the drawing.
+#include <algorithm>
 #include <cmath>
 #include <cwchar>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "annocore/entity/dim_entity.h"
 #include "db/db.h"
@@ -109,10 +111,15 @@ void CDLGXHTableDetail::FillGrid() {
     int next = 1, rowsSeen = 0;
     AcGePoint3d firstRowAt;
     const int columns = m_pGrid->GetColumnCount();
+    // Each line's cells are written once, those without a value emptied.
+    std::vector<CString> texts(static_cast<size_t>(std::max(columns, 0)));
     auto addLine = [&]() {
         if (next >= m_pGrid->GetRowCount()) m_pGrid->InsertRow(L"");
         m_pGrid->SetRowHeight(next, iCaptionHeight);
-        for (int c = 0; c < columns; ++c) m_pGrid->SetItemText(next, c, L"");
+        for (CString& text : texts) text.Empty();
+    };
+    auto writeLine = [&]() {
+        for (int c = 0; c < columns; ++c) m_pGrid->SetItemText(next, c, texts[static_cast<size_t>(c)]);
     };
     auto gridColumn = [](int l) { return l == 0 ? 0 : l + 1; };
     // The first line of each text of the number column, noted as each line is filled: a
@@ -133,7 +140,8 @@ void CDLGXHTableDetail::FillGrid() {
             rowEntry.Add(static_cast<UINT>(k));
             rowShared.Add(0);
             for (int l = 0; l < columnFields.GetSize() && l < columns; ++l)
-                if (gridColumn(l) < columns) m_pGrid->SetItemText(next, gridColumn(l), row->values[static_cast<size_t>(l)]);
+                if (gridColumn(l) < columns) texts[static_cast<size_t>(gridColumn(l))] = row->values[static_cast<size_t>(l)];
+            writeLine();
             SetLineColour(next, row->rowType != 0 ? clrNoBalloon : clrNormal);
             noteNumber(next);
             ++next;
@@ -162,13 +170,14 @@ void CDLGXHTableDetail::FillGrid() {
             rowEntry.Add(static_cast<UINT>(k));
             rowShared.Add(0);
             for (int l = 0; l < columnFields.GetSize() && l < columns; ++l) {
-                if (IsNumberKey(columnFields[l]) && gridColumn(l) < columns) m_pGrid->SetItemText(next, gridColumn(l), number);
+                if (IsNumberKey(columnFields[l]) && gridColumn(l) < columns) texts[static_cast<size_t>(gridColumn(l))] = number;
                 CString value;
                 if (balloon.GetDetailValue(item, columnFields[l], value) == RTNORM && gridColumn(l) < columns) {
                     if (value.CompareNoCase(L"NULL") == 0) value.Empty();
-                    m_pGrid->SetItemText(next, gridColumn(l), value);
+                    texts[static_cast<size_t>(gridColumn(l))] = value;
                 }
             }
+            writeLine();
             SetLineColour(next, clrBalloonOnly);
             noteNumber(next);
             ++next;

@@ -1,5 +1,6 @@
 // The grid written into what the drawing holds: parts-list rows take their line's cells,
 // balloon items their number and contents (every balloon of a shared number too).
+#include <algorithm>
 #include <vector>
 
 #include "annocore/entity/balloon_row_lookups.h"
@@ -73,13 +74,20 @@ void CDLGXHTableDetail::FillBalloonItemFromGrid(CKVDoRev& record, int item, int 
     record.SetItem(item);
 }
 
-std::vector<CString> CDLGXHTableDetail::LineCells(int row) const {
+std::vector<int> CDLGXHTableDetail::LineCellColumns() const {
+    std::vector<int> columns;
+    columns.reserve(static_cast<size_t>(columnFields.GetSize()));
+    for (int i = 0; i < columnFields.GetSize(); ++i) columns.push_back(IsKey(columnFields[i], L"序号") ? 0 : i + 1);
+    return columns;
+}
+
+std::vector<CString> CDLGXHTableDetail::LineCells(int row) const { return LineCells(row, LineCellColumns()); }
+
+std::vector<CString> CDLGXHTableDetail::LineCells(int row, const std::vector<int>& columns) const {
     std::vector<CString> cells;
-    cells.reserve(static_cast<size_t>(columnFields.GetSize()));
-    for (int i = 0; i < columnFields.GetSize(); ++i) {
-        const int column = IsKey(columnFields[i], L"序号") ? 0 : i + 1;
-        cells.push_back(column < m_pGrid->GetColumnCount() ? CellText(m_pGrid, row, column) : CString());
-    }
+    cells.reserve(columns.size());
+    const int count = m_pGrid->GetColumnCount();
+    for (const int column : columns) cells.push_back(column < count ? CellText(m_pGrid, row, column) : CString());
     return cells;
 }
 
@@ -121,23 +129,27 @@ bool CDLGXHTableDetail::LineShowsRowAsRead(int line, AcDbObjectId id, const std:
 // first balloon of a shared number the point its number is looked up from.
 bool CDLGXHTableDetail::WriteGridIntoEntries(int lines, std::vector<AcGePoint3d>& reference, double& rowHeight) {
     bool existed = false;
+    const std::vector<int> cellColumns = LineCellColumns();
+    linesLeftAsWritten.assign(static_cast<size_t>(std::max(lines, 0)) + 1, false);
     for (int g = 1; g <= lines; ++g) {
         const int e = GridLineEntry(g);
         if (e < 0 || e >= entryIds.length()) continue;
         const AcDbObjectId id = entryIds[e];
         if (EntryKind(e) == 0) {
             if (id.isNull()) continue;
-            std::vector<CString> cells = LineCells(g);
+            std::vector<CString> cells = LineCells(g, cellColumns);
             double keptHeight = 0.0;
             if (writtenLines.Unchanged(id, cells, g, keptHeight)) {
                 existed = true;
                 rowHeight = keptHeight;
+                linesLeftAsWritten[static_cast<size_t>(g)] = true;
                 continue;
             }
             if (LineShowsRowAsRead(g, id, cells, keptHeight)) {
                 existed = true;
                 rowHeight = keptHeight;
                 writtenLines.Keep(id, std::move(cells), g);
+                linesLeftAsWritten[static_cast<size_t>(g)] = true;
                 continue;
             }
             CKVDoRevTableRow record;

@@ -190,7 +190,10 @@ void CDLGXHTableDetail::UpdateListRows(int lines, double rowHeight, AcDbObjectId
                 entity->SetTableRowPoints(entryPos[e]);
                 entity->close();
             }
-            SetRowShowOrder(entryIds[e], g);
+            // A row left as written holds its order and its list in step already.
+            const bool leftAsWritten = static_cast<size_t>(g) < linesLeftAsWritten.size() &&
+                                       linesLeftAsWritten[static_cast<size_t>(g)];
+            if (!leftAsWritten) SetRowShowOrder(entryIds[e], g);
             resultRowIds.append(entryIds[e]);
         }
     }

@@ -43,7 +43,10 @@ void WrittenLines::Settle() {
         bool keep = kept.met && acdbOpenObject(row, it->first, AcDb::kForRead) == Acad::eOk;
         if (keep) {
             // Balloons linked since would take the row's texts at its next write.
-            keep = row->GetTableRowLinkIds() == kept.links && RowBlockIsItsRefill(row);
+            // The step left the row at the order it was written with (a later step that
+            // finds it unchanged leaves its order alone).
+            keep = row->GetTableRowLinkIds() == kept.links && row->TableRowBlock().iShow == kept.order &&
+                   RowBlockIsItsRefill(row);
             kept.rowHeight = row->TableRowBlock().dRowHeight;
             kept.stamp = row->hostStateStamp();
             row->close();
