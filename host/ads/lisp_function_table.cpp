@@ -13,8 +13,11 @@
 #include "ed/document.h"
 #include "ed/idle_work.h"
 #include "lisp/lisp_engine.h"
+#include "lisp/lisp_printer.h"
+#include "lisp/lisp_resbuf.h"
 #include "rx/dynamic_linker.h"
 #include "win/case_fold.h"
+#include "win/read_trace.h"
 
 namespace {
 
@@ -247,6 +250,11 @@ int hostCallDefunFunction(const std::wstring& name, const resbuf* args, resbuf**
     }
     acutRelRb(inv.args);
     inv.args = nullptr;
+    // The read trace notes what a command function gave: typed as a command, its value
+    // is nowhere else to be seen.
+    if (answer == AcRx::kRetOK && hostTracing() && name.size() > 2 && (name[0] == L'C' || name[0] == L'c') &&
+        name[1] == L':')
+        hostTraceCommandValue(name, lispToText(lispValueFromChain(inv.result)));
     if (result) {
         *result = inv.result;
     } else {

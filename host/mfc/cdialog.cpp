@@ -38,6 +38,21 @@ void loadTemplateBitmap(const DialogControlTemplate& c, WindowRecord& control) {
     control.ownsImage = bitmap != nullptr;
 }
 
+// For the read trace: the controls the dialog opens with hidden or disabled, by their own
+// styles (a page not shown yet does not hide its controls).
+void traceControlStates(HWND dialog, const std::string& module, UINT templateId) {
+    if (!hostTracing()) return;
+    std::vector<int> hidden, disabled;
+    for (HWND ch : findWindowRecord(dialog)->children) {
+        const WindowRecord* cr = findWindowRecord(ch);
+        if (cr == nullptr || (cr->id & 0xFFFF) == 0xFFFF) continue;  // a label, id -1
+        const int id = static_cast<int>(static_cast<short>(cr->id & 0xFFFF));
+        if (!(cr->style & WS_VISIBLE)) hidden.push_back(id);
+        if (cr->style & WS_DISABLED) disabled.push_back(id);
+    }
+    hostTraceDialogControls(winUtf8ToWide(module), std::to_wstring(templateId), hidden, disabled);
+}
+
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
@@ -102,6 +117,7 @@ BOOL CDialog::createFromTemplate(UINT templateId, CWnd* parent, bool modal) {
     }
     BOOL setFocus = static_cast<BOOL>(SendMessage(WM_INITDIALOG, reinterpret_cast<WPARAM>(firstStop), 0));
     if (m_hWnd && setFocus && firstStop && IsWindow(firstStop)) ::SetFocus(firstStop);
+    if (m_hWnd) traceControlStates(m_hWnd, module, templateId);
     return m_hWnd != nullptr;
 }
 

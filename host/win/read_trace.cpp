@@ -27,6 +27,18 @@ void writeLine(const std::wstring& line) {
     std::fflush(file);
 }
 
+// Both separators: a module's path is the host's, a DCL file's may be written either way.
+std::wstring fileName(const std::wstring& source) {
+    const size_t slash = source.find_last_of(L"/\\");
+    return slash == std::wstring::npos ? source : source.substr(slash + 1);
+}
+
+std::wstring idList(const std::vector<int>& ids) {
+    std::wstring out;
+    for (int id : ids) out += (out.empty() ? L"" : L" ") + std::to_wstring(id);
+    return out;
+}
+
 }  // namespace
 
 void hostTraceProfileRead(const wchar_t* file, const wchar_t* section, const wchar_t* key) {
@@ -43,10 +55,19 @@ void hostTraceMark(const wchar_t* what) {
     if (traceFile()) writeLine(std::wstring(L"mark\t") + (what ? what : L""));
 }
 
+bool hostTracing() { return traceFile() != nullptr; }
+
 void hostTraceDialogOpened(const wchar_t* form, const std::wstring& source, const std::wstring& name) {
-    if (!traceFile()) return;
-    // Both separators: a module's path is the host's, a DCL file's may be written either way.
-    const size_t slash = source.find_last_of(L"/\\");
-    const std::wstring file = slash == std::wstring::npos ? source : source.substr(slash + 1);
-    writeLine(std::wstring(form) + L"\t" + file + L"\t" + name);
+    if (traceFile()) writeLine(std::wstring(form) + L"\t" + fileName(source) + L"\t" + name);
+}
+
+void hostTraceDialogControls(const std::wstring& source, const std::wstring& name, const std::vector<int>& hidden,
+                             const std::vector<int>& disabled) {
+    if (traceFile())
+        writeLine(L"controls\t" + fileName(source) + L"\t" + name + L"\thidden\t" + idList(hidden) + L"\tdisabled\t" +
+                  idList(disabled));
+}
+
+void hostTraceCommandValue(const std::wstring& function, const std::wstring& value) {
+    if (traceFile()) writeLine(L"value\t" + function + L"\t" + value);
 }

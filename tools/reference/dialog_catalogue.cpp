@@ -52,8 +52,10 @@ const char* kindName(DialogControlKind kind) {
 }
 
 // A combo box with an edit field of its own (CBS_SIMPLE, CBS_DROPDOWN) takes a typed text
-// besides its items; a drop-down list takes only an item of its list.
+// besides its items; a drop-down list takes only an item of its list. A read-only edit
+// takes no typing.
 std::string controlKind(const DialogControlTemplate& c) {
+    if (c.kind == DialogControlKind::Edit && (c.style & ES_READONLY)) return "read-only edit";
     const DWORD comboType = c.style & (CBS_SIMPLE | CBS_DROPDOWN);
     if (c.kind == DialogControlKind::ComboBox && (comboType == CBS_SIMPLE || comboType == CBS_DROPDOWN))
         return "editable combo box";

@@ -246,6 +246,15 @@ def run_in_worker(build, script, open_file, work, tag):
     return run_cadhost(build, worker_copies, script, open_file, work, tag)
 
 
+def opened_path(build, install, open_file):
+    """The drawing an example opens: "build/..." from the build folder (the drawings the
+    build makes, such as the older formats' fixtures/legacy/*.dwg), any other path from
+    the install folder."""
+    if open_file.startswith("build/"):
+        return os.path.join(build, open_file[len("build/"):])
+    return os.path.join(install, open_file)
+
+
 def run_cadhost(build, copies, script, open_file, work, tag):
     """One run on an install folder that no other run uses meanwhile (lent by copies, an
     InstallCopies), in a working folder of its own that holds the script and the trace."""
@@ -258,7 +267,7 @@ def run_cadhost(build, copies, script, open_file, work, tag):
     with copies.lend() as install:
         args = [os.path.join(build, "bin", "cadhost"), "--install", install, "--script", script_path]
         if open_file:
-            args += ["--open", os.path.join(install, open_file)]
+            args += ["--open", opened_path(build, install, open_file)]
         env = dict(os.environ, CADHOST_TRACE_READS=trace)
         out_path, err_path = os.path.join(work, "out"), os.path.join(work, "err")
         with open(out_path, "wb") as out_file, open(err_path, "wb") as err_file:
@@ -274,8 +283,8 @@ def run_cadhost(build, copies, script, open_file, work, tag):
         with open(err_path, "rb") as f:
             err = f.read()
         reads = read(trace).splitlines() if os.path.exists(trace) else []
-        clean = lambda b: tidy(b.decode("utf-8", "replace"), install, work)
-        run = Run(status, clean(out), clean(err), [tidy(r, install, work) for r in reads])
+        clean = lambda b: tidy(b.decode("utf-8", "replace"), install, work, build)
+        run = Run(status, clean(out), clean(err), [tidy(r, install, work, build) for r in reads])
     shutil.rmtree(work, ignore_errors=True)
     return run
 
@@ -284,8 +293,11 @@ ENTITY = re.compile(r"<Entity name: [0-9A-Fa-fx]+>")
 SELECTION = re.compile(r"<Selection set: [0-9A-Fa-fx]+>")
 
 
-def tidy(text, install, work):
-    """The run's text without what differs between runs: the folders, entity names."""
+def tidy(text, install, work, build=None):
+    """The run's text without what differs between runs: the folders (the build folder
+    written as "build"), entity names."""
+    if build:
+        text = text.replace(build + "/", "build/").replace(build.replace("/", "\\") + "\\", "build\\")
     for folder in (install, work):
         for form in (folder, folder.replace("/", "\\")):
             text = text.replace(form + ("\\" if "\\" in form else "/"), "").replace(form, "")
@@ -296,16 +308,20 @@ def tidy(text, install, work):
 SCRIPT_MARK = "mark\tscript"
 
 
+def script_reads(run):
+    """The read trace's lines after its mark of the script's start."""
+    return run.reads[run.reads.index(SCRIPT_MARK) + 1:] if SCRIPT_MARK in run.reads else run.reads
+
+
 def settings_read(run):
     """'symbol NAME' and 'profile FILE SECTION KEY' reads of the script, in the order
     first read: those after the trace's mark of the script's start (what the modules'
     loading and the drawing's opening read comes before it). The setup lines of an
     example (`(setq zidur_scale 1.0)`) read nothing: LISP's own reads of a symbol are not
     traced, only those of the host's calls."""
-    reads = run.reads[run.reads.index(SCRIPT_MARK) + 1:] if SCRIPT_MARK in run.reads else run.reads
     seen, out = set(), []
-    for r in reads:
-        if r not in seen and not r.startswith("mark\t"):
+    for r in script_reads(run):
+        if r not in seen and r.split("\t", 1)[0] in ("symbol", "profile"):
             seen.add(r)
             out.append(r.split("\t"))
     return out
@@ -328,6 +344,23 @@ def describe_reads(reads):
             what = "the whole section" if not keys else ", ".join("`%s=`" % k for k in keys)
             parts.append("`%s` `[%s]` %s" % (file, section, what))
     return parts
+
+
+def command_values(run, name):
+    """What the command function of the row gave LISP in the run, each value once in the
+    order first given: the read trace's value lines of the script (a command typed at the
+    prompt gives its value too, which nothing prints)."""
+    values = []
+    for f in (r.split("\t") for r in script_reads(run)):
+        if f[0] == "value" and len(f) == 3 and f[1].upper() == name.upper() and f[2] not in values:
+            values.append(f[2])
+    return values
+
+
+def describe_values(values):
+    if not values:
+        return "no value in this run (the command did not end)"
+    return "`%s` in this run" % "`, then `".join(values)
 
 
 SHOWN_LINES = 60
@@ -359,34 +392,33 @@ def outcome(run):
 def example_fails(run, note=None):
     """Why an example does not run, or None: a crash or an exit status other than 0 and 3,
     an unknown function or command, or a LISP error ("; error:" in the transcript or the
-    failures) in a row whose note does not say it needs what is not shipped. A question
-    the script leaves unanswered is told by example_incomplete."""
+    failures). A needs: note excuses none of them: where the row needs what is not
+    shipped, its example stands in for it (a defun, a written file) or ends where the row
+    itself stops without it. A question the script leaves unanswered is told by
+    example_incomplete. The note is taken for the callers' sake and read no more."""
     if run.status == TIMED_OUT:
         return "the run %s after %d s" % (TIMED_OUT, RUN_TIMEOUT)
     if run.status not in (0, 3):
         return "exit status %d" % run.status
     lines = run.errors.splitlines() + run.transcript.splitlines()
     for line in lines:
-        if "no function definition" in line or "Unknown command" in line:
+        if "no function definition" in line or "Unknown command" in line or "; error:" in line:
             return line.strip()
-    if not (note or {}).get("needs"):
-        for line in lines:
-            if "; error:" in line:
-                return line.strip()
     return None
 
 
 def example_incomplete(run, note=None):
-    """Why an example stops before its end, or None: an exit status other than 0 in a row
-    whose note does not say it needs what is not shipped."""
-    if run.status == 0 or (note or {}).get("needs"):
+    """Why an example stops before its end, or None: an exit status other than 0, with a
+    needs: note too (a later question of the row's own part that the script leaves
+    unanswered fails the check)."""
+    if run.status == 0:
         return None
     return outcome(run)
 
 
 def completeness(modules_rows, notes_by_module, runs):
     """The rows not yet complete: an entry without a does: note, an example that does not
-    end with exit status 0 and has no needs: note."""
+    end with exit status 0."""
     problems = []
     for module, rows in modules_rows:
         for code, name in rows:
@@ -397,8 +429,7 @@ def completeness(modules_rows, notes_by_module, runs):
                 problems.append("notes/%s.md: %s has no does: line" % (module.key, name))
             why = example_incomplete(runs[(module.key, code)], note)
             if why:
-                problems.append("%s %s: the example ends with %s and its note has no needs: line" %
-                                (module.key, name, why))
+                problems.append("%s %s: the example ends with %s" % (module.key, name, why))
     return problems
 
 
@@ -414,8 +445,7 @@ def entry(module, code, name, note, run, reads, twins):
     kind = "command" if is_command(name) else "function"
     out = ["## `%s`" % name, ""]
     if kind == "command":
-        out.append("Row %d, a command: typed as `%s` or called as `(%s)`; it gives LISP no value." %
-                   (code, name[2:], "C:" + name[2:]))
+        out.append("Row %d, a command: typed as `%s` or called as `(%s)`." % (code, name[2:], "C:" + name[2:]))
     else:
         out.append("Row %d, a LISP function: called as `(%s ...)`." % (code, name))
     if twins:
@@ -427,10 +457,11 @@ def entry(module, code, name, note, run, reads, twins):
     args = note.get("arguments") or ("none" if kind == "command" else "")
     if args:
         out.append("- Arguments: " + args)
-    if note.get("returns"):
+    if kind == "command":
+        out.append("- Returns: " + "; ".join(filter(None, [describe_values(command_values(run, name)),
+                                                           note.get("returns")])))
+    elif note.get("returns"):
         out.append("- Returns: " + note["returns"])
-    elif kind == "command":
-        out.append("- Returns: nothing (a command)")
     settings = describe_reads(reads)
     if note.get("settings"):
         settings.append(note["settings"])
@@ -468,8 +499,9 @@ def module_page(module, rows, notes, runs):
            "printed: the prompts in order, each followed by the answer the script gave "
            "(`[no answer in the script] *Cancel*` where it gave none: the script stops there, exit "
            "status 3), dialog lines and messages. Every example answers each question of the row's "
-           "main path and ends with exit status 0, unless the entry says what it needs that is not "
-           "shipped; how a script answers each kind of question is told in "
+           "main path and ends with exit status 0; where a row needs what is not shipped, its entry "
+           "says what, and the example stands in for it (a function defined in the script, a file "
+           "it writes) or ends where the row stops without it. How a script answers each kind of question is told in "
            "[cadhost.md](../cadhost.md#answering-prompts-and-dialogs). A run of more than %d lines "
            "shows its first %d, then the count of the others and a digest of the whole run (it "
            "changes with any line of the run). An example runs in a copy of the install folder, "
@@ -543,9 +575,14 @@ def dialog_key(d):
     return "%s %s" % (d["module"], d["id"])
 
 
+# A pair begins after "; " with a control's id or a tile's key and "=": a ";" inside a
+# text (a drive line's own explanation) does not end it.
+PAIR_START = re.compile(r";\s*(?=[\w-]+=)")
+
+
 def note_pairs(text):
     """'ID=text; ID=text' as a dict (the tool texts, items and drive lines of controls)."""
-    return dict((k.strip(), v.strip()) for k, v in (t.split("=", 1) for t in text.split(";") if "=" in t))
+    return dict((k.strip(), v.strip()) for k, v in (t.split("=", 1) for t in PAIR_START.split(text) if "=" in t))
 
 
 HOST_DIALOGS = [
@@ -580,7 +617,96 @@ HOST_DIALOGS = [
 GRID_LINES = '`>> set ID "row,column text"` `>> click ID row,column` `>> ldouble ID x,y`'
 
 
-def dialogs_page(dialogs, notes, openers):
+def offered_line(cid, kind, drive):
+    """The line the page offers for a control: its drive: note, else its kind's lines."""
+    line = template_line(cid, kind) if cid != "-1" else ""
+    return drive.get(cid) or " ".join("`%s`" % l.strip() for l in line.split(" / ") if l)
+
+
+def control_states(runs, names):
+    """How the controls of each module dialog stood when it opened, by "MODULE ID", from
+    the controls lines of the runs' read traces: "opens", who opened it (a row's name or
+    "the example of KEY"), once per opening; "hidden" and "disabled", for each control id
+    that opened so, who opened it then."""
+    states = {}
+    for key, run in sorted(runs.items(), key=lambda kv: str(kv[0])):
+        for f in (r.split("\t") for r in run.reads):
+            if f[0] != "controls" or len(f) != 7:
+                continue
+            state = states.setdefault(f[1] + " " + f[2], {"opens": [], "hidden": {}, "disabled": {}})
+            state["opens"].append(names[key])
+            for what, ids in (("hidden", f[4]), ("disabled", f[6])):
+                for cid in ids.split():
+                    state[what].setdefault(cid, []).append(names[key])
+    return states
+
+
+def opening_state(key, cid, states):
+    """("hidden" or "disabled", who opened the dialog so, whether every opening did) for a
+    control that opened hidden or disabled in a run, else None."""
+    state = states.get(key)
+    for what in ("hidden", "disabled"):
+        who = state[what].get(cid) if state else None
+        if who:
+            return what, list(dict.fromkeys(who)), len(who) == len(state["opens"])
+    return None
+
+
+def quoted_opener(who):
+    return who if who.startswith("the example of ") else "`%s`" % who
+
+
+def control_offer(key, cid, line, note, states):
+    """A control's row on the page: its mark (hidden or disabled when the dialog opens,
+    in every run that opened it or in some), what the page offers to drive it, and a
+    problem when the page would offer a line to a control that opens hidden or disabled
+    without saying when it shows or can act (shows:), or a hidden: note names a control
+    that a run opened shown and enabled."""
+    state = opening_state(key, cid, states)
+    mark = "" if not state else ", %s %s" % (state[0], "when the dialog opens" if state[2] else "in some openings")
+    never = note.get("hidden", "").replace(",", " ").split()
+    shows = note_pairs(note.get("shows", ""))
+    if cid in never:
+        opens = states.get(key, {}).get("opens", [])
+        if opens and not (state and state[2]):
+            hidden = set(states[key]["hidden"].get(cid, []) + states[key]["disabled"].get(cid, []))
+            shown_in = [w for w in opens if w not in hidden]
+            return mark, "", ("notes/dialogs.md: %s: hidden: names %s, which the run of %s opens shown and enabled" %
+                              (key, cid, quoted_opener((shown_in or opens)[0])))
+        what = "never enabled" if state and state[0] == "disabled" else "never shown"
+        return ", " + what, "none: %s (a script's action on it is refused)" % what, None
+    if cid in shows:
+        return mark, ("%s: %s" % (shows[cid], line) if line else shows[cid]), None
+    if state and line:
+        who = ", ".join(quoted_opener(w) for w in state[1][:3]) + (" ..." if len(state[1]) > 3 else "")
+        return mark, "none until it shows", ("notes/dialogs.md: %s: the control %s is offered %s but opens %s (%s): "
+                                             "say when it shows or can act (shows:) or that it never does (hidden:)"
+                                             % (key, cid, line, state[0], who))
+    return mark, line, None
+
+
+def unshown_controls(dialogs, notes, states):
+    """The controls that open hidden or disabled and would be offered a line."""
+    problems = []
+    for d in dialogs:
+        if d["form"] != "dialog":
+            continue
+        key = dialog_key(d)
+        note = notes.get(key, {})
+        drive, grids = note_pairs(note.get("drive", "")), note_pairs(note.get("placeholder", ""))
+        for cid, kind, _, _ in d["controls"]:
+            if cid in grids:
+                cid, line = grids[cid], GRID_LINES.replace("ID", grids[cid])
+            else:
+                line = offered_line(cid, kind, drive)
+            problem = control_offer(key, cid, line, note, states)[2]
+            if problem:
+                problems.append(problem)
+    return problems
+
+
+def dialogs_page(dialogs, notes, openers, states=None):
+    states = states or {}
     out = ["# Dialogs", "",
            "Every dialog of the four modules: the dialog templates each module holds (by module and "
            "resource id; ids repeat between modules) and the DCL dialogs of the support folder's files "
@@ -627,23 +753,22 @@ def dialogs_page(dialogs, notes, openers):
         # A placeholder static marks where a grid is made at run time: the grid, not the
         # placeholder, takes the script's actions, so the grid stands in its row.
         grids = note_pairs(note.get("placeholder", ""))
-        for cid in note.get("hidden", "").replace(",", " ").split():
-            drive.setdefault(cid, "none: never shown (an action on it is noted and does nothing)")
         if d["form"] == "dialog":
             out += ["| id | kind | caption | drive it |", "|---|---|---|---|"]
             for cid, kind, caption, cls in d["controls"]:
                 if cid in grids:
-                    out.append("| %s | grid, made at run time over the static %s | | %s |" %
-                               (grids[cid], cid, GRID_LINES.replace("ID", grids[cid])))
+                    mark, how, _ = control_offer(key, grids[cid], GRID_LINES.replace("ID", grids[cid]), note, states)
+                    out.append("| %s | grid, made at run time over the static %s%s | | %s |" %
+                               (grids[cid], cid, mark, how))
                     continue
                 shown = caption
                 if cid in tips:
                     shown = (caption + " " if caption else "") + "(tool text: %s)" % tips[cid]
                 if cid in items:
                     shown = (shown + " " if shown else "") + "(items: %s)" % items[cid]
-                line = template_line(cid, kind) if cid != "-1" else ""
-                how = drive.get(cid) or " ".join("`%s`" % l.strip() for l in line.split(" / ") if l)
-                out.append("| %s | %s%s | %s | %s |" % (cid, kind, " " + cls if cls else "", esc(shown), esc(how)))
+                mark, how, _ = control_offer(key, cid, offered_line(cid, kind, drive), note, states)
+                out.append("| %s | %s%s%s | %s | %s |" % (cid, kind, " " + cls if cls else "", mark, esc(shown),
+                                                          esc(how)))
             for grid, columns in note_pairs(note.get("grid", "")).items():
                 out.append("| %s | grid, made at run time | %s | %s |" % (grid, esc(columns), GRID_LINES.replace("ID", grid)))
         else:
@@ -662,7 +787,7 @@ def esc(text):
     return text.replace("|", "\\|")
 
 
-DIALOG_NOTE_KEYS = ("does", "opened", "controls", "items", "drive", "tips", "placeholder", "grid", "hidden")
+DIALOG_NOTE_KEYS = ("does", "opened", "controls", "items", "drive", "tips", "placeholder", "grid", "hidden", "shows")
 
 
 def read_dialog_notes(path):
@@ -673,7 +798,8 @@ def read_dialog_notes(path):
     tool texts of icon buttons, which have no caption for a script to name) and placeholder
     (PLACEHOLDER=GRID: the static over which a grid is made at run time) and grid (GRID=its
     columns: a grid made at run time elsewhere, listed after the template's controls), and
-    hidden (the ids of controls the dialog never shows); and an
+    hidden (the ids of controls the dialog never shows) and shows (ID=when a control that
+    opens hidden or disabled shows or can act: the page offers its line with that); and an
     'example:' fenced block, a script whose run opens the dialog (on the drawing of an
     'open:' line), which the generator runs and checks."""
     notes, current, key = {}, None, None
@@ -767,7 +893,7 @@ def check_notes(modules_rows, notes_by_module, dialogs, dialog_notes):
     for d in dialogs:
         note = dialog_notes.get(dialog_key(d), {})
         have = {c[0] for c in d["controls"]}
-        named = {f: list(note_pairs(note.get(f, ""))) for f in ("tips", "items", "drive", "placeholder")}
+        named = {f: list(note_pairs(note.get(f, ""))) for f in ("tips", "items", "drive", "placeholder", "shows")}
         named["hidden"] = note.get("hidden", "").replace(",", " ").split()
         for field, ids in named.items():
             for cid in ids:
@@ -858,7 +984,11 @@ def generate(build, only=None, workers=None):
         openers = dialog_openers(runs, names)
         incomplete = incomplete_dialogs(dialogs, dialog_notes, openers)
         problems += incomplete
-        pages["dialogs.md"] = dialogs_page(dialogs, dialog_notes, openers)
+        opened_in = {**runs, **{("dialog example", k): r for k, r in dialog_runs.items()}}
+        who = {**names, **{("dialog example", k): "the example of " + k for k in dialog_runs}}
+        states = control_states(opened_in, who)
+        problems += unshown_controls(dialogs, dialog_notes, states)
+        pages["dialogs.md"] = dialogs_page(dialogs, dialog_notes, openers, states)
         problems += check_notes(modules_rows, notes_by_module, dialogs, dialog_notes)
         pages["README.md"] = index_page(modules_rows, dialogs)
     return pages, problems

@@ -2,8 +2,10 @@
 """The reference generator's own checks: the table reader counts rows against the
 header, the notes reader refuses lines it does not know, the notes check names the
 function without arguments and the note of a row that is gone, an example fails on a
-LISP error and counts as incomplete when it stops before its end, the page changes with
-any line of a long run, and "Reads:" lists what the script read. The runs through cadhost
+LISP error and counts as incomplete when it stops before its end (a needs: note excusing
+neither), the page changes with any line of a long run, "Reads:" lists what the script
+read, a command's value is read from its run, and a dialog's control that opens hidden
+or disabled is offered no line unless a note says when it shows. The runs through cadhost
 take the build folder from REFERENCE_BUILD."""
 
 import os
@@ -73,13 +75,15 @@ class Outcome(unittest.TestCase):
         self.assertIn("no function definition", ref.example_fails(undefined))
         self.assertEqual(ref.example_fails(ref.Run(139, "", "", [])), "exit status 139")
 
-    def test_what_fails_an_example_and_what_a_needs_note_excuses(self):
+    def test_what_fails_an_example_a_needs_note_excusing_nothing(self):
         # (status, transcript, failures, note, what example_fails names or None)
         cases = [
             (3, "", BAD_ARGUMENT, {}, "; error: bad argument type: stringp 1"),
             (0, "命令: ZRVF\n; error: bad argument type: numberp nil\n", "", {},
              "; error: bad argument type: numberp nil"),
-            (3, "", BAD_ARGUMENT, NEEDS, None),
+            (3, "", BAD_ARGUMENT, NEEDS, "; error: bad argument type: stringp 1"),
+            (0, "命令: ZRVF\n; error: bad argument type: numberp nil\n", "", NEEDS,
+             "; error: bad argument type: numberp nil"),
             (3, "", UNDEFINED, NEEDS, "no function definition: FOO"),
             (3, "", "x.scr:1: FOO: Unknown command\n", NEEDS, "Unknown command"),
             (3, "", CANCELLED, {}, None),
@@ -94,11 +98,14 @@ class Outcome(unittest.TestCase):
                 else:
                     self.assertIn(expected, why or "")
 
-    def test_an_example_that_stops_before_its_end_is_incomplete_without_needs(self):
+    def test_an_example_that_stops_before_its_end_is_incomplete_with_a_needs_note_too(self):
+        # A later question of the row's own part left unanswered fails the check, whatever
+        # the row needs that is not shipped.
         self.assertIn("exit status 3", ref.example_incomplete(ref.Run(3, "", CANCELLED, []), {}))
         self.assertIn("the script gave no answer", ref.example_incomplete(ref.Run(3, "", CANCELLED, []), {}))
-        self.assertIsNone(ref.example_incomplete(ref.Run(3, "", CANCELLED, []), NEEDS))
+        self.assertIn("the script gave no answer", ref.example_incomplete(ref.Run(3, "", CANCELLED, []), NEEDS))
         self.assertIsNone(ref.example_incomplete(ref.Run(0, "", "", []), {}))
+        self.assertIsNone(ref.example_incomplete(ref.Run(0, "", "", []), NEEDS))
 
     def test_the_completeness_check_names_a_missing_does_and_an_unfinished_example(self):
         m = module("full_table", "kFullCount")
@@ -108,9 +115,10 @@ class Outcome(unittest.TestCase):
         runs = {(m.key, 1): ref.Run(3, "", CANCELLED, []), (m.key, 3): ref.Run(3, "", CANCELLED, []),
                 (m.key, 4): ref.Run(0, "", "", [])}
         problems = ref.completeness([(m, rows)], notes, runs)
-        self.assertEqual(len(problems), 2, problems)
+        self.assertEqual(len(problems), 3, problems)
         self.assertIn("full_table C:ONE: the example ends with exit status 3 (ZrvVHSCXH: cancelled", problems[0])
-        self.assertEqual(problems[1], "notes/full_table.md: three_lsp has no does: line")
+        self.assertIn("full_table two_lsp: the example ends with exit status 3 (ZrvVHSCXH: cancelled", problems[1])
+        self.assertEqual(problems[2], "notes/full_table.md: three_lsp has no does: line")
         self.assertEqual(ref.completeness([(m, rows)], notes, {}), [])
 
 
@@ -257,6 +265,34 @@ class ThroughCadhost(unittest.TestCase):
         self.assertIn("timed out", ref.example_fails(run, {}))
         self.assertIn("time-out", ref.outcome(run))
 
+    def test_the_trace_names_the_controls_a_dialog_opens_hidden(self):
+        run = ref.run_cadhost(BUILD, self.copies, "(setq zidur_scale 1.0)\n(zrv_CreateDoRev '(100 120) '(100 160) "
+                              "\"序号=1|名称=零件1|数量=1\")\n> 100,160\n>> click IDCANCEL\n> \"\"\nZrvVHGGXH\n",
+                              "support/A3.dwg", self.work, "hidden")
+        self.assertEqual(run.status, 0, run.errors)
+        states = ref.control_states({"row": run}, {"row": "C:ZrvVHGGXH"})["partlist.arx 276"]
+        self.assertEqual(states["opens"], ["C:ZrvVHGGXH"])
+        self.assertEqual(sorted(states["hidden"]), ["317", "318", "319"])
+
+    def test_a_commands_value_is_read_from_the_run_also_when_typed(self):
+        # Picked: (5100); the pick answered with Enter: (-5001).
+        run = self.run_script('(command "DIMLINEAR" "0,0" "100,0" "50,-20")\n> 50,-20\nTestRead\n> ""\nTestRead\n',
+                              "value")
+        self.assertEqual(run.status, 0, run.errors)
+        self.assertEqual(ref.command_values(run, "C:TestRead"), ["(5100)", "(-5001)"])
+        m = module("full_table", "kFullCount")
+        page = "\n".join(ref.entry(m, 17, "C:TestRead", {}, run, [], []))
+        self.assertIn("- Returns: `(5100)`, then `(-5001)` in this run", page)
+        self.assertNotIn("no value", page)
+
+    def test_an_example_opens_a_drawing_of_the_build_folder_as_build_slash(self):
+        self.assertEqual(ref.opened_path("/b", "/i", "build/fixtures/legacy/legacy.dwg"), "/b/fixtures/legacy/legacy.dwg")
+        self.assertEqual(ref.opened_path("/b", "/i", "support/A3.dwg"), "/i/support/A3.dwg")
+        run = ref.run_cadhost(BUILD, self.copies, '> ""\nCoverKV2006\n', "build/fixtures/legacy/legacy.dwg",
+                              self.work, "legacy")
+        self.assertEqual(run.status, 0, run.errors)
+        self.assertIn("转换序号标注8处，明细表5行", run.transcript)
+
     def test_a_lisp_error_of_a_run_fails_its_example(self):
         run = self.run_script('(setq zidur_scale 1.0)\n(print (+ 1 "a"))\n', "error")
         self.assertIn("bad argument type", ref.example_fails(run, {}) or "")
@@ -319,6 +355,52 @@ class Dialogs(unittest.TestCase):
         self.assertIn('| 1216 | editable combo box | (items: 1, 2) | `>> set 1216 "text"` `>> select 1216 "#0"` |', page)
         self.assertEqual(ref.check_notes([], {}, [layout], notes),
                          ["notes/dialogs.md: partlist.arx 321: drive names 999, no control of the dialog"])
+
+    def test_a_semicolon_inside_a_controls_text_does_not_end_its_pair(self):
+        pairs = ref.note_pairs("1216=`>> set 1216 3` (types the module; `>> select 1216 3` finds it); "
+                               "256=`>> click 256`: closes; asks a point; key_2=x")
+        self.assertEqual(pairs, {"1216": "`>> set 1216 3` (types the module; `>> select 1216 3` finds it)",
+                                 "256": "`>> click 256`: closes; asks a point", "key_2": "x"})
+
+    def test_a_control_that_opens_hidden_or_disabled_is_offered_a_line_only_with_a_note_on_when(self):
+        number_edit = dialog("partlist.arx", "276", "修改序号", [
+            ["317", "check box", "交换明细内容", ""], ["318", "check box", "同时修改同名序号", ""],
+            ["319", "check box", "交换两个序号值", ""], ["1", "button", "确定", ""]])
+        runs = {("partlist", 1): ref.Run(0, "", "", ["dialog\tpartlist.arx\t276",
+                                                     "controls\tpartlist.arx\t276\thidden\t317 318\tdisabled\t319"]),
+                ("partlist", 2): ref.Run(0, "", "", ["controls\tpartlist.arx\t276\thidden\t318\tdisabled\t319"])}
+        names = {("partlist", 1): "C:ZrvVHGGXH", ("partlist", 2): "C:ZrvVHXH"}
+        states = ref.control_states(runs, names)
+        row = lambda page, cid: next(l for l in page.splitlines() if l.startswith("| %s |" % cid))
+        # (the dialog's note, the problems named, each control's row as the page shows it)
+        cases = [
+            ({}, ["317 is offered `>> check 317` `>> uncheck 317` but opens hidden (`C:ZrvVHGGXH`)",
+                  "318 is offered `>> check 318` `>> uncheck 318` but opens hidden (`C:ZrvVHGGXH`, `C:ZrvVHXH`)",
+                  "319 is offered `>> check 319` `>> uncheck 319` but opens disabled"],
+             {"317": "| 317 | check box, hidden in some openings | 交换明细内容 | none until it shows |",
+              "318": "| 318 | check box, hidden when the dialog opens | 同时修改同名序号 | none until it shows |",
+              "1": "| 1 | button | 确定 | `>> click IDOK` |"}),
+            ({"hidden": "318, 319", "shows": "317=shown when the numbers are taken from a pick"}, [],
+             {"317": "| 317 | check box, hidden in some openings | 交换明细内容 | shown when the numbers are taken "
+                     "from a pick: `>> check 317` `>> uncheck 317` |",
+              "318": "| 318 | check box, never shown | 同时修改同名序号 | none: never shown (a script's action on it "
+                     "is refused) |",
+              "319": "| 319 | check box, never enabled | 交换两个序号值 | none: never enabled (a script's action on it "
+                     "is refused) |"}),
+            ({"hidden": "317, 318, 319, 1"}, ["hidden: names 317, which the run of `C:ZrvVHXH` opens shown and enabled",
+                                             "hidden: names 1, which the run of `C:ZrvVHGGXH` opens shown and enabled"],
+             {}),
+        ]
+        for note, expected, rows in cases:
+            with self.subTest(note=note):
+                notes = {"partlist.arx 276": note}
+                problems = ref.unshown_controls([number_edit], notes, states)
+                self.assertEqual(len(problems), len(expected), problems)
+                for problem, text in zip(problems, expected):
+                    self.assertIn(text, problem)
+                page = ref.dialogs_page([number_edit], notes, {}, states)
+                for cid, text in rows.items():
+                    self.assertEqual(row(page, cid), text)
 
     def test_dialog_notes_read_keys_continued_lines_and_the_example(self):
         notes = ref.read_dialog_notes(os.path.join(DATA, "dialog_notes.md"))
