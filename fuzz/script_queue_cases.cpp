@@ -33,7 +33,7 @@ const wchar_t* const kExamples[] = {
     L"(setq zidur_scale 1.0)\n>> select 5192 08A\n>> select 5193 25\n>> click IDOK\n"
     L"> move:20,10 move:40,20 move:60,30 click:100,50\nZRVLLCSB\n",
     L"(setvar \"CMDECHO\" 0)\n(setq zidur_scale 1.0)\n>> set D 25\n>> set D1 45\n>> set D2 6\n>> set L 40\n>> set L1 10\n"
-    L">> set d1 1\n>> set d2 1\n>> set r1 1\n>> set t1 28.3\n>> set b 8\n>> accept\n>> set m 12.7\n>> set z 20\n"
+    L">> set d1 1\n>> set d2 1\n>> set r1 1\n>> set t1 3.3\n>> set b 8\n>> accept\n>> set m 12.7\n>> set z 20\n"
     L">> set dr 7.95\n>> set h1 12.07\n>> set B 7.2\n>> set bf1 7.2\n>> set rx 8\n>> set ra 1\n>> set ba 1.3\n"
     L">> set if_dim 1\n>> set if_side 1\n>> set center 1\n>> set main_all 1\n>> set middle 1\n>> accept\n"
     L"> 100,100 2 45 2 45 0\n(qdnsprocket4 \"链轮\" 1 7 3)\n",
