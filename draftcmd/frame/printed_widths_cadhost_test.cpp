@@ -1,5 +1,6 @@
-// One drawing of every kind the host draws and the modules make (testdata/every_kind.scr:
-// each kind once with its own lineweight and once by layer on a layer of another width,
+// One drawing of every kind the host draws and the modules make (testdata/every_kind.scr
+// with the kinds of testdata/kinds.scr: each kind once with its own lineweight and once
+// by layer on a layer of another width,
 // dimensions, leaders, stacked and fractional texts, hatches, blocks with parts by block
 // and by layer on layer 0, an attribute, the annotation kinds and a generator's part),
 // printed by cadhost to PDF, SVG and PNG: every stroke is as wide as the lineweight its
@@ -99,8 +100,9 @@ TEST_F(PrintedWidthsCadhost, EveryKindPrintsAtItsLineweightAndItsTextsInTheirBox
     std::ofstream(install / "UserDef" / "UserData" / "ZRVKavel.ini", std::ios::binary | std::ios::app)
         << "\r\n[ZhongXinKong]\r\nType=2\r\nDim1=A2\r\nDim2=GB/T\r\nShowDim2=1\r\n";
     const std::string dxf = File("every.dxf"), png = File("every.png"), svg = File("every.svg"), pdf = File("every.pdf");
-    const CadhostOutcome made = runCadhostWith(install, SourceText("draftcmd/frame/testdata/every_kind.scr"),
-                                               {"--save", dxf, "--png", png, "--svg", svg, "--pdf", pdf});
+    const CadhostOutcome made = runCadhostWith(
+        install, SourceText("draftcmd/frame/testdata/kinds.scr") + SourceText("draftcmd/frame/testdata/every_kind.scr"),
+        {"--save", dxf, "--png", png, "--svg", svg, "--pdf", pdf});
     ASSERT_EQ(made.status, 0) << made.output;
     const std::string exploded = File("exploded.dxf");
     const CadhostOutcome explode = runCadhostWith(

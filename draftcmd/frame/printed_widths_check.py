@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""Checks the pictures cadhost printed of the drawing of every kind (testdata/every_kind.scr)
-against the lineweights the drawing gives each entity and the text boxes the host computes:
+"""Checks the pictures cadhost printed of the drawing of every kind (testdata/every_kind.scr),
+or of a generated drawing, against the lineweights the drawing gives each entity and the
+text boxes the host computes:
 
   - every stroke of the PDF (its content's line widths) and of the SVG (stroke-width) is as
     wide as the effective lineweight of what it draws (at least 0.13 mm);
@@ -18,9 +19,15 @@ its extension lines 0.50 mm (colour 4); the generator's part takes each entity's
 its layer's lineweight, read with python3-ezdxf, by the entity's colour. Strokes outside
 every cell (the sheet's corners) lie on W100.
 
-  printed_widths_check.py TRANSCRIPT DXF PNG SVG PDF TEXTS
+A cell may also give its width itself (a generated drawing's cells): "wWIDTH" in place
+of own or bylayer, the width in millimetres.
 
-TEXTS lists one text a line: "x0 y0 x1 y1 colour" in drawing units (millimetres).
+  printed_widths_check.py TRANSCRIPT DXF PNG SVG PDF TEXTS [CELLS STROKES LINES]
+
+TEXTS lists one text a line: "x0 y0 x1 y1 colour" in drawing units (millimetres). CELLS,
+STROKES and LINES are the least numbers of cells named, of strokes in the PDF and the SVG
+and of straight lines in the PNG that a whole reading finds (81, 100 and 60: the drawing
+of every kind).
 Exit status: 0 every check passed, 1 a check failed, 77 python3-ezdxf or pdftoppm missing.
 """
 import os
@@ -59,7 +66,7 @@ def fail(what):
 def read_cells(transcript):
     cells = []
     for line in open(transcript, encoding="utf-8", errors="replace"):
-        m = re.match(r"cell ([-\d.]+) ([-\d.]+) ([-\d.]+) ([-\d.]+) (\w+) (\w+)", line)
+        m = re.match(r"cell ([-\d.]+) ([-\d.]+) ([-\d.]+) ([-\d.]+) (\S+) (\S+)", line)
         if m:
             x0, y0, x1, y1 = (float(v) for v in m.groups()[:4])
             cells.append(((x0, y0, x1, y1), m.group(5), m.group(6)))
@@ -107,6 +114,9 @@ class Expectation:
         if found is None:
             return {1.00}
         _, variant, kind = found
+        given = re.fullmatch(r"w(\d+(?:\.\d*)?)", variant)
+        if given:
+            return {float(given.group(1))}
         if variant == "part":
             return self.part.get(colour, set())
         if kind == "pens" and colour in (6, 4):
@@ -345,11 +355,12 @@ def png_mapping():
 
 def main():
     transcript, dxf, png, svg, pdf, texts = sys.argv[1:7]
+    least_cells, least_strokes, least_lines = (int(v) for v in sys.argv[7:10]) if len(sys.argv) > 7 else (81, 100, 60)
     if not shutil.which("pdftoppm"):
         print("pdftoppm is not installed")
         sys.exit(77)
     cells = read_cells(transcript)
-    if len(cells) < 81:
+    if len(cells) < least_cells:
         fail("the transcript names %d cells" % len(cells))
     expect = Expectation(cells, effective_widths_by_colour(dxf))
     text_boxes = []
@@ -357,13 +368,13 @@ def main():
         values = line.split()
         text_boxes.append((tuple(float(v) for v in values[:4]), int(values[4])))
 
-    if check_pdf_strokes(pdf, expect) < 100:
+    if check_pdf_strokes(pdf, expect) < least_strokes:
         fail("PDF: too few strokes")
-    if check_svg_strokes(svg, expect) < 100:
+    if check_svg_strokes(svg, expect) < least_strokes:
         fail("SVG: too few strokes")
 
     picture = Raster(png, png_mapping(), PNG_DOTS_PER_MM, 1.0)
-    if check_raster_widths("PNG", picture, expect, svg_fills(svg)) < 60:
+    if check_raster_widths("PNG", picture, expect, svg_fills(svg)) < least_lines:
         fail("PNG: too few straight lines")
     check_text_boxes("PNG", picture, text_boxes)
 

@@ -7,7 +7,6 @@
 #include <fstream>
 #include <map>
 #include <regex>
-#include <sstream>
 #include <string>
 
 #include "app/cadhost_capture.h"
@@ -19,12 +18,6 @@
 #include "win/test_folder.h"
 
 namespace {
-
-std::string readFile(const std::string& path) {
-    std::stringstream text;
-    text << std::ifstream(path, std::ios::binary).rdbuf();
-    return text.str();
-}
 
 std::string writeFile(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
@@ -79,7 +72,7 @@ TEST(CadhostDimensionLineweights, AFilesHeaderValuesAreTheDrawingsAndGoBackIntoI
     const CadhostRun opened = runCadhost({"--open", in, "--script", script, "--save", out});
     ASSERT_EQ(opened.status, 0) << opened.output << opened.errors;
     EXPECT_NE(opened.output.find("DIMLWD 35 DIMLWE 50"), std::string::npos) << opened.output;
-    const std::string saved = readFile(out);
+    const std::string saved = bytesOf(out);
     EXPECT_EQ(headerValue(saved, "$DIMLWD"), "35");
     EXPECT_EQ(headerValue(saved, "$DIMLWE"), "50");
     const auto weights = dimensionLineweights(saved);
@@ -94,8 +87,8 @@ TEST(CadhostDimensionLineweights, AFilesHeaderValuesAreTheDrawingsAndGoBackIntoI
     const CadhostRun again = runCadhost({"--open", middle, "--script", reset, "--save", out});
     ASSERT_EQ(again.status, 0) << again.output << again.errors;
     EXPECT_NE(again.output.find("DIMLWD 35 DIMLWE 50"), std::string::npos) << again.output;
-    EXPECT_EQ(headerValue(readFile(out), "$DIMLWD"), "18");
-    EXPECT_EQ(headerValue(readFile(out), "$DIMLWE"), "-1");
+    EXPECT_EQ(headerValue(bytesOf(out), "$DIMLWD"), "18");
+    EXPECT_EQ(headerValue(bytesOf(out), "$DIMLWE"), "-1");
 }
 
 // A value that is no lineweight (a damaged file) leaves the variable's default (by block)
@@ -108,8 +101,8 @@ TEST(CadhostDimensionLineweights, AValueThatIsNoLineweightLeavesTheDefault) {
     const CadhostRun run = runCadhost({"--open", in, "--script", script, "--save", out});
     ASSERT_EQ(run.status, 0) << run.output << run.errors;
     EXPECT_NE(run.output.find("DIMLWD -2 DIMLWE -2"), std::string::npos) << run.output;
-    EXPECT_EQ(headerValue(readFile(out), "$DIMLWD"), "26");
-    const auto weights = dimensionLineweights(readFile(out));
+    EXPECT_EQ(headerValue(bytesOf(out), "$DIMLWD"), "26");
+    const auto weights = dimensionLineweights(bytesOf(out));
     EXPECT_EQ(weights.at("dimension"), std::set<int>{AcDb::kLnWtByBlock});
 }
 

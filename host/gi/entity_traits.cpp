@@ -6,7 +6,7 @@
 
 #include "db/db_database.h"
 #include "db/db_entity.h"
-#include "db/tables/layer_table_record.h"
+#include "gi/layer_look.h"
 
 namespace gi {
 
@@ -23,31 +23,6 @@ bool applyEntityTraits(const AcGiDrawable* drawable, PrimitiveTraits& traits) {
     return true;
 }
 
-namespace {
-
-// What "by layer" gives on a layer: its colour index, lineweight and linetype.
-struct LayerValues {
-    bool found = false;
-    Adesk::UInt16 color = 7;
-    int lineWeight = AcDb::kLnWtByLwDefault;
-    AcDbObjectId linetypeId;
-};
-
-LayerValues layerValues(AcDbObjectId layerId) {
-    LayerValues values;
-    AcDbLayerTableRecord* layer = nullptr;
-    if (layerId.isNull() || acdbOpenObject(layer, layerId, AcDb::kForRead) != Acad::eOk)
-        return values;
-    values.found = true;
-    values.color = static_cast<Adesk::UInt16>(std::abs(layer->colorIndex()));
-    values.lineWeight = layer->lineWeight();
-    values.linetypeId = layer->linetypeObjectId();
-    layer->close();
-    return values;
-}
-
-}  // namespace
-
 void inheritByBlockTraits(PrimitiveTraits& traits, const PrimitiveTraits& outer, AcDbObjectId layerZero,
                           AcDbObjectId byBlockLinetype) {
     // A part on a layer of its own (not layer "0", not the outer's layer) that takes an
@@ -55,28 +30,28 @@ void inheritByBlockTraits(PrimitiveTraits& traits, const PrimitiveTraits& outer,
     // "by layer" names, not the part's.
     const bool ownLayer =
         !outer.layerId.isNull() && traits.layerId != outer.layerId && !(!layerZero.isNull() && traits.layerId == layerZero);
-    std::optional<LayerValues> outerLayer;
-    const auto outerLayerValues = [&]() -> const LayerValues& {
-        if (!outerLayer) outerLayer = layerValues(outer.layerId);
+    std::optional<LayerLook> outerLayer;
+    const auto outerLayerLook = [&]() -> const LayerLook& {
+        if (!outerLayer) outerLayer = layerLook(outer.layerId);
         return *outerLayer;
     };
     if (traits.color == 0 && traits.trueColor < 0) {
         traits.color = outer.color;
         traits.trueColor = outer.trueColor;
-        if (ownLayer && outer.color == 256 && outer.trueColor < 0 && outerLayerValues().found)
-            traits.color = outerLayerValues().color;
+        if (ownLayer && outer.color == 256 && outer.trueColor < 0 && outerLayerLook().found)
+            traits.color = static_cast<Adesk::UInt16>(std::abs(outerLayerLook().colorIndex));
     }
     if (traits.lineWeight == AcDb::kLnWtByBlock) {
         traits.lineWeight = outer.lineWeight;
-        if (ownLayer && outer.lineWeight == AcDb::kLnWtByLayer && outerLayerValues().found)
-            traits.lineWeight = outerLayerValues().lineWeight;
+        if (ownLayer && outer.lineWeight == AcDb::kLnWtByLayer && outerLayerLook().found)
+            traits.lineWeight = outerLayerLook().lineWeight;
     }
     if (!byBlockLinetype.isNull() && traits.lineTypeId == byBlockLinetype) {
         traits.lineTypeId = outer.lineTypeId;
         AcDbDatabase* db = outer.layerId.isNull() ? nullptr : outer.layerId.database();
         const bool byLayer = outer.lineTypeId.isNull() || (db != nullptr && outer.lineTypeId == db->byLayerLinetype());
-        if (ownLayer && byLayer && outerLayerValues().found)
-            traits.lineTypeId = outerLayerValues().linetypeId;
+        if (ownLayer && byLayer && outerLayerLook().found)
+            traits.lineTypeId = outerLayerLook().linetypeId;
     }
     if (!layerZero.isNull() && traits.layerId == layerZero && !outer.layerId.isNull())
         traits.layerId = outer.layerId;

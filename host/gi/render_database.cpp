@@ -10,6 +10,7 @@
 #include "db/tables/block_table_record.h"
 #include "db/tables/layer_table_record.h"
 #include "db/tables/style_table_records.h"
+#include "gi/layer_look.h"
 #include "gi/recording_world_draw.h"
 #include "gi/renderer.h"
 
@@ -17,26 +18,6 @@ namespace gi {
 namespace {
 
 constexpr double kDefaultLineWeightMm = 0.25;
-
-struct LayerLook {
-    bool visible = true;
-    int colorIndex = 7;
-    int lineWeight = -3;
-    AcDbObjectId linetypeId;
-};
-
-LayerLook layerLook(AcDbObjectId layerId) {
-    LayerLook look;
-    AcDbLayerTableRecord* layer = nullptr;
-    if (layerId.isNull() || acdbOpenObject(layer, layerId, AcDb::kForRead) != Acad::eOk)
-        return look;
-    look.visible = !layer->isOff() && !layer->isFrozen();
-    look.colorIndex = layer->color().colorIndex();
-    look.lineWeight = layer->lineWeight();
-    look.linetypeId = layer->linetypeObjectId();
-    layer->close();
-    return look;
-}
 
 std::vector<double> linetypeDashes(AcDbObjectId linetypeId) {
     std::vector<double> dashes;

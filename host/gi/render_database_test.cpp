@@ -126,6 +126,31 @@ protected:
         return append(square, layer, color);
     }
 
+    // A square at the origin whose colour, lineweight and linetype are ByBlock.
+    AcDbObjectId addByBlockSquare(AcDbObjectId layer) {
+        const AcDbObjectId square = addSquare(AcGePoint3d(0, 0, 0), layer, 0);
+        AcDbEntity* entity = nullptr;
+        EXPECT_EQ(acdbOpenObject(entity, square, AcDb::kForWrite), Acad::eOk);
+        entity->setLineWeight(AcDb::kLnWtByBlock);
+        entity->setLinetype(db->byBlockLinetype());
+        entity->close();
+        return square;
+    }
+
+    // A holder that draws the inner entity, with these values of its own.
+    AcDbObjectId addHolder(AcDbObjectId inner, AcDbObjectId layer, Adesk::UInt16 color, AcDb::LineWeight weight,
+                           AcDbObjectId linetype) {
+        auto* holder = new GiTestHolder;
+        holder->innerId = inner;
+        const AcDbObjectId id = append(holder, layer, color);
+        AcDbEntity* entity = nullptr;
+        EXPECT_EQ(acdbOpenObject(entity, id, AcDb::kForWrite), Acad::eOk);
+        entity->setLineWeight(weight);
+        entity->setLinetype(linetype);
+        entity->close();
+        return id;
+    }
+
     // The drawing's window -1..11 rendered to a PNG of 120 x 120 pixels (10 a unit),
     // read back.
     struct Picture {
@@ -175,20 +200,9 @@ TEST_F(DrawingRender, EntitiesDrawWithTheirPropertiesAndResolveByLayerValues) {
 
 TEST_F(DrawingRender, NestedEntitiesTakeByBlockValuesAndTheOuterLayerForLayerZero) {
     const AcDbObjectId red = addLayer(L"GI_RED", 1, AcDb::kLnWt050);
-    const AcDbObjectId inner = addSquare(AcGePoint3d(0, 0, 0), db->layerZero(), 0);
+    const AcDbObjectId inner = addByBlockSquare(db->layerZero());
+    addHolder(inner, red, 3, AcDb::kLnWt070, db->continuousLinetype());
     AcDbEntity* innerEntity = nullptr;
-    ASSERT_EQ(acdbOpenObject(innerEntity, inner, AcDb::kForWrite), Acad::eOk);
-    innerEntity->setLineWeight(AcDb::kLnWtByBlock);
-    innerEntity->setLinetype(db->byBlockLinetype());
-    innerEntity->close();
-    auto* holder = new GiTestHolder;
-    holder->innerId = inner;
-    const AcDbObjectId holderId = append(holder, red, 3);
-    AcDbEntity* holderEntity = nullptr;
-    ASSERT_EQ(acdbOpenObject(holderEntity, holderId, AcDb::kForWrite), Acad::eOk);
-    holderEntity->setLineWeight(AcDb::kLnWt070);
-    holderEntity->setLinetype(db->continuousLinetype());
-    holderEntity->close();
 
     const auto record = gi::recordModelSpace(db);
     ASSERT_EQ(record.size(), 2u);
@@ -221,20 +235,7 @@ TEST_F(DrawingRender, NestedEntitiesTakeByBlockValuesAndTheOuterLayerForLayerZer
 TEST_F(DrawingRender, ByBlockPartsOnALayerOfTheirOwnTakeTheOuterLayersValuesWhereTheOuterIsByLayer) {
     const AcDbObjectId red = addLayer(L"GI_RED", 1, AcDb::kLnWt100, false, addDashedLinetype());
     const AcDbObjectId blue = addLayer(L"GI_BLUE", 5, AcDb::kLnWt018);
-    const AcDbObjectId inner = addSquare(AcGePoint3d(0, 0, 0), blue, 0);
-    AcDbEntity* innerEntity = nullptr;
-    ASSERT_EQ(acdbOpenObject(innerEntity, inner, AcDb::kForWrite), Acad::eOk);
-    innerEntity->setLineWeight(AcDb::kLnWtByBlock);
-    innerEntity->setLinetype(db->byBlockLinetype());
-    innerEntity->close();
-    auto* holder = new GiTestHolder;
-    holder->innerId = inner;
-    const AcDbObjectId holderId = append(holder, red, 256);
-    AcDbEntity* holderEntity = nullptr;
-    ASSERT_EQ(acdbOpenObject(holderEntity, holderId, AcDb::kForWrite), Acad::eOk);
-    holderEntity->setLineWeight(AcDb::kLnWtByLayer);
-    holderEntity->setLinetype(db->byLayerLinetype());
-    holderEntity->close();
+    addHolder(addByBlockSquare(blue), red, 256, AcDb::kLnWtByLayer, db->byLayerLinetype());
 
     const auto record = gi::recordModelSpace(db);
     ASSERT_EQ(record.size(), 2u);
