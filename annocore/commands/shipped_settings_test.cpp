@@ -88,8 +88,8 @@ TEST_F(ShippedSettingsTest, EveryCreationFunctionDrawsAWholeSymbol) {
     }
 }
 
-// The Parts' start values stand where the file cannot be read or holds nothing readable:
-// an empty file and damaged ones draw exactly what a missing file draws.
+// Each kind's built-in start values stand where the file cannot be read or holds nothing
+// readable: an empty file and damaged ones draw exactly what a missing file draws.
 TEST_F(ShippedSettingsTest, AnEmptyOrDamagedFileDrawsWhatAMissingFileDraws) {
     std::filesystem::remove(settingsFile());
     const std::map<std::string, Drawn> missing = CreateAll();

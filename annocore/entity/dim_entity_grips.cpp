@@ -12,7 +12,7 @@ struct KindGrips {
     void (CZRVDimEntity::*move)(int, const AcGeVector3d&);
 };
 
-// The kinds' grip lists and movers; each further kind adds its row with its subsystem.
+// The kinds' grip lists and movers; a kind that gets grips adds its row here with its mover.
 const KindGrips kKindGrips[] = {
     {L"_ZRV_REG_DOREV", &CZRVDimEntity::DoRevGripPoints, &CZRVDimEntity::MoveDoRevGrip},
     {L"_ZRV_REG_TABLEROW", &CZRVDimEntity::TableRowGripPoints, &CZRVDimEntity::MoveTableRowGrip},

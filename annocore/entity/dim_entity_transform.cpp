@@ -95,7 +95,8 @@ void TransformPoints(CZRVDimEntity& entity, Block& block, const TransformedPoint
 }  // namespace
 
 // Kinds whose block is not built here move their position only, as an unlisted kind does;
-// each kind's subsystem adds its points and its follow-up here.
+// a kind whose block is built here adds its points and its follow-up (the list written
+// again) here.
 Acad::ErrorStatus CZRVDimEntity::subTransformBy(const AcGeMatrix3d& xform) {
     assertWriteEnabled();
     ptPosition.transformBy(xform);

@@ -161,8 +161,8 @@ struct RescaledKind {
     bool (*rescale)(CZRVDimEntity&, double);
 };
 
-// Balloons and parts-list rows are not rescaled; every other kind adds its row with its
-// subsystem (its block, recorded scale and lengths).
+// Balloons and parts-list rows are not rescaled; every other kind has its row here: its
+// block, its recorded scale and the lengths that follow the scale.
 const RescaledKind kRescaledKinds[] = {
     {L"_ZRV_REG_YINXIAN", RescaleYinXian},
     {L"_ZRV_REG_CUCAODO", RescaleCuCaoDu},

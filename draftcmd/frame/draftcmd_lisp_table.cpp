@@ -1,4 +1,4 @@
-// The 363 rows of the drafting-command module's LISP table, their per-drawing definition
+// The rows of the drafting-command module's LISP table, their per-drawing definition
 // and the dispatcher with the module's command environment. Row 316 (kv_auto_load_arg),
 // a function with no behaviour of its own, answers through NotProvidedYet.
 #include "draftcmd/frame/draftcmd_lisp_table.h"

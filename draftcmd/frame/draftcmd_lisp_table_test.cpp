@@ -1,6 +1,6 @@
-// The drafting-command module's LISP table as the host sees it: the 363 rows in their
-// order with their flags, defined in every drawing with their row numbers as codes, and
-// the dispatcher's command environment around flag-0 rows only.
+// The drafting-command module's LISP table as the host sees it: every row in its order
+// with its flag, defined in every drawing with its row number as its code, and the
+// dispatcher's command environment around flag-0 rows only.
 #include <gtest/gtest.h>
 
 #include <cstring>

@@ -221,4 +221,27 @@ TEST(FramesSideBySideCadhost, ANumberInsertedWhileTheRowsLayerIsLockedMovesNoNum
         EXPECT_EQ(b.part, "甲件" + std::to_string(b.number)) << "balloon " << b.number << " kept its number";
 }
 
+// Found by the generated sequences: two balloons merged while the rows' layer was locked:
+// the second balloon's items went into the first, and its row, which could not be changed,
+// went on linking the erased balloon while the first linked it.
+TEST(FramesSideBySideCadhost, BalloonsMergedWhileTheRowsLayerIsLockedRefuse) {
+    const FramesRun run = RunOnFrames(
+        {"A3@0,0"}, "(setq zidur_scale 1.0)\n" + BalloonRow(5, 30, 6, 120, "甲件", "a") +
+                        ">> click 260\nZrvVHMXB\n(command \"_.-LAYER\" \"_LO\" \"明细表\" \"\")\n"
+                        "(princ \"\\n<locked>\")\n> 30,120 36,120 \"\"\n(C:ZrvVHXHHB)\n"
+                        "(princ \"\\n<merged>\")\n(ZRV_UnionDoRev 0 (cdr (assoc 5 (entget a3))) "
+                        "(cdr (assoc 5 (entget a4))))\n(princ \"\\n<united>\")\n"
+                        "(command \"_.-LAYER\" \"_U\" \"明细表\" \"\")\n");
+    if (run.ezdxfMissing) GTEST_SKIP() << "ezdxf is missing";
+    ASSERT_EQ(run.failure, "");
+    for (const auto& [from, to] : {std::pair{"<locked>", "<merged>"}, std::pair{"<merged>", "<united>"}}) {
+        const std::string step = transcriptBetween(run.output, from, to);
+        EXPECT_NE(step.find("图层\"明细表\"已锁定,序号和明细表未作修改。"), std::string::npos) << step;
+    }
+    ASSERT_EQ(run.listed.at("_ZRV_REG_DOREV").size(), 5u) << "no balloon merged away";
+    const auto rows = RowsNaming(run, "甲件");
+    ASSERT_EQ(rows.size(), 5u);
+    for (const auto& [number, row] : rows) EXPECT_TRUE(LinkedWithItsBalloon(run, row)) << "row " << number;
+}
+
 }  // namespace

@@ -85,6 +85,10 @@ public:
 
 private:
     static constexpr double kSpacing = 6.0;  // between balloons, so that a pick takes one
+    // Closes the editor unchanged: an editor that found balloon entries without a row asks
+    // whether to update the list ("明细表内容已经修改,是否更新?"), and No leaves it as it was
+    // (the answer is left unused when it does not ask).
+    static constexpr const char* kCloseEditor = ">> click IDCANCEL\n>> answer IDNO\n";
 
     int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
     bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(m_random) < p; }
@@ -137,7 +141,7 @@ private:
         Step step;
         step.text = "the editor of frame " + std::to_string(f);
         step.script = PickLine(f) + ">> click 264\n>> click 312\n>> click IDOK\n> \"@/lines" + std::to_string(i) + "_" +
-                      std::to_string(f) + ".txt\"\n>> click IDCANCEL\nZrvVHMXB\n";
+                      std::to_string(f) + ".txt\"\n" + kCloseEditor + "ZrvVHMXB\n";
         step.check = Check::Editor;
         step.frame = f;
         return step;
@@ -150,6 +154,8 @@ private:
         const int kind = Below(22);
         const bool anyLocked = m_rowsLocked || m_balloonsLocked;
         std::vector<size_t> picked;  // balloons the step picks, by index
+        bool mayUndo = true;
+        size_t grown = m_balloons.size();  // a balloon given another entry
         switch (kind) {
             case 0:
             case 1:
@@ -176,7 +182,7 @@ private:
                 step.text = "an import by number of the editor's own lines" + frame;
                 const std::string file = "\"@/import" + std::to_string(i) + ".txt\"";
                 step.script = PickLine(f) + ">> click 264\n>> click 312\n>> click IDOK\n> " + file +
-                              "\n>> click IDCANCEL\nZrvVHMXB\n" + PickLine(f) + ">> click 273\n> " + file +
+                              "\n" + kCloseEditor + "ZrvVHMXB\n" + PickLine(f) + ">> click 273\n> " + file +
                               "\n>> click 322\n>> click IDOK\n>> click 260\nZrvVHMXB\n";
                 break;
             }
@@ -226,9 +232,13 @@ private:
                         break;
                     case 12:
                         step.text = "a number inserted after " + a.symbol;
+                        grown = one;  // the new number joins its balloon
                         out << "> " << Pick(f) << a.x << "," << a.y << "\n(C:ZrvVHCRXH1)\n";
                         break;
                     case 13:
+                        // The swap of a balloon of several entries is refused and changes
+                        // nothing, so that a U after it would take back the command before.
+                        mayUndo = !a.entries && !b.entries;
                         step.text = "the numbers of " + a.symbol + " and " + b.symbol + " swapped";
                         out << "> " << a.x << "," << a.y << " " << b.x << "," << b.y << "\n>> click IDOK\n(C:ZrvVHHHXH)\n";
                         break;
@@ -252,9 +262,11 @@ private:
             }
         }
         // A balloon erased, exploded or merged is picked no more (unless the step is undone).
-        const bool undone = !anyLocked && Chance(0.3);
-        if (!undone)
+        const bool undone = !anyLocked && Chance(0.3) && mayUndo;
+        if (!undone) {
             for (size_t k : picked) m_balloons[k].live = false;
+            if (grown < m_balloons.size()) m_balloons[grown].entries = true;
+        }
         if (undone) {
             step.script += "U\n";
             step.text += ", then U";
@@ -282,6 +294,7 @@ private:
         double x, y;
         std::string symbol;
         bool live;
+        bool entries = false;  // it holds more than one entry
     };
     // The balloons of the frame not erased, exploded or merged by the steps so far.
     std::vector<size_t> LiveBalloons(int f) const {
@@ -544,7 +557,10 @@ void ExpectSeedHolds(unsigned seed, int steps) {
     for (std::string line; std::getline(outputLines, line);) {
         const bool answersOfNoDialog = line.find(": left unused: ") != std::string::npos ||
                                        line.find("refused: a prompt cannot take the dialog action") != std::string::npos;
-        if (line.find("test_script.scr:") != std::string::npos && !answersOfNoDialog)
+        // EXPLODE of a balloon on a locked layer selects nothing and asks again.
+        const bool lockedPick = line.find("(command \"_.EXPLODE\"") != std::string::npos &&
+                                line.find("gave no answer to \"Select objects:\"") != std::string::npos;
+        if (line.find("test_script.scr:") != std::string::npos && !answersOfNoDialog && !lockedPick)
             ADD_FAILURE() << seedText << ": " << line;
     }
     SequenceCheck check(sequence.sheets);

@@ -41,6 +41,16 @@ bool ReadLayoutRow(AcDbObjectId id, LayoutRow& row) {
 }
 
 bool PlaceLayoutRow(AcDbObjectId id, const AcGePoint3d& lowerLeft, bool downward, bool writeDirection) {
+    // A row standing there already, with the direction asked and its list in step with its
+    // block, is left as it stands: the write would change nothing.
+    if (CZRVDimEntity* standing = OpenRow(id, AcDb::kForRead)) {
+        const TableRowParam& held = standing->TableRowBlock();
+        const bool stays = standing->TableRowPointsAlreadyAt(lowerLeft) &&
+                           (!writeDirection || (WithDirectionCharacter(held.sFlag, downward) == held.sFlag &&
+                                                standing->TableRowAlreadyHolds(held)));
+        standing->close();
+        if (stays) return true;
+    }
     CZRVDimEntity* entity = OpenRow(id, AcDb::kForWrite);
     if (!entity) return false;
     if (writeDirection) {

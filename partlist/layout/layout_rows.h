@@ -23,7 +23,8 @@ struct LayoutRow {
 // False when the id is not a parts-list row annotation.
 bool ReadLayoutRow(AcDbObjectId id, LayoutRow& row);
 // Writes the row's direction character (unless told not to) and moves its lower-left
-// corner to the point; false when the row does not open for write.
+// corner to the point; a row that stands so already is not written. False when the row
+// does not open for write.
 bool PlaceLayoutRow(AcDbObjectId id, const AcGePoint3d& lowerLeft, bool downward, bool writeDirection = true);
 // Writes only the direction character; false when the row does not open for write.
 bool SetRowDirection(AcDbObjectId id, bool downward);

@@ -2,8 +2,11 @@
 #include "partlist/layout/room_search.h"
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 #include "ads/selection/selection_sets.h"
+#include "annocore/entity/dim_entity.h"
 #include "db/db.h"
 #include "db/entlist/entity_lists.h"
 #include "partlist/model/row_entities.h"
@@ -47,12 +50,20 @@ bool CarriesXData(AcDbObjectId id, const wchar_t* app) {
 }
 
 RowsHiddenForRoomSearch::RowsHiddenForRoomSearch(const AcDbObjectIdArray& rows) {
+    // The shown rows by the point they stand at; those that stand alone stay shown.
+    std::map<std::tuple<double, double, double>, AcDbObjectIdArray> byPoint;
     for (int i = 0; i < rows.length(); ++i) {
         AcDbEntity* row = nullptr;
         if (acdbOpenObject(row, rows[i], AcDb::kForRead) != Acad::eOk) continue;
-        if (row->visibility() == AcDb::kVisible) hidden_.append(rows[i]);
+        if (row->visibility() == AcDb::kVisible) {
+            const CZRVDimEntity* annotation = CZRVDimEntity::cast(row);
+            const AcGePoint3d at = annotation ? annotation->GetPosition() : AcGePoint3d::kOrigin;
+            byPoint[{at.x, at.y, at.z}].append(rows[i]);
+        }
         row->close();
     }
+    for (const auto& [point, waiting] : byPoint)
+        if (waiting.length() > 1) hidden_.append(waiting);
     SetRowsVisible(hidden_, false);
 }
 

@@ -24,10 +24,12 @@ bool StackedRoomsFree(const AcGePoint3d& cursor, double w, double h, int count,
 // True when the entity carries extended data of the application.
 bool CarriesXData(AcDbObjectId id, const wchar_t* app);
 
-// The rows of a list being laid out, hidden for the time of the room search and shown
-// again after it, those that were shown before. A list's own rows never count as in the
-// way; hidden, the selections neither find nor draw them (a new list's rows all wait at
-// one point, which many rooms cross).
+// The rows of a list being laid out that wait at one point with others, hidden for the
+// time of the room search and shown again after it, those that were shown before. A
+// list's own rows never count as in the way; hidden, the selections neither find nor draw
+// them (a new list's rows all wait at one point, which many rooms cross). Rows that stand
+// apart, as those of a list laid out before, are found only where they stand, and are
+// left as they are.
 class RowsHiddenForRoomSearch {
 public:
     explicit RowsHiddenForRoomSearch(const AcDbObjectIdArray& rows);

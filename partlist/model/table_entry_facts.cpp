@@ -28,10 +28,11 @@ const RowEntryFacts* TableEntryFacts::Row(const CZRVDimEntity* row) {
     return &found->second.facts;
 }
 
-void TableEntryFacts::KeepRow(const CZRVDimEntity* row, RowEntryFacts facts) {
+void TableEntryFacts::KeepRow(const CZRVDimEntity* row, RowEntryFacts facts, const std::vector<uint64_t>* linkStamps) {
     KeptRow& kept = m_rows[row->objectId()];
     kept.stamp = row->hostStateStamp();
-    kept.linkStamps = LinkStamps(row);
+    const bool read = linkStamps && linkStamps->size() == static_cast<size_t>(row->GetTableRowLinkIds().length());
+    kept.linkStamps = read ? *linkStamps : LinkStamps(row);
     kept.facts = std::move(facts);
     if (!kept.met) ++m_met;
     kept.met = true;

@@ -36,7 +36,9 @@ public:
     // The row's facts as last read, when neither it (open for read) nor its linked
     // balloons changed since; else null.
     const RowEntryFacts* Row(const CZRVDimEntity* row);
-    void KeepRow(const CZRVDimEntity* row, RowEntryFacts facts);
+    // `linkStamps`: the stamps of the row's links as read with it, when they were (one per
+    // link); else they are read here.
+    void KeepRow(const CZRVDimEntity* row, RowEntryFacts facts, const std::vector<uint64_t>* linkStamps = nullptr);
     // The balloon's facts as last read, when it (open for read) has not changed since.
     const BalloonEntryFacts* Balloon(const CZRVDimEntity* balloon);
     void KeepBalloon(const CZRVDimEntity* balloon, BalloonEntryFacts facts);

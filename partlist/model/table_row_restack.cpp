@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -97,28 +98,79 @@ void RestackTableRowsByStack(const AcDbObjectIdArray& ids, const AcGePoint3dArra
     for (const auto& [stackIds, stackPoints] : stacks) RestackTableRows(stackIds, stackPoints, unitRowHeight);
 }
 
+namespace {
+
+// What the border restyle last found of a row it left holding its mark (the mark it
+// holds, its list in step with its block), with the row's stamp then: a row whose stamp
+// is still that holds the same corners and the same mark.
+struct MarkedRow {
+    uint64_t stamp = 0;
+    AcGePoint3d base0, base3;
+    int mark = 0;
+};
+
+std::unordered_map<AcDbObjectId, MarkedRow>& MarkedRows() {
+    static std::unordered_map<AcDbObjectId, MarkedRow> rows;
+    return rows;
+}
+
+}  // namespace
+
 void ApplyTableRowBorderStyle() {
     int style = 0;
     if (ReadProfileInt(GetUserDataFolderPart() + L"\\ZRVKavel.ini", L"DoRevTableSet", L"BorderStyle", style) != 0)
         style = 0;
     const AcDbObjectIdArray rows = CollectTableRowIdsAnyOrder();
+    std::unordered_map<AcDbObjectId, MarkedRow>& marked = MarkedRows();
+    // Per row: what it was left holding when it has not changed since.
+    std::vector<MarkedRow> unchanged(static_cast<size_t>(rows.length()));
+    std::vector<bool> isUnchanged(static_cast<size_t>(rows.length()), false);
     std::vector<AcGePoint3d> bases;
-    if (style != 0) {
-        for (int i = 0; i < rows.length(); ++i) {
-            CZRVDimEntity* row = nullptr;
-            if (acdbOpenObject(row, rows[i], AcDb::kForRead) != Acad::eOk) continue;
-            const AcGePoint3d base = row->TableRowBlock().ptBase0;  // read in place
-            row->close();
-            if (std::isfinite(base.x)) bases.push_back(base);
+    for (int i = 0; i < rows.length(); ++i) {
+        CZRVDimEntity* row = nullptr;
+        if (acdbOpenObject(row, rows[i], AcDb::kForRead) != Acad::eOk) continue;
+        AcGePoint3d base;
+        const auto found = marked.find(rows[i]);
+        if (found != marked.end() && found->second.stamp == row->hostStateStamp()) {
+            unchanged[static_cast<size_t>(i)] = found->second;
+            isUnchanged[static_cast<size_t>(i)] = true;
+            base = found->second.base0;
+        } else if (style != 0) {
+            base = row->TableRowBlock().ptBase0;  // read in place
         }
-        std::sort(bases.begin(), bases.end(), [](const AcGePoint3d& a, const AcGePoint3d& b) { return a.x < b.x; });
+        row->close();
+        if (style != 0 && std::isfinite(base.x)) bases.push_back(base);
     }
-    // Most rows hold their flag already: a row is opened for write only when the write
-    // would change it.
-    for (int i = 0; i < rows.length(); ++i)
-        SetTableRowNumberField(rows[i], &TableRowParam::iFlagPos, [&](const TableRowParam& block) {
-            return style != 0 && !AnyPointNear(bases, block.ptBase3) ? 1 : 0;
-        });
+    if (style != 0)
+        std::sort(bases.begin(), bases.end(), [](const AcGePoint3d& a, const AcGePoint3d& b) { return a.x < b.x; });
+    auto markOf = [&](const TableRowParam& block) { return style != 0 && !AnyPointNear(bases, block.ptBase3) ? 1 : 0; };
+    // Most rows hold their mark already: a row is opened for write only when the write
+    // would change it; a row unchanged since it was left holding the mark it is to hold
+    // is not read again.
+    for (int i = 0; i < rows.length(); ++i) {
+        const MarkedRow& kept = unchanged[static_cast<size_t>(i)];
+        if (isUnchanged[static_cast<size_t>(i)] && kept.mark == (style != 0 && !AnyPointNear(bases, kept.base3) ? 1 : 0))
+            continue;
+        CZRVDimEntity* row = nullptr;
+        if (acdbOpenObject(row, rows[i], AcDb::kForRead) != Acad::eOk) continue;
+        const TableRowParam& held = row->TableRowBlock();
+        const int mark = markOf(held);
+        const bool holds = held.iFlagPos == mark && row->TableRowAlreadyHolds(held);
+        if (holds) marked[rows[i]] = {row->hostStateStamp(), held.ptBase0, held.ptBase3, mark};
+        row->close();
+        if (holds) continue;
+        marked.erase(rows[i]);  // taken as it stands at the next restyle
+        ChangeTableRow(rows[i], [&](TableRowParam& block) { block.iFlagPos = markOf(block); });
+    }
+    // Rows gone are forgotten once they are many.
+    if (marked.size() > 2 * static_cast<size_t>(rows.length()) + 1024) {
+        std::unordered_map<AcDbObjectId, MarkedRow> standing;
+        for (int i = 0; i < rows.length(); ++i) {
+            const auto found = marked.find(rows[i]);
+            if (found != marked.end()) standing.insert(*found);
+        }
+        marked.swap(standing);
+    }
 }
 
 uint64_t TableRowChangeMark() {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "draftlib/profile_settings.h"
 #include "partlist/model/model_test_fixture.h"
 
@@ -83,6 +85,42 @@ TEST_F(TableRowRestackTest, OnlyTheTopRowOfAStackIsMarkedWhenTheBorderStyleAsks)
     WriteProfileInt(userSettingsFile(), L"DoRevTableSet", L"BorderStyle", 0);
     ApplyTableRowBorderStyle();
     for (AcDbObjectId id : {bottom, top, alone}) EXPECT_EQ(rowBlock(id).iFlagPos, 0);
+}
+
+// A restyle after another marks what the rows changed since call for: the rows a moved,
+// new or erased row uncovers or covers change their marks, though they did not change.
+TEST_F(TableRowRestackTest, ARestyleAfterAnotherMarksTheRowsAroundTheChangedOnes) {
+    WriteProfileInt(userSettingsFile(), L"DoRevTableSet", L"BorderStyle", 1);
+    const AcDbObjectId bottom = addStandardRow(1, 1, L"<标准>", {0, 0, 0});
+    const double height = rowBlock(bottom).dRowHeight;
+    const AcDbObjectId middle = addStandardRow(2, 2, L"<标准>", {0, height, 0});
+    const AcDbObjectId top = addStandardRow(3, 3, L"<标准>", {0, 2 * height, 0});
+    const AcDbObjectId alone = addStandardRow(4, 4, L"<标准>", {100, 0, 0});
+    auto marks = [&] {
+        std::vector<int> found;
+        for (AcDbObjectId id : {bottom, middle, top, alone}) found.push_back(rowBlock(id).iFlagPos);
+        return found;
+    };
+    ApplyTableRowBorderStyle();
+    EXPECT_EQ(marks(), (std::vector<int>{0, 0, 1, 1}));
+    CZRVDimEntity* moved = nullptr;
+    ASSERT_EQ(acdbOpenObject(moved, top, AcDb::kForWrite), Acad::eOk);
+    moved->SetTableRowPoints(AcGePoint3d(100, height, 0));
+    moved->close();
+    ApplyTableRowBorderStyle();
+    EXPECT_EQ(marks(), (std::vector<int>{0, 1, 1, 0})) << "the top row moved onto the lone one";
+    AcDbEntity* erased = nullptr;
+    ASSERT_EQ(acdbOpenObject(erased, top, AcDb::kForWrite), Acad::eOk);
+    erased->erase();
+    erased->close();
+    const AcDbObjectId added = addStandardRow(5, 5, L"<标准>", {0, 2 * height, 0});
+    ApplyTableRowBorderStyle();
+    EXPECT_EQ(rowBlock(middle).iFlagPos, 0) << "covered by the new row";
+    EXPECT_EQ(rowBlock(alone).iFlagPos, 1) << "uncovered by the erase";
+    EXPECT_EQ(rowBlock(added).iFlagPos, 1);
+    WriteProfileInt(userSettingsFile(), L"DoRevTableSet", L"BorderStyle", 0);
+    ApplyTableRowBorderStyle();
+    for (AcDbObjectId id : {bottom, middle, alone, added}) EXPECT_EQ(rowBlock(id).iFlagPos, 0);
 }
 
 TEST_F(TableRowRestackTest, ARowCountsAsCoveredWhenAnotherRowStartsWithinAMillionthOfItsTop) {

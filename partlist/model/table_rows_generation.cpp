@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "ads/print.h"
@@ -127,14 +128,31 @@ int PlaceTable(const AcDbObjectIdArray& rows, bool fromLowerRight) {
     return RTNORM;
 }
 
+// The row's linked balloons that are balloons and link the row back; with `stamps`, the
+// state stamp of each linked object as well (0 for one that does not open).
+void MutualBalloonLinks(const CZRVDimEntity* row, AcDbObjectIdArray& balloons, std::vector<uint64_t>* stamps) {
+    balloons.setLogicalLength(0);
+    const AcDbObjectIdArray linked = row->GetTableRowLinkIds();
+    if (stamps) stamps->assign(static_cast<size_t>(linked.length()), 0);
+    for (int i = 0; i < linked.length(); ++i) {
+        CZRVDimEntity* balloon = nullptr;
+        if (acdbOpenObject(balloon, linked[i], AcDb::kForRead) != Acad::eOk) continue;
+        const bool mutual = balloon->GetKindName().CompareNoCase(kBalloonKind) == 0 &&
+                            balloon->GetDoRevLinkIds().find(row->objectId()) >= 0;
+        if (stamps) (*stamps)[static_cast<size_t>(i)] = balloon->hostStateStamp();
+        balloon->close();
+        if (mutual) balloons.append(linked[i]);
+    }
+}
+
 // Whether the pruning of a row's links leaves it as it is: not a row, or a row whose
 // linked balloons all link it back and, when it has none, already of kind 1, drawn as
-// it stands.
-bool RowKeepsItsLinks(const CZRVDimEntity* row) {
+// it stands. `linkStamps`: the stamps of its links, when it is a row whose links were read.
+bool RowKeepsItsLinks(const CZRVDimEntity* row, std::vector<uint64_t>& linkStamps) {
     if (row->GetKindName().CompareNoCase(kRowKind) != 0) return true;
     if (!RowBlockIsItsRefill(row)) return false;
     AcDbObjectIdArray mutual;
-    GetMutualBalloonLinks(row, mutual);
+    MutualBalloonLinks(row, mutual, &linkStamps);
     if (!(mutual == row->GetTableRowLinkIds())) return false;
     if (!mutual.isEmpty()) return true;
     TableRowParam p;
@@ -146,16 +164,7 @@ bool RowKeepsItsLinks(const CZRVDimEntity* row) {
 }  // namespace
 
 void GetMutualBalloonLinks(const CZRVDimEntity* row, AcDbObjectIdArray& balloons) {
-    balloons.setLogicalLength(0);
-    const AcDbObjectIdArray linked = row->GetTableRowLinkIds();
-    for (int i = 0; i < linked.length(); ++i) {
-        CZRVDimEntity* balloon = nullptr;
-        if (acdbOpenObject(balloon, linked[i], AcDb::kForRead) != Acad::eOk) continue;
-        const bool mutual = balloon->GetKindName().CompareNoCase(kBalloonKind) == 0 &&
-                            balloon->GetDoRevLinkIds().find(row->objectId()) >= 0;
-        balloon->close();
-        if (mutual) balloons.append(linked[i]);
-    }
+    MutualBalloonLinks(row, balloons, nullptr);
 }
 
 int GenerateTableRows(const AcGePoint3d& minimum, const AcGePoint3d& maximum, AcDbObjectIdArray& ids,
@@ -192,7 +201,8 @@ int GenerateTableRows(const AcGePoint3d& minimum, const AcGePoint3d& maximum, Ac
             addRow(rows[i], *facts);
             continue;
         }
-        if (!RowKeepsItsLinks(row)) {
+        std::vector<uint64_t> linkStamps;
+        if (!RowKeepsItsLinks(row, linkStamps)) {
             row->close();
             if (acdbOpenObject(row, rows[i], AcDb::kForWrite) != Acad::eOk) continue;
         }
@@ -213,7 +223,7 @@ int GenerateTableRows(const AcGePoint3d& minimum, const AcGePoint3d& maximum, Ac
         }
         const RowEntryFacts facts{rowType, className, show, number, row->GetPosition()};
         // A row read only is kept as read; one written is read again next time.
-        if (!row->isWriteEnabled()) kept.KeepRow(row, facts);
+        if (!row->isWriteEnabled()) kept.KeepRow(row, facts, &linkStamps);
         row->close();
         addRow(rows[i], facts);
     }

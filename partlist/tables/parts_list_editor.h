@@ -147,9 +147,9 @@ public:
     // The rows UpdateListRows made for lines without one, in the order made.
     AcDbObjectIdArray rowsMadeNow;
     // The rows as the grid last read them: a row that has not changed is not read again.
-    ReadRows readRows;
+    ReadRows& readRows = KeptReadRows();
     // The rows as the grid last wrote them: a line written again unchanged is left alone.
-    WrittenLines writtenLines;
+    WrittenLines& writtenLines = KeptWrittenLines();
     // Per grid line of the last write (from 1): whether its row was left as it stood, its
     // cells and its order as the line gives them.
     std::vector<bool> linesLeftAsWritten;

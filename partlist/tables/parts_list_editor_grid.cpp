@@ -60,7 +60,6 @@ void CDLGXHTableDetail::SetupColumns() {
                         &iColZongZhong, &iColBeiZhu, &iColShangBiao, &iColXiaBiao})
         *column = -9;
     columnFields.RemoveAll();
-    readRows.Clear();
     if (tableDef.Load(sTableName) != RTNORM) return;
     m_pGrid->SetRowCount(1);
     m_pGrid->SetColumnCount(0);
@@ -108,6 +107,7 @@ void CDLGXHTableDetail::FillGrid() {
         m_pGrid->Invalidate();
         return;
     }
+    readRows.StartFill();
     int next = 1, rowsSeen = 0;
     AcGePoint3d firstRowAt;
     const int columns = m_pGrid->GetColumnCount();

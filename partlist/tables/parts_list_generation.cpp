@@ -55,6 +55,8 @@ void CDLGXHTableDetail::GenerateTable(int closing) {
 
     iModified = 0;
     if (closing) {
+        // The lines stand as written: a later session finds the rows unchanged since.
+        writtenLines.Settle();
         iTableExistedResult = iTableExisted;
         CDialog::OnOK();
         return;

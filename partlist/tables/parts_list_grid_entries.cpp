@@ -130,6 +130,7 @@ bool CDLGXHTableDetail::LineShowsRowAsRead(int line, AcDbObjectId id, const std:
 bool CDLGXHTableDetail::WriteGridIntoEntries(int lines, std::vector<AcGePoint3d>& reference, double& rowHeight) {
     bool existed = false;
     const std::vector<int> cellColumns = LineCellColumns();
+    writtenLines.UseFields(columnFields);
     linesLeftAsWritten.assign(static_cast<size_t>(std::max(lines, 0)) + 1, false);
     for (int g = 1; g <= lines; ++g) {
         const int e = GridLineEntry(g);

@@ -1,6 +1,7 @@
 // Rows read for the editor's grid, read again only when they changed.
 #include "partlist/tables/read_rows.h"
 
+#include <algorithm>
 #include <cwchar>
 #include <string_view>
 #include <utility>
@@ -24,14 +25,40 @@ bool ReadStateStamp(AcDbObjectId id, uint64_t& stamp) {
 const RowAsRead* ReadRows::Unchanged(AcDbObjectId id) const {
     uint64_t stamp = 0;
     const auto found = m_read.find(id);
-    return found != m_read.end() && ReadStateStamp(id, stamp) && stamp == found->second.stamp ? &found->second : nullptr;
+    return found != m_read.end() && ReadStateStamp(id, stamp) && stamp == found->second.row.stamp
+               ? &found->second.row
+               : nullptr;
+}
+
+void ReadRows::Meet(Kept& kept) {
+    if (kept.fill != m_fill) ++m_metInFill;
+    kept.fill = m_fill;
+}
+
+void ReadRows::StartFill() {
+    m_metInLastFill = m_metInFill;
+    if (m_read.size() > 2 * m_metInLastFill + 1024) {
+        for (auto it = m_read.begin(); it != m_read.end();) {
+            if (it->second.fill != m_fill) it = m_read.erase(it);
+            else ++it;
+        }
+    }
+    ++m_fill;
+    m_metInFill = 0;
 }
 
 bool ReadRows::Read(AcDbObjectId id, const CStringArray& fields, const RowAsRead*& read) {
+    const bool sameFields = static_cast<size_t>(fields.GetSize()) == m_fields.size() &&
+                            std::equal(m_fields.begin(), m_fields.end(), fields.GetData());
+    if (!sameFields) {
+        m_read.clear();
+        m_fields.assign(fields.GetData(), fields.GetData() + fields.GetSize());
+    }
     uint64_t stamp = 0;
     const auto found = m_read.find(id);
-    if (found != m_read.end() && ReadStateStamp(id, stamp) && stamp == found->second.stamp) {
-        read = &found->second;
+    if (found != m_read.end() && ReadStateStamp(id, stamp) && stamp == found->second.row.stamp) {
+        Meet(found->second);
+        read = &found->second.row;
         return true;
     }
     RowAsRead row;
@@ -39,9 +66,16 @@ bool ReadRows::Read(AcDbObjectId id, const CStringArray& fields, const RowAsRead
         m_read.erase(id);
         return false;
     }
-    RowAsRead& kept = m_read[id] = std::move(row);
-    read = &kept;
+    Kept& kept = m_read[id];
+    kept.row = std::move(row);
+    Meet(kept);
+    read = &kept.row;
     return true;
+}
+
+ReadRows& KeptReadRows() {
+    static ReadRows rows;
+    return rows;
 }
 
 void ReadRows::TakeValue(RowAsRead& row, CString value) {

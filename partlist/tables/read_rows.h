@@ -1,7 +1,8 @@
 // What the parts-list editor's grid last read of each row: the row's class, its kind and
 // its cells' values for the grid's column fields, with the row's state stamp. A row
 // whose stamp is still that has not changed since (equal stamps, equal state), and is
-// shown again without being read.
+// shown again without being read. Stamps are unique to a state in any drawing, so one
+// store serves every session of the editor in the process (KeptReadRows).
 #pragma once
 
 #include <cstdint>
@@ -31,16 +32,29 @@ struct RowAsRead {
 class ReadRows {
 public:
     // The row as it stands, read now or as last read when it has not changed since; false
-    // when it is not a row that reads.
+    // when it is not a row that reads. Rows read with other column fields are read anew.
     bool Read(AcDbObjectId row, const CStringArray& fields, const RowAsRead*& read);
     // The row as last read when it has not changed since, else null.
     const RowAsRead* Unchanged(AcDbObjectId row) const;
-    // The column fields changed: every row is read anew.
+    // A fill of the grid begins: when far more rows are kept than the last fill met, those
+    // it did not meet are forgotten.
+    void StartFill();
     void Clear() { m_read.clear(); }
 
 private:
+    struct Kept {
+        RowAsRead row;
+        uint64_t fill = 0;  // the last fill that met it
+    };
     static void TakeValue(RowAsRead& row, CString value);
     static bool ReadInPlace(AcDbObjectId id, const CStringArray& fields, RowAsRead& row);
     static bool ReadAsRecord(AcDbObjectId id, const CStringArray& fields, RowAsRead& row);
-    std::unordered_map<AcDbObjectId, RowAsRead> m_read;
+    void Meet(Kept& kept);
+    std::unordered_map<AcDbObjectId, Kept> m_read;
+    std::vector<CString> m_fields;  // the column fields the rows were read with
+    uint64_t m_fill = 0;
+    size_t m_metInFill = 0, m_metInLastFill = 0;
 };
+
+// The rows read by the editor's sessions in this process.
+ReadRows& KeptReadRows();

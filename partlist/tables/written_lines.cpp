@@ -1,6 +1,8 @@
 // The rows the editor wrote and the stamps that tell whether they changed since.
 #include "partlist/tables/written_lines.h"
 
+#include <algorithm>
+
 #include "annocore/entity/dim_entity.h"
 #include "db/db.h"
 #include "partlist/model/row_entities.h"
@@ -59,4 +61,17 @@ void WrittenLines::Settle() {
         if (keep) ++it;
         else it = m_kept.erase(it);
     }
+}
+
+void WrittenLines::UseFields(const CStringArray& fields) {
+    if (static_cast<size_t>(fields.GetSize()) == m_fields.size() &&
+        std::equal(m_fields.begin(), m_fields.end(), fields.GetData()))
+        return;
+    m_kept.clear();
+    m_fields.assign(fields.GetData(), fields.GetData() + fields.GetSize());
+}
+
+WrittenLines& KeptWrittenLines() {
+    static WrittenLines lines;
+    return lines;
 }

@@ -2,7 +2,9 @@
 // row's display order, the row's links, and the state stamps of the row and of
 // the balloons it links once the step that wrote it ended. Writing a line again whose cells
 // and order are those, while neither the row nor its balloons changed since, would change
-// nothing: the editor leaves such a row as it stands.
+// nothing: the editor leaves such a row as it stands. Stamps are unique to a state in any
+// drawing, so one store serves every session of the editor in the process
+// (KeptWrittenLines), for the column fields the lines were written with.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +14,7 @@
 
 #include "db/db_arrays.h"
 #include "db/db_object_id.h"
+#include "mfc/collections.h"
 #include "mfc/cstring.h"
 
 class WrittenLines {
@@ -28,6 +31,9 @@ public:
     // than it was written into, or not met in the step is forgotten.
     void Settle();
     void Clear() { m_kept.clear(); }
+    // The lines to come give the cells of these column fields: lines written for others are
+    // forgotten.
+    void UseFields(const CStringArray& fields);
 
 private:
     struct Kept {
@@ -41,4 +47,8 @@ private:
         std::vector<uint64_t> linkStamps;
     };
     std::unordered_map<AcDbObjectId, Kept> m_kept;
+    std::vector<CString> m_fields;
 };
+
+// The lines written by the editor's sessions in this process.
+WrittenLines& KeptWrittenLines();
