@@ -315,8 +315,21 @@ struct Annotation {
     std::string kind, handle, layer, className, detail;
     int number = 0;
     double x = 0, y = 0;
+    double corners[4][2] = {};  // a row's ptBase0 to ptBase3: lower left, lower right, upper right, upper left
     std::vector<std::string> links;
 };
+
+// Whether the second row touches the first along a whole edge (above, below or beside it),
+// as the listing's corners (to a hundredth) tell.
+bool TouchEdgeToEdge(const Annotation& a, const Annotation& b) {
+    const auto same = [](const double* p, const double* q) {
+        return std::abs(p[0] - q[0]) < 0.011 && std::abs(p[1] - q[1]) < 0.011;
+    };
+    const auto& p = a.corners;
+    const auto& q = b.corners;
+    return (same(q[0], p[3]) && same(q[1], p[2])) || (same(q[3], p[0]) && same(q[2], p[1])) ||
+           (same(q[0], p[1]) && same(q[3], p[2])) || (same(q[1], p[0]) && same(q[2], p[3]));
+}
 
 std::vector<Annotation> ReadAnnotations(const std::string& listing) {
     std::vector<Annotation> found;
@@ -324,6 +337,7 @@ std::vector<Annotation> ReadAnnotations(const std::string& listing) {
     const std::regex layer(R"(CZRVDimEntity\s+Layer: \"([^\"]*)\")"), number(R"(Entity\(iDoRev\)=(-?\d+))");
     const std::regex detail(R"(Entity\((?:sDoRevDetail|sColumnDetail)\)='([^']*)')");
     const std::regex className(R"(Entity\(sClassName\)='([^']*)')"), base(R"(Entity\(ptBase0\)=\(([-\d.]+),([-\d.]+))");
+    const std::regex corner(R"(Entity\(ptBase([0-3])\)=\(([-\d.]+),([-\d.]+))");
     size_t at = listing.find("EntityName=");
     while (at != std::string::npos) {
         const size_t next = listing.find("\nEntityName=", at + 1);
@@ -337,6 +351,11 @@ std::vector<Annotation> ReadAnnotations(const std::string& listing) {
         if (std::regex_search(chunk, m, className)) a.className = m[1];
         if (std::regex_search(chunk, m, detail)) a.detail = m[1];
         if (std::regex_search(chunk, m, number)) a.number = std::stoi(m[1]);
+        for (auto it = std::sregex_iterator(chunk.begin(), chunk.end(), corner); it != std::sregex_iterator(); ++it) {
+            const int c = std::stoi((*it)[1]);
+            a.corners[c][0] = std::stod((*it)[2]);
+            a.corners[c][1] = std::stod((*it)[3]);
+        }
         if (std::regex_search(chunk, m, base)) {
             a.x = std::stod(m[1]);
             a.y = std::stod(m[2]);
@@ -418,8 +437,11 @@ public:
         const auto linksBack = [](const Annotation* a, const std::string& h) {
             return std::find(a->links.begin(), a->links.end(), h) != a->links.end();
         };
-        // The list of each row: its mutual balloons' frame, else where it stands.
+        // The list of each row: its mutual balloons' frame; a row without one goes by its
+        // stack (the nearest row of its class linked with a balloon among the rows touching
+        // it edge to edge, and theirs in turn), else by where it stands.
         std::map<std::string, int> listOf;
+        std::map<std::string, int> ownList;  // the rows linked with a balloon
         for (const Annotation& a : all) {
             if (a.kind != "_ZRV_REG_TABLEROW") continue;
             std::set<int> frames;
@@ -433,8 +455,28 @@ public:
                 frames.insert(FrameOf(b->x, b->y));
             }
             if (frames.size() > 1) ADD_FAILURE() << where << ": row " << a.handle << " has balloons of two frames";
-            listOf[a.handle] = frames.empty() ? FrameOf(a.x, a.y) : *frames.begin();
+            if (!frames.empty()) ownList[a.handle] = *frames.begin();
         }
+        const auto classOf = [](const Annotation& a) {
+            return a.className.empty() || a.className == "NULL" ? std::string("<标准>") : a.className;
+        };
+        const auto stackList = [&](const Annotation& start) {
+            std::set<std::string> seen{start.handle};
+            std::vector<const Annotation*> stack{&start};
+            for (size_t k = 0; k < stack.size(); ++k)
+                for (const Annotation& b : all) {
+                    if (b.kind != "_ZRV_REG_TABLEROW" || seen.count(b.handle) || classOf(b) != classOf(start) ||
+                        !TouchEdgeToEdge(*stack[k], b))
+                        continue;
+                    if (ownList.count(b.handle)) return ownList[b.handle];
+                    seen.insert(b.handle);
+                    stack.push_back(&b);
+                }
+            return FrameOf(start.x, start.y);
+        };
+        for (const Annotation& a : all)
+            if (a.kind == "_ZRV_REG_TABLEROW")
+                listOf[a.handle] = ownList.count(a.handle) ? ownList[a.handle] : stackList(a);
         for (const Annotation& a : all) {
             if (a.kind != "_ZRV_REG_DOREV") continue;
             for (const std::string& h : a.links) {
@@ -599,7 +641,7 @@ class GeneratedFrames : public ::testing::TestWithParam<unsigned> {};
 
 TEST_P(GeneratedFrames, EveryStepKeepsEachListWhole) { ExpectSeedHolds(GetParam(), 12); }
 
-INSTANTIATE_TEST_SUITE_P(GeneratedFramesCadhost, GeneratedFrames, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u),
+INSTANTIATE_TEST_SUITE_P(GeneratedFramesCadhost, GeneratedFrames, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u, 1082u, 1152u),
                          [](const ::testing::TestParamInfo<unsigned>& info) {
                              return "Seed" + std::to_string(info.param);
                          });
