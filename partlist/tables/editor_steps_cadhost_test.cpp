@@ -114,4 +114,22 @@ TEST_F(EditorStepsCadhost, AnAppendedLinesUndoStepDoesNotGrowWithTheList) {
     EXPECT_EQ(changed[160], changed[20]);
 }
 
+// A list generated again where nothing changed keeps its rows as they stand (laid out
+// again, each is found at its place): the undo step holds as many changed objects on a
+// list of 20 as of 160.
+TEST_F(EditorStepsCadhost, AListGeneratedAgainUnchangedLeavesItsRowsAlone) {
+    std::map<int, long> changed;
+    for (int count : {20, 160}) {
+        const CadhostOutcome run = Run(Balloons(count) + kGenerate + kGenerate +
+                                       "(setq u (host-undo-step))\n"
+                                       "(princ (strcat \"\\n<changed \" (rtos (cadr u) 2 0) \">\"))\n");
+        ASSERT_EQ(run.status, 0) << run.output;
+        std::smatch found;
+        ASSERT_TRUE(std::regex_search(run.output, found, std::regex("<changed (\\d+)>"))) << run.output;
+        changed[count] = std::stol(found[1]);
+    }
+    EXPECT_LT(changed[20], 20) << "fewer than the rows";
+    EXPECT_EQ(changed[160], changed[20]);
+}
+
 }  // namespace
