@@ -297,6 +297,10 @@ bool EachIndexedAnnotation(const std::function<void(const AnnotationFacts&)>& kn
     });
 }
 
+bool EachIndexedAnnotationId(const std::function<void(const AnnotationFacts* facts, AcDbObjectId id)>& visit) {
+    return Index().EachWithFacts(visit);
+}
+
 bool FindBalloonHeadsNear(const AcGePoint3d& point, double reach, AcGePoint3dArray& heads, bool& anyHead) {
     if (!Index().HeadsNear(point, reach, heads, anyHead)) return false;
     if (CachesVerified()) VerifyHeadsNear(point, reach, heads, anyHead);

@@ -75,6 +75,8 @@ bool FindIndexedAnnotations(const std::function<bool(const AnnotationFacts&)>& m
 // False when model space could not be read.
 bool EachIndexedAnnotation(const std::function<void(const AnnotationFacts&)>& known,
                            const std::function<void(CZRVDimEntity*)>& unread);
+// The same with each one's id: `facts` is null for one not read yet.
+bool EachIndexedAnnotationId(const std::function<void(const AnnotationFacts* facts, AcDbObjectId id)>& visit);
 // The heads (ptBase1) of model space's balloons not erased that lie less than `reach` from
 // the point in x or in y, in stored order: what a walk of all balloon heads testing each
 // would keep, found through the heads kept sorted. `anyHead`: whether model space has a

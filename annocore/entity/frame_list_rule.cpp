@@ -2,7 +2,9 @@
 #include "annocore/entity/frame_list_rule.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,70 @@ bool SameBox(const AcGePoint3d& aLow, const AcGePoint3d& aHigh, const AcGePoint3
     return aLow.distanceTo(bLow) < 1e-6 && aHigh.distanceTo(bHigh) < 1e-6;
 }
 
+using RowPlaces = std::map<std::pair<long long, long long>, std::vector<AcDbObjectId>>;
+
+// A row's place as a key: its position to a thousandth.
+std::pair<long long, long long> PlaceKey(const AcGePoint3d& point) {
+    return {std::llround(point.x * 1000), std::llround(point.y * 1000)};
+}
+
+// The rows of model space by where they stand, from the annotation index, or from a walk
+// of model space for the verify mode.
+void ReadRowPlaces(RowPlaces& places, bool walked) {
+    const auto note = [&](const CZRVDimEntity* e) {
+        if (IsAnnotationKind(e, kTableRowKind)) places[PlaceKey(e->GetPosition())].push_back(e->objectId());
+    };
+    if (walked) {
+        WalkModelSpaceAnnotations(note);
+        return;
+    }
+    EachIndexedAnnotationId([&](const AnnotationFacts* facts, AcDbObjectId id) {
+        if (facts) {
+            if (!facts->balloon) places[PlaceKey(facts->position)].push_back(id);
+            return;
+        }
+        CZRVDimEntity* e = nullptr;
+        if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk) return;
+        note(e);
+        e->close();
+    });
+}
+
+RowsStandingAt RowsAtIn(const RowPlaces& places) {
+    return [&places](const AcGePoint3d& point, std::vector<AcDbObjectId>& rows) {
+        const auto found = places.find(PlaceKey(point));
+        if (found != places.end()) rows.insert(rows.end(), found->second.begin(), found->second.end());
+    };
+}
+
+// A row's outline: lower left, lower right, upper right, upper left.
+struct RowOutline {
+    AcGePoint3d lowerLeft, lowerRight, upperRight, upperLeft;
+};
+
+RowOutline OutlineOf(const CZRVDimEntity* row) {
+    const TableRowParam& p = row->TableRowBlock();
+    return {p.ptBase0, p.ptBase1, p.ptBase2, p.ptBase3};
+}
+
+bool SameCorner(const AcGePoint3d& a, const AcGePoint3d& b) { return a.distanceTo(b) < 1e-4; }
+
+// Whether the second row touches the first along a whole edge: above, below or beside it.
+bool TouchEdgeToEdge(const RowOutline& a, const RowOutline& b) {
+    return (SameCorner(b.lowerLeft, a.upperLeft) && SameCorner(b.lowerRight, a.upperRight)) ||
+           (SameCorner(b.upperLeft, a.lowerLeft) && SameCorner(b.upperRight, a.lowerRight)) ||
+           (SameCorner(b.lowerLeft, a.lowerRight) && SameCorner(b.upperLeft, a.upperRight)) ||
+           (SameCorner(b.lowerRight, a.lowerLeft) && SameCorner(b.upperRight, a.upperLeft));
+}
+
+// Where the rows touching the row edge to edge stand (their lower-left corners): above,
+// below, to the right and to the left, those below and to the left taken as of the row's
+// own size (the rows of one list are).
+std::array<AcGePoint3d, 4> NeighbourPlaces(const RowOutline& row) {
+    const AcGeVector3d up = row.upperLeft - row.lowerLeft, across = row.lowerRight - row.lowerLeft;
+    return {row.upperLeft, row.lowerLeft - up, row.lowerRight, row.lowerLeft - across};
+}
+
 }  // namespace
 
 FrameListScope::FrameListScope(const AcGePoint3d& windowMin, const AcGePoint3d& windowMax)
@@ -39,7 +105,7 @@ FrameListScope::FrameListScope(const AcGePoint3d& windowMin, const AcGePoint3d& 
 
 FrameListScope::FrameListScope(const AcGePoint3d& windowMin, const AcGePoint3d& windowMax, const CStringArray& handles,
                                const AcGePoint3dArray& minimums, const AcGePoint3dArray& maximums)
-    : m_low(windowMin), m_high(windowMax), m_windowed(windowMin.distanceTo(windowMax) >= 1e-6) {
+    : m_low(windowMin), m_high(windowMax), m_windowed(windowMin.distanceTo(windowMax) >= 1e-6), m_walked(true) {
     if (m_windowed) TakeFrames(handles, minimums, maximums);
 }
 
@@ -98,12 +164,34 @@ bool FrameListScope::HoldsRow(const CZRVDimEntity* row, const AcGePoint3d& stand
         else if (m_balloonsOutside.count(id)) outside = true;
         else elsewhere = true;
     }
+    // A row linked with no balloon goes by its stack.
+    const bool linked = inWindow || elsewhere || outside;
     const bool standsHere = Belongs(standing);
-    if (!outside && !elsewhere && standsHere) return true;
-    if (!outside && !inWindow && !standsHere) return false;
+    if (linked && !outside && !elsewhere && standsHere) return true;
+    if (linked && !outside && !inWindow && !standsHere) return false;
     AcDbObjectId balloon;
     AcGePoint3d at;
-    return Belongs(FindMutualBalloon(row, balloon, at) ? at : standing);
+    if (FindMutualBalloon(row, balloon, at) || StackBalloonPlace(row, at)) return Belongs(at);
+    return Belongs(standing);
+}
+
+bool FrameListScope::StackBalloonPlace(const CZRVDimEntity* row, AcGePoint3d& position) const {
+    const auto known = m_stackPlaces.find(row->objectId());
+    if (known != m_stackPlaces.end()) {
+        position = known->second.second;
+        return known->second.first;
+    }
+    if (!m_rowPlacesRead) {
+        m_rowPlacesRead = true;
+        ReadRowPlaces(m_rowsAt, m_walked);
+    }
+    std::vector<AcDbObjectId> stack;
+    const bool found = FindStackBalloon(row, RowsAtIn(m_rowsAt), position, &stack);
+    m_stackPlaces[row->objectId()] = {found, position};
+    // A stack that reaches no balloon reaches none from any of its rows.
+    if (!found)
+        for (const AcDbObjectId& id : stack) m_stackPlaces.emplace(id, std::make_pair(false, AcGePoint3d()));
+    return found;
 }
 
 bool FrameListScope::HoldsRow(const CZRVDimEntity* row) const { return HoldsRow(row, row->GetPosition()); }
@@ -133,10 +221,46 @@ bool FindMutualBalloon(const CZRVDimEntity* row, AcDbObjectId& balloon, AcGePoin
     return false;
 }
 
+bool FindStackBalloon(const CZRVDimEntity* start, const RowsStandingAt& rowsAt, AcGePoint3d& position,
+                      std::vector<AcDbObjectId>* visited) {
+    const CString className = ListClassName(start->TableRowBlock().sClassName);
+    std::unordered_set<AcDbObjectId> seen{start->objectId()};
+    std::deque<RowOutline> stack{OutlineOf(start)};
+    std::vector<AcDbObjectId> standing;
+    while (!stack.empty()) {
+        const RowOutline row = stack.front();
+        stack.pop_front();
+        for (const AcGePoint3d& place : NeighbourPlaces(row)) {
+            standing.clear();
+            rowsAt(place, standing);
+            for (const AcDbObjectId& id : standing) {
+                if (seen.count(id)) continue;
+                CZRVDimEntity* next = nullptr;
+                if (acdbOpenObject(next, id, AcDb::kForRead) != Acad::eOk) continue;
+                const bool joined = IsAnnotationKind(next, kTableRowKind) &&
+                                    ListClassName(next->TableRowBlock().sClassName).CompareNoCase(className) == 0 &&
+                                    TouchEdgeToEdge(row, OutlineOf(next));
+                AcDbObjectId balloon;
+                const bool found = joined && FindMutualBalloon(next, balloon, position);
+                if (joined) stack.push_back(OutlineOf(next));
+                next->close();
+                if (found) return true;
+                if (!joined) continue;
+                seen.insert(id);
+                if (visited) visited->push_back(id);
+            }
+        }
+    }
+    return false;
+}
+
 AcGePoint3d ListPointOfRow(const CZRVDimEntity* row) {
     AcDbObjectId balloon;
     AcGePoint3d at;
-    return FindMutualBalloon(row, balloon, at) ? at : row->GetPosition();
+    if (FindMutualBalloon(row, balloon, at)) return at;
+    RowPlaces places;
+    ReadRowPlaces(places, false);
+    return FindStackBalloon(row, RowsAtIn(places), at) ? at : row->GetPosition();
 }
 
 AcGePoint3d ListPointOfRow(AcDbObjectId rowId) {

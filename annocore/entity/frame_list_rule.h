@@ -2,14 +2,22 @@
 // long for its frame goes on beyond the frame's edge, maybe into the window of the frame
 // beside it, so where a row stands does not tell whose it is: a row linked both ways with
 // a balloon belongs to the list of the frame that balloon stands in, wherever the row
-// stands; only a row linked with no balloon goes by where it stands. What stands outside
+// stands. A row linked with no balloon (an appended line, say) belongs with the rows it is
+// stacked with: the list of the nearest row of its class among those it touches edge to
+// edge (above, below or beside it) and theirs in turn that is linked with a balloon, so
+// that a line laid out beyond its frame's edge stays in the list it was laid out in; only
+// a row whose stack reaches no such row goes by where it stands. What stands outside
 // every frame belongs to the frame nearest to it. Every reader of a frame's list (the
 // editor, generation, import, layout, placement, renumbering, the locked-layer check)
 // asks this one rule.
 #pragma once
 
 #include <functional>
+#include <map>
+#include <unordered_map>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "db/db.h"
 #include "db/db_arrays.h"
@@ -50,20 +58,37 @@ private:
     // Where the balloons stand, from the annotation index's facts (read once, when a row
     // is first asked about): those in the window and those outside every frame.
     void ReadBalloonPlaces() const;
+    // Where the balloon of the stack of a row linked with no balloon stands (false: its
+    // stack reaches none), kept for the scope's questions after the first.
+    bool StackBalloonPlace(const CZRVDimEntity* row, AcGePoint3d& position) const;
     AcGePoint3d m_low, m_high;
     bool m_windowed = false, m_everything = true;
     CStringArray m_handles;
     AcGePoint3dArray m_minimums, m_maximums;
     mutable bool m_placesRead = false;
     mutable std::unordered_set<AcDbObjectId> m_balloonsInWindow, m_balloonsOutside;
+    bool m_walked = false;  // the rows' places read by a walk of model space, not the index
+    mutable bool m_rowPlacesRead = false;
+    mutable std::map<std::pair<long long, long long>, std::vector<AcDbObjectId>> m_rowsAt;
+    mutable std::unordered_map<AcDbObjectId, std::pair<bool, AcGePoint3d>> m_stackPlaces;
 };
 
 // The balloon a row belongs by: the first of the row's linked balloons that links the row
 // back (null when none does), with its position.
 bool FindMutualBalloon(const CZRVDimEntity* row, AcDbObjectId& balloon, AcGePoint3d& position);
 
+// The rows standing at a point (their positions to a thousandth), for following a stack.
+using RowsStandingAt = std::function<void(const AcGePoint3d& point, std::vector<AcDbObjectId>& rows)>;
+// The balloon a row linked with no balloon belongs by: the first balloon linked both ways
+// with the nearest row of the row's class reached through the rows that touch edge to
+// edge (above, below, beside), and its position; false when the stack reaches none.
+// `visited` gets the rows of the stack looked at.
+bool FindStackBalloon(const CZRVDimEntity* row, const RowsStandingAt& rowsAt, AcGePoint3d& position,
+                      std::vector<AcDbObjectId>* visited = nullptr);
+
 // Where the row (open for read) belongs by: the position of its balloon linked both ways,
-// else where it stands; the frame holding that point is the frame whose list holds it.
+// else of its stack's balloon, else where it stands; the frame holding that point is the
+// frame whose list holds it.
 AcGePoint3d ListPointOfRow(const CZRVDimEntity* row);
 // The same for the row's id (the origin when it opens as no row).
 AcGePoint3d ListPointOfRow(AcDbObjectId row);

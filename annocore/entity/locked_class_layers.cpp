@@ -97,6 +97,18 @@ std::unordered_map<AcDbObjectId, CString> LockedLayers() {
     return locked;
 }
 
+// The name of the first of the locked layers that holds one of the entities (empty: none).
+CString FirstLockedLayer(const AcDbObjectIdArray& ids, const std::unordered_map<AcDbObjectId, CString>& locked) {
+    for (const AcDbObjectId& id : ids) {
+        AcDbEntity* entity = nullptr;
+        if (id.isNull() || acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;
+        const auto layer = locked.find(entity->layerId());
+        entity->close();
+        if (layer != locked.end()) return layer->second;
+    }
+    return CString();
+}
+
 }  // namespace
 
 std::vector<RenumberScope> ScopesOfBalloons(const AcDbObjectIdArray& balloons) {
@@ -118,14 +130,7 @@ CString LockedLayerOf(const std::vector<RenumberScope>& scopes) {
     if (locked.empty()) return CString();
     const std::vector<Window> windows = WindowsOf(scopes);
     if (windows.empty()) return CString();
-    for (const AcDbObjectId& id : ReachedByRenumbering(windows)) {
-        AcDbEntity* entity = nullptr;
-        if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;
-        const auto layer = locked.find(entity->layerId());
-        entity->close();
-        if (layer != locked.end()) return layer->second;
-    }
-    return CString();
+    return FirstLockedLayer(ReachedByRenumbering(windows), locked);
 }
 
 namespace {
@@ -149,6 +154,14 @@ bool RefusedForLockedLayerNamed(const CString& layer) {
             return true;
         }
     return false;
+}
+
+bool RefusedForLockedLayerOf(const AcDbObjectIdArray& changed) {
+    const std::unordered_map<AcDbObjectId, CString> locked = LockedLayers();
+    const CString layer = locked.empty() ? CString() : FirstLockedLayer(changed, locked);
+    if (layer.IsEmpty()) return false;
+    TellLockedLayer(layer);
+    return true;
 }
 
 bool RefusedForLockedLayer(const AcGePoint3d& point, const CString& className) {

@@ -30,3 +30,6 @@ bool RefusedForLockedLayer(const std::vector<RenumberScope>& scopes);
 bool RefusedForLockedLayer(const AcGePoint3d& point, const CString& className);
 // The same for a layer the command makes rows on (empty or missing: not locked).
 bool RefusedForLockedLayerNamed(const CString& layer);
+// The same for the balloons and rows a command changes one by one (a merge, say): the
+// first locked layer holding one of them.
+bool RefusedForLockedLayerOf(const AcDbObjectIdArray& changed);

@@ -1,25 +1,16 @@
 // The verify mode of the kept answers (see cache_verification.h).
 #include "annocore/frame/cache_verification.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <cwchar>
 
-#include "win/code_pages.h"
+#include "base/kept_answer_check.h"
 
-bool CachesVerified() {
-    const char* mode = std::getenv("SUITE_VERIFY_CACHES");
-    return mode && std::strcmp(mode, "1") == 0;
-}
+// The host's verify mode serves: one switch and one stop for the host's kept state and
+// the modules'.
+bool CachesVerified() { return hostCachesVerified(); }
 
 void VerifyKeptAnswer(const char* cache, const std::wstring& kept, const std::wstring& walked) {
-    if (kept == walked) return;
-    std::fprintf(stderr, "SUITE_VERIFY_CACHES: %s answered %s where a full walk gives %s\n", cache,
-                 winWideToUtf8(kept).c_str(), winWideToUtf8(walked).c_str());
-    // What the program wrote before, a transcript say, goes out too.
-    std::fflush(nullptr);
-    std::abort();
+    hostVerifyKeptAnswer(cache, kept, walked);
 }
 
 std::wstring ExactText(double value) {

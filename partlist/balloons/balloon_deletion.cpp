@@ -132,16 +132,22 @@ int ZrvVHSCXH1() {
         if (IsAnnotationKind(entity, kBalloonKind) && entity->FindProperty(L"sDoRevDetail", detail)) {
             balloonPick = true;
             CollectNumbers(detail.textValue, numbers);
-            if (numbers.GetSize() > 1)
-                drawn = entity->AppendBlockReference(acdbHostApplicationServices()->workingDatabase());
         } else if (IsAnnotationKind(entity, kRowKind)) {
             rowPick = true;
         }
         entity->close();
 
         if (balloonPick) {
+            // Refused before the reference is drawn: on a locked layer it could not be erased.
+            AcDbObjectIdArray picked;
+            picked.append(id);
+            if (RefusedForLockedLayer(ScopesOfBalloons(picked))) continue;
+            if (numbers.GetSize() > 1 && acdbOpenObject(entity, id, AcDb::kForRead) == Acad::eOk) {
+                drawn = entity->AppendBlockReference(acdbHostApplicationServices()->workingDatabase());
+                entity->close();
+            }
             int index = -1;
-            if (numbers.GetSize() > 1) {
+            if (!drawn.isNull()) {
                 CString nearest;
                 const bool found = FindNearestTextInBlock(drawn, point, nearest) == RTNORM;
                 EraseWithItsBlock(drawn);
@@ -152,9 +158,7 @@ int ZrvVHSCXH1() {
                     }
                 }
             }
-            AcDbObjectIdArray picked;
-            picked.append(id);
-            if (!RefusedForLockedLayer(ScopesOfBalloons(picked))) RemoveNumbers(id, index, 1, 1);
+            RemoveNumbers(id, index, 1, 1);
         } else if (rowPick) {
             // The row's list is its balloon's frame's, wherever the row stands.
             const AcGePoint3d listPoint = ListPointOfRow(id);

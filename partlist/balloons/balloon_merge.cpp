@@ -9,6 +9,7 @@
 #include "annocore/entity/balloon_row_lookups.h"
 #include "annocore/entity/dim_entity.h"
 #include "annocore/entity/dim_kinds.h"
+#include "annocore/entity/locked_class_layers.h"
 #include "annocore/frame/array_texts.h"
 #include "annocore/frame/drawing_databases.h"
 #include "db/db.h"
@@ -72,6 +73,20 @@ bool SetArrangement(AcDbObjectId id, int arrangement) {
 // A balloon's class, the standard one when it names none.
 CString ClassOf(const DoRevParam& p) { return p.sClassName.IsEmpty() ? CString(kStandardClass) : p.sClassName; }
 
+// Whether a locked layer holds what merging the balloons into the first would change:
+// the balloons themselves and the rows of those merged in, which are relinked to the
+// first (one of them left unchanged would link a balloon that no longer links it). Tells
+// the user so; the merge then changes nothing.
+bool MergeRefusedForLockedLayer(const AcDbObjectIdArray& balloons) {
+    AcDbObjectIdArray changed = balloons;
+    for (int i = 1; i < balloons.length(); ++i) {
+        DoRevParam param;
+        AcDbObjectIdArray links;
+        if (ReadDoRevOf(balloons[i], param, links)) changed.append(links);
+    }
+    return RefusedForLockedLayerOf(changed);
+}
+
 int MergeCommand(int arrangement) {
     ads_name picked;
     ads_point at;
@@ -92,6 +107,10 @@ int MergeCommand(int arrangement) {
             acutPrintf(L"\n序号%s与第一个序号不在同一分类或图框中", GetHandleString(IdOf(other)).GetString());
             continue;
         }
+        AcDbObjectIdArray pair;
+        pair.append(first);
+        pair.append(IdOf(other));
+        if (MergeRefusedForLockedLayer(pair)) continue;
         MergeBalloons(first, IdOf(other));
         acedRedraw(picked, 3);
     }
@@ -253,6 +272,10 @@ int ZRV_UnionDoRev() {
             return RTNORM;
         }
         balloons.append(id);
+    }
+    if (MergeRefusedForLockedLayer(balloons)) {
+        acedRetNil();
+        return RTNORM;
     }
     // The arrangement changes inside the undo group, so that U takes it back with the merge.
     BeginLispCommand();

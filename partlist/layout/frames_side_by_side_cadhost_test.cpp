@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -219,6 +220,77 @@ TEST(FramesSideBySideCadhost, ANumberInsertedWhileTheRowsLayerIsLockedMovesNoNum
     ASSERT_EQ(run.listed.at("_ZRV_REG_DOREV").size(), 5u);
     for (const Listed& b : run.listed.at("_ZRV_REG_DOREV"))
         EXPECT_EQ(b.part, "甲件" + std::to_string(b.number)) << "balloon " << b.number << " kept its number";
+}
+
+// Found by the generated sequences: two balloons merged while the rows' layer was locked:
+// the second balloon's items went into the first, and its row, which could not be changed,
+// went on linking the erased balloon while the first linked it.
+TEST(FramesSideBySideCadhost, BalloonsMergedWhileTheRowsLayerIsLockedRefuse) {
+    const FramesRun run = RunOnFrames(
+        {"A3@0,0"}, "(setq zidur_scale 1.0)\n" + BalloonRow(5, 30, 6, 120, "甲件", "a") +
+                        ">> click 260\nZrvVHMXB\n(command \"_.-LAYER\" \"_LO\" \"明细表\" \"\")\n"
+                        "(princ \"\\n<locked>\")\n> 30,120 36,120 \"\"\n(C:ZrvVHXHHB)\n"
+                        "(princ \"\\n<merged>\")\n(ZRV_UnionDoRev 0 (cdr (assoc 5 (entget a3))) "
+                        "(cdr (assoc 5 (entget a4))))\n(princ \"\\n<united>\")\n"
+                        "(command \"_.-LAYER\" \"_U\" \"明细表\" \"\")\n");
+    if (run.ezdxfMissing) GTEST_SKIP() << "ezdxf is missing";
+    ASSERT_EQ(run.failure, "");
+    for (const auto& [from, to] : {std::pair{"<locked>", "<merged>"}, std::pair{"<merged>", "<united>"}}) {
+        const std::string step = transcriptBetween(run.output, from, to);
+        EXPECT_NE(step.find("图层\"明细表\"已锁定,序号和明细表未作修改。"), std::string::npos) << step;
+    }
+    ASSERT_EQ(run.listed.at("_ZRV_REG_DOREV").size(), 5u) << "no balloon merged away";
+    const auto rows = RowsNaming(run, "甲件");
+    ASSERT_EQ(rows.size(), 5u);
+    for (const auto& [number, row] : rows) EXPECT_TRUE(LinkedWithItsBalloon(run, row)) << "row " << number;
+}
+
+// Found by the generated sequences: lines appended to a full A4 frame's list are laid out
+// beyond its left edge, inside the A3 frame beside it; having no balloon, they went by where
+// they stand and counted as A3's, so that A3's editor showed them and the A4 editor gave
+// its next appended line a number it had already. Stacked on A4's rows, they stay A4's.
+TEST(FramesSideBySideCadhost, LinesAppendedBeyondAFullFrameStayInItsList) {
+    const std::string a4 = "525,237.6", a3 = "210,237.6";
+    const std::string append = "> " + a4 + "\n>> click 266\n>> click 266\n>> click 266\n>> click 260\nZrvVHMXB\n";
+    const FramesRun run = RunOnFrames(
+        {"A3@0,0", "A4@420,0"},
+        "(setq zidur_scale 1.0)\n" + BalloonRow(10, 450, 6, 148.5, "甲件", "a") +
+            BalloonRow(3, 30, 6, 148.5, "乙件", "b") + append + "> " + a4 + "\n>> click 266\n>> click 260\nZrvVHMXB\n" +
+            Generate(a3.c_str(), "A3 made") + Export(a4, "a4.txt") + Export(a3, "a3.txt"),
+        {"a4.txt", "a3.txt"});
+    if (run.ezdxfMissing) GTEST_SKIP() << "ezdxf is missing";
+    ASSERT_EQ(run.failure, "");
+    EXPECT_EQ(TextLines(run.files.at("a4.txt")), 15) << "A4's ten balloons, four lines and the title line\n"
+                                                     << run.files.at("a4.txt");
+    EXPECT_EQ(TextLines(run.files.at("a3.txt")), 4) << "A3's three balloons and the title line\n"
+                                                    << run.files.at("a3.txt");
+    std::multiset<int> numbers;
+    for (const Listed& row : run.listed.at("_ZRV_REG_TABLEROW"))
+        if (row.part.rfind("乙件", 0) != 0) numbers.insert(row.number);
+    EXPECT_EQ(numbers.size(), 14u);
+    for (int n = 1; n <= 14; ++n) EXPECT_EQ(numbers.count(n), 1u) << "A4's row " << n;
+}
+
+// Found by the generated sequences: the balloon delete at a balloon of two numbers on a
+// locked layer drew the balloon as a block reference, to find the number picked, before
+// it refused, and could not erase the reference on the locked layer again.
+TEST(FramesSideBySideCadhost, TheBalloonDeleteOnALockedLayerLeavesNothingBehind) {
+    const std::string inserts = "(princ (strcat \"\\n<inserts \" (itoa (sslength (ssget \"X\" '((0 . \"INSERT\"))))) \">\"))\n";
+    const FramesRun run = RunOnFrames(
+        {"A3@0,0"}, "(setq zidur_scale 1.0)\n" + BalloonRow(5, 30, 6, 120, "甲件", "a") +
+                        ">> click 260\nZrvVHMXB\n> 30,120 36,120 \"\"\n(C:ZrvVHXHHB)\n" + inserts +
+                        "(command \"_.-LAYER\" \"_LO\" \"0\" \"\")\n(princ \"\\n<locked>\")\n"
+                        "> 30,140 \"\"\n(C:ZrvVHSCXH1)\n(princ \"\\n<deleted>\")\n" + inserts +
+                        "(command \"_.-LAYER\" \"_U\" \"0\" \"\")\n");
+    if (run.ezdxfMissing) GTEST_SKIP() << "ezdxf is missing";
+    ASSERT_EQ(run.failure, "");
+    const std::string step = transcriptBetween(run.output, "<locked>", "<deleted>");
+    EXPECT_NE(step.find("图层\"0\"已锁定,序号和明细表未作修改。"), std::string::npos) << step;
+    const size_t before = run.output.find("\n<inserts "), after = run.output.find("\n<inserts ", before + 1);
+    ASSERT_NE(after, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.substr(after, run.output.find('>', after) - after),
+              run.output.substr(before, run.output.find('>', before) - before))
+        << "no block reference left";
 }
 
 }  // namespace

@@ -85,6 +85,10 @@ public:
 
 private:
     static constexpr double kSpacing = 6.0;  // between balloons, so that a pick takes one
+    // Closes the editor unchanged: an editor that found balloon entries without a row asks
+    // whether to update the list ("明细表内容已经修改,是否更新?"), and No leaves it as it was
+    // (the answer is left unused when it does not ask).
+    static constexpr const char* kCloseEditor = ">> click IDCANCEL\n>> answer IDNO\n";
 
     int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
     bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(m_random) < p; }
@@ -137,7 +141,7 @@ private:
         Step step;
         step.text = "the editor of frame " + std::to_string(f);
         step.script = PickLine(f) + ">> click 264\n>> click 312\n>> click IDOK\n> \"@/lines" + std::to_string(i) + "_" +
-                      std::to_string(f) + ".txt\"\n>> click IDCANCEL\nZrvVHMXB\n";
+                      std::to_string(f) + ".txt\"\n" + kCloseEditor + "ZrvVHMXB\n";
         step.check = Check::Editor;
         step.frame = f;
         return step;
@@ -150,6 +154,8 @@ private:
         const int kind = Below(22);
         const bool anyLocked = m_rowsLocked || m_balloonsLocked;
         std::vector<size_t> picked;  // balloons the step picks, by index
+        bool mayUndo = true;
+        size_t grown = m_balloons.size();  // a balloon given another entry
         switch (kind) {
             case 0:
             case 1:
@@ -176,7 +182,7 @@ private:
                 step.text = "an import by number of the editor's own lines" + frame;
                 const std::string file = "\"@/import" + std::to_string(i) + ".txt\"";
                 step.script = PickLine(f) + ">> click 264\n>> click 312\n>> click IDOK\n> " + file +
-                              "\n>> click IDCANCEL\nZrvVHMXB\n" + PickLine(f) + ">> click 273\n> " + file +
+                              "\n" + kCloseEditor + "ZrvVHMXB\n" + PickLine(f) + ">> click 273\n> " + file +
                               "\n>> click 322\n>> click IDOK\n>> click 260\nZrvVHMXB\n";
                 break;
             }
@@ -226,9 +232,13 @@ private:
                         break;
                     case 12:
                         step.text = "a number inserted after " + a.symbol;
+                        grown = one;  // the new number joins its balloon
                         out << "> " << Pick(f) << a.x << "," << a.y << "\n(C:ZrvVHCRXH1)\n";
                         break;
                     case 13:
+                        // The swap of a balloon of several entries is refused and changes
+                        // nothing, so that a U after it would take back the command before.
+                        mayUndo = !a.entries && !b.entries;
                         step.text = "the numbers of " + a.symbol + " and " + b.symbol + " swapped";
                         out << "> " << a.x << "," << a.y << " " << b.x << "," << b.y << "\n>> click IDOK\n(C:ZrvVHHHXH)\n";
                         break;
@@ -252,9 +262,11 @@ private:
             }
         }
         // A balloon erased, exploded or merged is picked no more (unless the step is undone).
-        const bool undone = !anyLocked && Chance(0.3);
-        if (!undone)
+        const bool undone = !anyLocked && Chance(0.3) && mayUndo;
+        if (!undone) {
             for (size_t k : picked) m_balloons[k].live = false;
+            if (grown < m_balloons.size()) m_balloons[grown].entries = true;
+        }
         if (undone) {
             step.script += "U\n";
             step.text += ", then U";
@@ -282,6 +294,7 @@ private:
         double x, y;
         std::string symbol;
         bool live;
+        bool entries = false;  // it holds more than one entry
     };
     // The balloons of the frame not erased, exploded or merged by the steps so far.
     std::vector<size_t> LiveBalloons(int f) const {
@@ -302,8 +315,21 @@ struct Annotation {
     std::string kind, handle, layer, className, detail;
     int number = 0;
     double x = 0, y = 0;
+    double corners[4][2] = {};  // a row's ptBase0 to ptBase3: lower left, lower right, upper right, upper left
     std::vector<std::string> links;
 };
+
+// Whether the second row touches the first along a whole edge (above, below or beside it),
+// as the listing's corners (to a hundredth) tell.
+bool TouchEdgeToEdge(const Annotation& a, const Annotation& b) {
+    const auto same = [](const double* p, const double* q) {
+        return std::abs(p[0] - q[0]) < 0.011 && std::abs(p[1] - q[1]) < 0.011;
+    };
+    const auto& p = a.corners;
+    const auto& q = b.corners;
+    return (same(q[0], p[3]) && same(q[1], p[2])) || (same(q[3], p[0]) && same(q[2], p[1])) ||
+           (same(q[0], p[1]) && same(q[3], p[2])) || (same(q[1], p[0]) && same(q[2], p[3]));
+}
 
 std::vector<Annotation> ReadAnnotations(const std::string& listing) {
     std::vector<Annotation> found;
@@ -311,6 +337,7 @@ std::vector<Annotation> ReadAnnotations(const std::string& listing) {
     const std::regex layer(R"(CZRVDimEntity\s+Layer: \"([^\"]*)\")"), number(R"(Entity\(iDoRev\)=(-?\d+))");
     const std::regex detail(R"(Entity\((?:sDoRevDetail|sColumnDetail)\)='([^']*)')");
     const std::regex className(R"(Entity\(sClassName\)='([^']*)')"), base(R"(Entity\(ptBase0\)=\(([-\d.]+),([-\d.]+))");
+    const std::regex corner(R"(Entity\(ptBase([0-3])\)=\(([-\d.]+),([-\d.]+))");
     size_t at = listing.find("EntityName=");
     while (at != std::string::npos) {
         const size_t next = listing.find("\nEntityName=", at + 1);
@@ -324,6 +351,11 @@ std::vector<Annotation> ReadAnnotations(const std::string& listing) {
         if (std::regex_search(chunk, m, className)) a.className = m[1];
         if (std::regex_search(chunk, m, detail)) a.detail = m[1];
         if (std::regex_search(chunk, m, number)) a.number = std::stoi(m[1]);
+        for (auto it = std::sregex_iterator(chunk.begin(), chunk.end(), corner); it != std::sregex_iterator(); ++it) {
+            const int c = std::stoi((*it)[1]);
+            a.corners[c][0] = std::stod((*it)[2]);
+            a.corners[c][1] = std::stod((*it)[3]);
+        }
         if (std::regex_search(chunk, m, base)) {
             a.x = std::stod(m[1]);
             a.y = std::stod(m[2]);
@@ -405,8 +437,11 @@ public:
         const auto linksBack = [](const Annotation* a, const std::string& h) {
             return std::find(a->links.begin(), a->links.end(), h) != a->links.end();
         };
-        // The list of each row: its mutual balloons' frame, else where it stands.
+        // The list of each row: its mutual balloons' frame; a row without one goes by its
+        // stack (the nearest row of its class linked with a balloon among the rows touching
+        // it edge to edge, and theirs in turn), else by where it stands.
         std::map<std::string, int> listOf;
+        std::map<std::string, int> ownList;  // the rows linked with a balloon
         for (const Annotation& a : all) {
             if (a.kind != "_ZRV_REG_TABLEROW") continue;
             std::set<int> frames;
@@ -420,8 +455,28 @@ public:
                 frames.insert(FrameOf(b->x, b->y));
             }
             if (frames.size() > 1) ADD_FAILURE() << where << ": row " << a.handle << " has balloons of two frames";
-            listOf[a.handle] = frames.empty() ? FrameOf(a.x, a.y) : *frames.begin();
+            if (!frames.empty()) ownList[a.handle] = *frames.begin();
         }
+        const auto classOf = [](const Annotation& a) {
+            return a.className.empty() || a.className == "NULL" ? std::string("<标准>") : a.className;
+        };
+        const auto stackList = [&](const Annotation& start) {
+            std::set<std::string> seen{start.handle};
+            std::vector<const Annotation*> stack{&start};
+            for (size_t k = 0; k < stack.size(); ++k)
+                for (const Annotation& b : all) {
+                    if (b.kind != "_ZRV_REG_TABLEROW" || seen.count(b.handle) || classOf(b) != classOf(start) ||
+                        !TouchEdgeToEdge(*stack[k], b))
+                        continue;
+                    if (ownList.count(b.handle)) return ownList[b.handle];
+                    seen.insert(b.handle);
+                    stack.push_back(&b);
+                }
+            return FrameOf(start.x, start.y);
+        };
+        for (const Annotation& a : all)
+            if (a.kind == "_ZRV_REG_TABLEROW")
+                listOf[a.handle] = ownList.count(a.handle) ? ownList[a.handle] : stackList(a);
         for (const Annotation& a : all) {
             if (a.kind != "_ZRV_REG_DOREV") continue;
             for (const std::string& h : a.links) {
@@ -544,7 +599,10 @@ void ExpectSeedHolds(unsigned seed, int steps) {
     for (std::string line; std::getline(outputLines, line);) {
         const bool answersOfNoDialog = line.find(": left unused: ") != std::string::npos ||
                                        line.find("refused: a prompt cannot take the dialog action") != std::string::npos;
-        if (line.find("test_script.scr:") != std::string::npos && !answersOfNoDialog)
+        // EXPLODE of a balloon on a locked layer selects nothing and asks again.
+        const bool lockedPick = line.find("(command \"_.EXPLODE\"") != std::string::npos &&
+                                line.find("gave no answer to \"Select objects:\"") != std::string::npos;
+        if (line.find("test_script.scr:") != std::string::npos && !answersOfNoDialog && !lockedPick)
             ADD_FAILURE() << seedText << ": " << line;
     }
     SequenceCheck check(sequence.sheets);
@@ -583,7 +641,7 @@ class GeneratedFrames : public ::testing::TestWithParam<unsigned> {};
 
 TEST_P(GeneratedFrames, EveryStepKeepsEachListWhole) { ExpectSeedHolds(GetParam(), 12); }
 
-INSTANTIATE_TEST_SUITE_P(GeneratedFramesCadhost, GeneratedFrames, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u),
+INSTANTIATE_TEST_SUITE_P(GeneratedFramesCadhost, GeneratedFrames, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u, 1082u, 1152u),
                          [](const ::testing::TestParamInfo<unsigned>& info) {
                              return "Seed" + std::to_string(info.param);
                          });

@@ -1,7 +1,8 @@
 // dialog_catalogue INSTALL: the dialogs of the install folder's modules and DCL files,
 // for the users' reference (make_reference.py turns it into docs/reference/dialogs.md).
 // One tab-separated line per dialog and per control, dialogs by module and id:
-//   dialog  MODULE  ID  CAPTION            then per control:  control  ID  KIND  CAPTION  CLASS
+//   dialog  MODULE  ID  CAPTION            then per control:  control  ID  KIND  CAPTION  CLASS  STATE
+//                                          (STATE "disabled" for a control its template disables, else empty)
 //   dcl     FILE    NAME  LABEL            then per tile:     tile     KEY  KIND  LABEL
 // Tabs and line breaks inside texts are written as blanks.
 #include <algorithm>
@@ -66,8 +67,8 @@ void printTemplate(const std::string& module, UINT id, const DialogTemplate& dia
     std::printf("dialog\t%s\t%u\t%s\n", std::filesystem::path(module).filename().string().c_str(), id,
                 flat(dialog.caption).c_str());
     for (const DialogControlTemplate& c : dialog.controls)
-        std::printf("control\t%d\t%s\t%s\t%s\n", c.id, controlKind(c).c_str(), flat(c.caption).c_str(),
-                    flat(c.className).c_str());
+        std::printf("control\t%d\t%s\t%s\t%s\t%s\n", c.id, controlKind(c).c_str(), flat(c.caption).c_str(),
+                    flat(c.className).c_str(), (c.style & WS_DISABLED) ? "disabled" : "");
 }
 
 std::wstring attributeText(const DclTemplate& tile, const wchar_t* name) {

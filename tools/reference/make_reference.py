@@ -535,7 +535,11 @@ def read_catalogue(build, install):
     for line in p.stdout.decode("utf-8").splitlines():
         f = line.split("\t")
         if f[0] in ("dialog", "dcl"):
-            dialogs.append({"form": f[0], "module": f[1], "id": f[2], "caption": f[3], "controls": []})
+            dialogs.append({"form": f[0], "module": f[1], "id": f[2], "caption": f[3], "controls": [], "disabled": []})
+        elif f[0] == "control":
+            dialogs[-1]["controls"].append(f[1:5])
+            if f[5:6] == ["disabled"]:
+                dialogs[-1]["disabled"].append(f[1])
         else:
             dialogs[-1]["controls"].append(f[1:])
     return dialogs
@@ -641,6 +645,15 @@ def control_states(runs, names):
     return states
 
 
+def add_template_states(states, dialogs):
+    """A module dialog that no run opened stands as its template makes it: the controls
+    its template disables, disabled (what its code changes at opening is not seen)."""
+    for d in dialogs:
+        if d["form"] == "dialog" and dialog_key(d) not in states and d.get("disabled"):
+            states[dialog_key(d)] = {"opens": ["its template"], "hidden": {},
+                                     "disabled": {cid: ["its template"] for cid in d["disabled"]}}
+
+
 def opening_state(key, cid, states):
     """("hidden" or "disabled", who opened the dialog so, whether every opening did) for a
     control that opened hidden or disabled in a run, else None."""
@@ -653,7 +666,7 @@ def opening_state(key, cid, states):
 
 
 def quoted_opener(who):
-    return who if who.startswith("the example of ") else "`%s`" % who
+    return who if who.startswith(("the example of ", "its template")) else "`%s`" % who
 
 
 def control_offer(key, cid, line, note, states):
@@ -663,11 +676,14 @@ def control_offer(key, cid, line, note, states):
     without saying when it shows or can act (shows:), or a hidden: note names a control
     that a run opened shown and enabled."""
     state = opening_state(key, cid, states)
-    mark = "" if not state else ", %s %s" % (state[0], "when the dialog opens" if state[2] else "in some openings")
+    template_only = states.get(key, {}).get("opens") == ["its template"]
+    when = "in its template" if template_only else "when the dialog opens" if state and state[2] else "in some openings"
+    mark = "" if not state else ", %s %s" % (state[0], when)
     never = note.get("hidden", "").replace(",", " ").split()
     shows = note_pairs(note.get("shows", ""))
     if cid in never:
-        opens = states.get(key, {}).get("opens", [])
+        # A template shows each control: what its code hides is seen in a run only.
+        opens = [] if template_only else states.get(key, {}).get("opens", [])
         if opens and not (state and state[2]):
             hidden = set(states[key]["hidden"].get(cid, []) + states[key]["disabled"].get(cid, []))
             shown_in = [w for w in opens if w not in hidden]
@@ -987,6 +1003,7 @@ def generate(build, only=None, workers=None):
         opened_in = {**runs, **{("dialog example", k): r for k, r in dialog_runs.items()}}
         who = {**names, **{("dialog example", k): "the example of " + k for k in dialog_runs}}
         states = control_states(opened_in, who)
+        add_template_states(states, dialogs)
         problems += unshown_controls(dialogs, dialog_notes, states)
         pages["dialogs.md"] = dialogs_page(dialogs, dialog_notes, openers, states)
         problems += check_notes(modules_rows, notes_by_module, dialogs, dialog_notes)

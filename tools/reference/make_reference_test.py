@@ -402,6 +402,20 @@ class Dialogs(unittest.TestCase):
                 for cid, text in rows.items():
                     self.assertEqual(row(page, cid), text)
 
+    def test_a_dialog_no_run_opens_stands_as_its_template_disables_its_controls(self):
+        options = dialog("annocore.arx", "201", "删除序号", [["201", "check box", "自动更新其它序号", ""],
+                                                            ["202", "check box", "同时删除相同的序号标注", ""]])
+        options["disabled"] = ["202"]
+        states = {}
+        ref.add_template_states(states, [options])
+        problems = ref.unshown_controls([options], {}, states)
+        self.assertEqual(len(problems), 1, problems)
+        self.assertIn("202 is offered `>> check 202` `>> uncheck 202` but opens disabled (its template)", problems[0])
+        notes = {"annocore.arx 201": {"hidden": "201, 202"}}
+        self.assertEqual(ref.unshown_controls([options], notes, states), [])
+        page = ref.dialogs_page([options], notes, {}, states)
+        self.assertIn("| 202 | check box, never enabled | 同时删除相同的序号标注 | none: never enabled", page)
+
     def test_dialog_notes_read_keys_continued_lines_and_the_example(self):
         notes = ref.read_dialog_notes(os.path.join(DATA, "dialog_notes.md"))
         self.assertEqual(notes["partlist.arx 321"]["controls"], "the grid 101, one row per segment")

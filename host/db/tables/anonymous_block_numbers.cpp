@@ -5,6 +5,7 @@
 #include <cwchar>
 #include <cwctype>
 
+#include "base/kept_answer_check.h"
 #include "db/db_stub.h"
 #include "db/resident_records.h"
 #include "db/tables/symbol_table.h"
@@ -40,6 +41,20 @@ long AnonymousBlockNumbers::highest(const std::vector<AcDbObjectId>& records, ui
         m_listVersion = listVersion;
     }
     catchUp(records);
+    const long kept = highestKept(kind);
+    // In the verify mode: against every record's name read again.
+    if (hostCachesVerified()) {
+        long read = 0;
+        for (const AcDbObjectId& id : records)
+            if (const AcDbSymbolTableRecord* record = residentRecord(id); record && counts(id, kind))
+                read = std::max(read, numberOf(record->hostName(), kind));
+        hostVerifyKeptAnswer("the anonymous block numbers of a block table", std::to_wstring(kept),
+                             std::to_wstring(read));
+    }
+    return kept;
+}
+
+long AnonymousBlockNumbers::highestKept(AnonymousBlockKind kind) const {
     const auto& byNumber = m_byNumber[static_cast<int>(kind)];
     for (auto it = byNumber.rbegin(); it != byNumber.rend(); ++it)
         for (const AcDbObjectId& id : it->second)

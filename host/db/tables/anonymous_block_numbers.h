@@ -26,6 +26,7 @@ public:
                  AnonymousBlockKind kind);
 
 private:
+    long highestKept(AnonymousBlockKind kind) const;
     void readFromStart();
     void catchUp(const std::vector<AcDbObjectId>& records);
     // False when the record is not resident yet (its name is read later).

@@ -3,6 +3,7 @@
 
 #include <cwchar>
 
+#include "base/kept_answer_check.h"
 #include "db/db_database.h"
 #include "db/db_stub.h"
 #include "db/filers/dwg_filer.h"
@@ -157,7 +158,29 @@ const std::vector<AcDbObjectId>* AcDbSymbolTable::idsNamed(const ACHAR* name) co
         for (const AcDbObjectId& rid : m_records) indexRecord(rid);
     }
     auto it = m_byName.find(foldedName(name));
-    return it == m_byName.end() ? nullptr : &it->second;
+    const std::vector<AcDbObjectId>* named = it == m_byName.end() ? nullptr : &it->second;
+    if (hostCachesVerified()) verifyNamed(name, named);
+    return named;
+}
+
+namespace {
+std::wstring describeIds(const std::vector<AcDbObjectId>& ids) {
+    std::wstring text = L"records";
+    for (const AcDbObjectId& id : ids) text += L" " + id.handle().text();
+    return text;
+}
+}  // namespace
+
+// In the verify mode: the records of the name as the kept index (built again whenever the
+// table's rename stamp moved) gives them, against a reading of every record's name.
+void AcDbSymbolTable::verifyNamed(const ACHAR* name, const std::vector<AcDbObjectId>* named) const {
+    const std::wstring folded = foldedName(name);
+    std::vector<AcDbObjectId> read;
+    for (const AcDbObjectId& rid : m_records)
+        if (const AcDbSymbolTableRecord* rec = recordOf(rid); rec && foldedName(rec->hostName()) == folded)
+            read.push_back(rid);
+    hostVerifyKeptAnswer("the name index of a symbol table", describeIds(named ? *named : std::vector<AcDbObjectId>()),
+                         describeIds(read));
 }
 
 void AcDbSymbolTable::indexRecord(const AcDbObjectId& id) const {

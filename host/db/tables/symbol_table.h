@@ -97,6 +97,7 @@ private:
     // The ids of the records of that name (any letter case), in table order.
     const std::vector<AcDbObjectId>* idsNamed(const ACHAR* name) const;
     void indexRecord(const AcDbObjectId& id) const;
+    void verifyNamed(const ACHAR* name, const std::vector<AcDbObjectId>* named) const;
 
     std::vector<AcDbObjectId> m_records;
     uint64_t m_recordListVersion = 0;
