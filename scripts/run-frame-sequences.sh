@@ -26,9 +26,11 @@ batch() {
   SUITE_FRAME_SEQUENCE_SEEDS="$first-$last" SUITE_FRAME_SEQUENCE_STEPS="$steps" \
     "$binary" --gtest_filter=GeneratedFramesCadhost.SeedsFromTheEnvironment >"$out/$first.log" 2>&1 || true
   if grep -q "^\[  FAILED  \]" "$out/$first.log"; then
-    grep -o "seed [0-9]*, step [^:]*" "$out/$first.log" | head -1 | sed 's/^/FAILED /'
-    grep -o "seed [0-9]*: the run stopped[^\n]*" "$out/$first.log" | head -1 | sed 's/^/FAILED /'
-    echo "  log: (seeds $first-$last)"; sed -n '/Failure/,+6p' "$out/$first.log" | head -20
+    # A log without one of the lines looked for is no failure of the script's own.
+    grep -o "seed [0-9]*, step [^:]*" "$out/$first.log" | head -1 | sed 's/^/FAILED /' || true
+    grep -o "seed [0-9]*: the run stopped[^\n]*" "$out/$first.log" | head -1 | sed 's/^/FAILED /' || true
+    grep -o "seed [0-9]*: .*test_script.scr:.*" "$out/$first.log" | head -1 | sed 's/^/FAILED /' || true
+    echo "  log: (seeds $first-$last)"; sed -n '/Failure/,+6p' "$out/$first.log" | head -20 || true
     return 1
   fi
   echo "seeds $first-$last: passed"

@@ -258,6 +258,10 @@ AcGePoint3d ListPointOfRow(const CZRVDimEntity* row) {
     AcDbObjectId balloon;
     AcGePoint3d at;
     if (FindMutualBalloon(row, balloon, at)) return at;
+    // On a drawing of one frame or none every row is in the one list.
+    CStringArray handles;
+    AcGePoint3dArray minimums, maximums;
+    if (CollectModelSpaceFrames(handles, minimums, maximums) < 2) return row->GetPosition();
     RowPlaces places;
     ReadRowPlaces(places, false);
     return FindStackBalloon(row, RowsAtIn(places), at) ? at : row->GetPosition();

@@ -123,16 +123,32 @@ private:
     }
 
     // An insert of a block of its own: a line (at y + 2) and a circle (from y + 5 to
-    // y + 17), each with a pen of its own.
+    // y + 17), each with a pen of its own; every other time the block holds them through
+    // an insert of another block, with a pen of its own too.
     std::string addInsert(int cell, double x, double y, const Pen& insert) {
         const Pen line = randomPen(true), circle = randomPen(true);
-        const std::string block = "GEN" + std::to_string(cell);
-        say(x, y, x + 30, y + 3.5, partWidth(line, insert), "insert-line");
-        say(x, y + 4.5, x + 30, y + 20, partWidth(circle, insert), "insert-circle");
-        return "(entmake '((0 . \"BLOCK\") (2 . \"" + block + "\") (70 . 0) (10 0.0 0.0 0.0)))\n"
+        const std::string block = "GEN" + std::to_string(cell), inner = block + "IN";
+        std::vector<Pen> outers{insert};
+        std::string script;
+        if (pick(2) == 0) {
+            const Pen nested = randomPen(true);
+            outers.insert(outers.begin(), nested);
+            script = blockOf(inner, line, circle) + "(entmake '((0 . \"BLOCK\") (2 . \"" + block +
+                     "\") (70 . 0) (10 0.0 0.0 0.0)))\n(entmake '((0 . \"INSERT\") (2 . \"" + inner + "\")" +
+                     groups(nested) + " (10 0.0 0.0 0.0)))\n(entmake '((0 . \"ENDBLK\")))\n";
+        } else {
+            script = blockOf(block, line, circle);
+        }
+        say(x, y, x + 30, y + 3.5, partWidth(line, outers), "insert-line");
+        say(x, y + 4.5, x + 30, y + 20, partWidth(circle, outers), "insert-circle");
+        return script + "(command \"_.-INSERT\" \"" + block + "\" (at 2 2) 1 1 0)\n";
+    }
+
+    std::string blockOf(const std::string& name, const Pen& line, const Pen& circle) const {
+        return "(entmake '((0 . \"BLOCK\") (2 . \"" + name + "\") (70 . 0) (10 0.0 0.0 0.0)))\n"
                "(entmake '((0 . \"LINE\")" + groups(line) + " (10 0.0 0.0 0.0) (11 24.0 0.0 0.0)))\n"
                "(entmake '((0 . \"CIRCLE\")" + groups(circle) + " (10 12.0 9.0 0.0) (40 . 6.0)))\n"
-               "(entmake '((0 . \"ENDBLK\")))\n(command \"_.-INSERT\" \"" + block + "\" (at 2 2) 1 1 0)\n";
+               "(entmake '((0 . \"ENDBLK\")))\n";
     }
 
     // A rotated dimension drawn with DIMLWD and DIMLWE at random: its extension lines at
@@ -171,13 +187,23 @@ private:
         }
     }
 
-    // A block's part: by layer on layer 0 it takes the insert's layer; by block the
-    // insert's lineweight, and the insert's layer's when that is by layer.
-    double partWidth(const Pen& part, const Pen& insert) const {
+    // A block's part inside its inserts (the innermost first, the one in model space
+    // last): by layer on layer 0 it takes the layer of the first insert not on layer 0; by
+    // block the lineweight of the insert holding it, as that insert prints.
+    double partWidth(const Pen& part, std::vector<Pen> outers) const {
         switch (part.mode) {
             case Mode::Own: return part.own / 100.0;
-            case Mode::ByLayer: return layerWidth(part.layer == 0 ? insert.layer : part.layer);
-            case Mode::ByBlock: return topLevelWidth(insert);
+            case Mode::ByLayer: {
+                size_t layer = part.layer;
+                for (const Pen& outer : outers)
+                    if (layer == 0) layer = outer.layer;
+                return layerWidth(layer);
+            }
+            case Mode::ByBlock: {
+                const Pen holder = outers.front();
+                outers.erase(outers.begin());
+                return outers.empty() ? topLevelWidth(holder) : partWidth(holder, outers);
+            }
             case Mode::Default: return kDefaultWidthMm;
         }
         return kDefaultWidthMm;
