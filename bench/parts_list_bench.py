@@ -579,7 +579,7 @@ def import_lines(repeats, workbook):
     for _ in range(repeats):
         out += [START, ">> click IDCANCEL", "ZrvVHMXB", stop("open"),
                 START, ">> click 273", '> "%s"' % workbook, ">> click 322", ">> click IDOK",
-                ">> click IDCANCEL", ">> answer IDNO", "ZrvVHMXB", stop("open+import")]
+                ">> click IDCANCEL", "ZrvVHMXB", stop("open+import")]
     return out
 
 

@@ -196,10 +196,9 @@ void HideBehindHole(const ads_name hole, const ads_name targets) {
     MadeAfter(mark, joined);
     MergeSelSetAndReturn(joined, boundary);
     HideByOutline(joined, targets);
+    // The boundary's members are pieces too: the second erase takes what the explode made.
     EraseSelSet(pieces);
     EraseSelSet(joined);
-    acedSSFree(pieces);
-    acedSSFree(joined);
     acedSSFree(boundary);
     acedSSFree(copy);
     acedRedraw(nullptr, 0);

@@ -65,4 +65,20 @@ TEST_F(ToolsCadhost, ALineSentToTheBackIsWrittenFirst) {
     EXPECT_EQ(read.output, "20\n0\n") << run.output;
 }
 
+// The copy of a screw hole is taken apart and erased again without a selection made on
+// pieces already gone (the boundary's members are pieces too, an exploded polyline is gone).
+TEST_F(ToolsCadhost, HidingBehindScrewHolesLeavesOnlyTheHolesAndTheLine) {
+    const std::string dxf = File("hidden.dxf");
+    const CadhostOutcome run =
+        runCadhostWith(install, SourceText("draftcmd/tools/testdata/hole_hiding.scr"), {"--save", dxf});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.find("*Invalid selection*"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("遮挡: 边界 2, 1 个实体"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("遮挡: 边界 4, 1 个实体"), std::string::npos) << run.output;
+    const PythonCheckRun read = runPythonCheck(SourceFile("draftcmd/tools/testdata/entity_kinds_check.py"), {dxf});
+    if (read.ezdxfMissing()) GTEST_SKIP() << read.output;
+    EXPECT_EQ(read.code, 0) << read.output;
+    EXPECT_EQ(read.output, "INSERT 2\nLINE 1\n") << run.output;
+}
+
 }  // namespace

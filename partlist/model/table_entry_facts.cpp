@@ -54,24 +54,27 @@ void TableEntryFacts::KeepBalloon(const CZRVDimEntity* balloon, BalloonEntryFact
     kept.met = true;
 }
 
+namespace {
+
+// Each kept fact is unmet again; with `prune`, those the gathering did not meet go.
+template <class Kept>
+void StartAgain(std::unordered_map<AcDbObjectId, Kept>& kept, bool prune) {
+    for (auto it = kept.begin(); it != kept.end();) {
+        if (prune && !it->second.met) {
+            it = kept.erase(it);
+            continue;
+        }
+        it->second.met = false;
+        ++it;
+    }
+}
+
+}  // namespace
+
 void TableEntryFacts::EndGathering() {
     const bool prune = m_rows.size() + m_balloons.size() > 2 * m_met + 1024;
-    for (auto it = m_rows.begin(); it != m_rows.end();) {
-        if (prune && !it->second.met) {
-            it = m_rows.erase(it);
-            continue;
-        }
-        it->second.met = false;
-        ++it;
-    }
-    for (auto it = m_balloons.begin(); it != m_balloons.end();) {
-        if (prune && !it->second.met) {
-            it = m_balloons.erase(it);
-            continue;
-        }
-        it->second.met = false;
-        ++it;
-    }
+    StartAgain(m_rows, prune);
+    StartAgain(m_balloons, prune);
     m_met = 0;
 }
 

@@ -67,6 +67,21 @@ protected:
     }
     void TearDown() override { fs::remove_all(install); }
     CadhostOutcome Run(const std::string& script) { return runCadhostWith(install, script, {"--open", frame}); }
+    // The changed objects of the undo step of the last of `steps`, run after `count`
+    // balloons and a first generation, per count (-1 where the run failed).
+    std::map<int, long> ChangedObjectsOfLastStep(const char* steps) {
+        std::map<int, long> changed;
+        for (int count : {20, 160}) {
+            const CadhostOutcome run = Run(Balloons(count) + kGenerate + steps +
+                                           "(setq u (host-undo-step))\n"
+                                           "(princ (strcat \"\\n<changed \" (rtos (cadr u) 2 0) \">\"))\n");
+            std::smatch found;
+            const bool read = run.status == 0 && std::regex_search(run.output, found, std::regex("<changed (\\d+)>"));
+            EXPECT_TRUE(read) << run.output;
+            changed[count] = read ? std::stol(found[1]) : -1;
+        }
+        return changed;
+    }
     fs::path install;
     std::string frame;
 };
@@ -100,18 +115,19 @@ TEST_F(EditorStepsCadhost, AppendsAndPlacementsLeaveTheListGeneratedAtOnce) {
 // The undo step of the editor opened, one line appended and the editor left records the
 // new row and what really changed: as many changed objects on a list of 20 as of 160.
 TEST_F(EditorStepsCadhost, AnAppendedLinesUndoStepDoesNotGrowWithTheList) {
-    std::map<int, long> changed;
-    for (int count : {20, 160}) {
-        const CadhostOutcome run = Run(Balloons(count) + kGenerate + kAppend +
-                                       "(setq u (host-undo-step))\n"
-                                       "(princ (strcat \"\\n<changed \" (rtos (cadr u) 2 0) \">\"))\n");
-        ASSERT_EQ(run.status, 0) << run.output;
-        std::smatch found;
-        ASSERT_TRUE(std::regex_search(run.output, found, std::regex("<changed (\\d+)>"))) << run.output;
-        changed[count] = std::stol(found[1]);
-    }
-    EXPECT_GT(changed[20], 0);
-    EXPECT_EQ(changed[160], changed[20]);
+    const std::map<int, long> changed = ChangedObjectsOfLastStep(kAppend);
+    EXPECT_GT(changed.at(20), 0);
+    EXPECT_EQ(changed.at(160), changed.at(20));
+}
+
+// A list generated again where nothing changed keeps its rows as they stand (laid out
+// again, each is found at its place): the undo step holds as many changed objects on a
+// list of 20 as of 160.
+TEST_F(EditorStepsCadhost, AListGeneratedAgainUnchangedLeavesItsRowsAlone) {
+    const std::map<int, long> changed = ChangedObjectsOfLastStep(kGenerate);
+    EXPECT_GE(changed.at(20), 0);
+    EXPECT_LT(changed.at(20), 20) << "fewer than the rows";
+    EXPECT_EQ(changed.at(160), changed.at(20));
 }
 
 }  // namespace

@@ -130,8 +130,23 @@ int RemoveDimensionsFromSelSet(const ads_name selectionSet) {
 
 void EraseSelSet(const ads_name selectionSet) {
     if (ads_name_nil(selectionSet)) return;
+    // Only the members still in the drawing go to ERASE: members that an earlier erase or
+    // explode took away are no selection the command can take.
+    ads_name live;
+    acedSSAdd(nullptr, nullptr, live);
     int32_t length = 0;
-    if (acedSSLength(selectionSet, &length) == RTNORM && length > 0)
-        acedCommandS(RTSTR, L"_erase", RTPICKS, selectionSet, RTSTR, L"", RTNONE);
+    if (acedSSLength(selectionSet, &length) == RTNORM)
+        for (int32_t i = 0; i < length; ++i) {
+            ads_name entity;
+            if (acedSSName(selectionSet, i, entity) != RTNORM) continue;
+            if (resbuf* list = acdbEntGet(entity)) {
+                acutRelRb(list);
+                acedSSAdd(entity, live, live);
+            }
+        }
+    int32_t liveLength = 0;
+    if (acedSSLength(live, &liveLength) == RTNORM && liveLength > 0)
+        acedCommandS(RTSTR, L"_erase", RTPICKS, live, RTSTR, L"", RTNONE);
+    acedSSFree(live);
     acedSSFree(selectionSet);
 }

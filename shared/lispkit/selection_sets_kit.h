@@ -24,5 +24,6 @@ int DeleteSelSetEntities(const ads_name selectionSet);
 int RedrawSelSet(const ads_name selectionSet, int mode);
 // Takes every DIMENSION out of the set: the number of entities left, or the failing status.
 int RemoveDimensionsFromSelSet(const ads_name selectionSet);
-// Erases the set's entities (when it has any) and frees the set; a null name is left alone.
+// Erases the set's entities that are still in the drawing (when there are any) and frees
+// the set; a null name is left alone.
 void EraseSelSet(const ads_name selectionSet);
