@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the host and the tests need, when missing.
-# With --fuzz, also what scripts/run-fuzz.sh needs (clang and its libFuzzer runtime);
+# With --fuzz, also what scripts/run-fuzz.sh needs (clang and its libFuzzer runtime, and
+# ccache, which it and scripts/run-sanitized-tests.sh use for their own builds);
 # with --manual-checks, the program used only to look at the output by hand (another CAD
 # program's headless DXF-to-PDF printer); with --bench, what the
 # scripts under bench/ run besides the build (the peak-memory timer, and callgrind for the
@@ -17,7 +18,7 @@ packages=(
 )
 for option in "$@"; do
   case "$option" in
-    --fuzz) packages+=(clang libclang-rt-14-dev) ;;
+    --fuzz) packages+=(clang libclang-rt-14-dev ccache) ;;
     --manual-checks) packages+=(librecad) ;;
     --bench) packages+=(time valgrind) ;;
   esac

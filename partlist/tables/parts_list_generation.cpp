@@ -55,7 +55,7 @@ void CDLGXHTableDetail::GenerateTable(int closing) {
 
     iModified = 0;
     if (closing) {
-        // The lines stand as written: a later session finds the rows unchanged since.
+        // The lines stand as written: a later opening of the editor finds the rows unchanged since.
         writtenLines.Settle();
         iTableExistedResult = iTableExisted;
         CDialog::OnOK();

@@ -2,7 +2,7 @@
 // its cells' values for the grid's column fields, with the row's state stamp. A row
 // whose stamp is still that has not changed since (equal stamps, equal state), and is
 // shown again without being read. Stamps are unique to a state in any drawing, so one
-// store serves every session of the editor in the process (KeptReadRows).
+// store serves every opening of the editor in the process (KeptReadRows).
 #pragma once
 
 #include <cstdint>
@@ -56,5 +56,5 @@ private:
     size_t m_metInFill = 0, m_metInLastFill = 0;
 };
 
-// The rows read by the editor's sessions in this process.
+// The rows read by every opening of the editor in this process.
 ReadRows& KeptReadRows();

@@ -3,7 +3,7 @@
 // the balloons it links once the step that wrote it ended. Writing a line again whose cells
 // and order are those, while neither the row nor its balloons changed since, would change
 // nothing: the editor leaves such a row as it stands. Stamps are unique to a state in any
-// drawing, so one store serves every session of the editor in the process
+// drawing, so one store serves every opening of the editor in the process
 // (KeptWrittenLines), for the column fields the lines were written with.
 #pragma once
 
@@ -50,5 +50,5 @@ private:
     std::vector<CString> m_fields;
 };
 
-// The lines written by the editor's sessions in this process.
+// The lines written by every opening of the editor in this process.
 WrittenLines& KeptWrittenLines();
