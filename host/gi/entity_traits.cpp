@@ -25,33 +25,31 @@ bool applyEntityTraits(const AcGiDrawable* drawable, PrimitiveTraits& traits) {
 
 void inheritByBlockTraits(PrimitiveTraits& traits, const PrimitiveTraits& outer, AcDbObjectId layerZero,
                           AcDbObjectId byBlockLinetype) {
-    // A part on a layer of its own (not layer "0", not the outer's layer) that takes an
-    // outer value "by layer" takes the outer's layer's value: that is the layer the outer's
-    // "by layer" names, not the part's.
-    const bool ownLayer =
-        !outer.layerId.isNull() && traits.layerId != outer.layerId && !(!layerZero.isNull() && traits.layerId == layerZero);
+    // An outer value "by layer" names the outer's layer: a part by block takes that
+    // layer's value, whichever layer the part itself stands on.
     std::optional<LayerLook> outerLayer;
-    const auto outerLayerLook = [&]() -> const LayerLook& {
+    const auto outerLayerValues = [&]() -> const LayerLook* {
+        if (outer.layerId.isNull()) return nullptr;
         if (!outerLayer) outerLayer = layerLook(outer.layerId);
-        return *outerLayer;
+        return outerLayer->found ? &*outerLayer : nullptr;
     };
     if (traits.color == 0 && traits.trueColor < 0) {
         traits.color = outer.color;
         traits.trueColor = outer.trueColor;
-        if (ownLayer && outer.color == 256 && outer.trueColor < 0 && outerLayerLook().found)
-            traits.color = static_cast<Adesk::UInt16>(std::abs(outerLayerLook().colorIndex));
+        if (outer.color == 256 && outer.trueColor < 0 && outerLayerValues())
+            traits.color = static_cast<Adesk::UInt16>(std::abs(outerLayerValues()->colorIndex));
     }
     if (traits.lineWeight == AcDb::kLnWtByBlock) {
         traits.lineWeight = outer.lineWeight;
-        if (ownLayer && outer.lineWeight == AcDb::kLnWtByLayer && outerLayerLook().found)
-            traits.lineWeight = outerLayerLook().lineWeight;
+        if (outer.lineWeight == AcDb::kLnWtByLayer && outerLayerValues())
+            traits.lineWeight = outerLayerValues()->lineWeight;
     }
     if (!byBlockLinetype.isNull() && traits.lineTypeId == byBlockLinetype) {
         traits.lineTypeId = outer.lineTypeId;
         AcDbDatabase* db = outer.layerId.isNull() ? nullptr : outer.layerId.database();
         const bool byLayer = outer.lineTypeId.isNull() || (db != nullptr && outer.lineTypeId == db->byLayerLinetype());
-        if (ownLayer && byLayer && outerLayerLook().found)
-            traits.lineTypeId = outerLayerLook().linetypeId;
+        if (byLayer && outerLayerValues())
+            traits.lineTypeId = outerLayerValues()->linetypeId;
     }
     if (!layerZero.isNull() && traits.layerId == layerZero && !outer.layerId.isNull())
         traits.layerId = outer.layerId;
