@@ -200,13 +200,12 @@ bool Upkeep::ReadRow(const CZRVDimEntity* e) {
     r.downward = TableGrowsDownward(param.sFlag);
     r.position = e->GetPosition();
     r.laidOutAtPosition = e->TableRowBlockAlreadyAt(r.position);
-    // (The third key only fills the walk's three places.)
     const PropertyNode* found[3] = {nullptr, nullptr, nullptr};
-    e->FindValuesByWalk({L"sClassName", L"sColumnDetail", L"sColumnDetail"}, found);
+    e->FindTableRowClassDetail(found);
     if (!ListHoldsBlock(found, r.className, r.detail)) return false;
     r.cls = ClassOf(r.className);
     m_rowAt[r.id] = m_rows.size();
-    m_rows.push_back(r);
+    m_rows.push_back(std::move(r));
     return true;
 }
 
