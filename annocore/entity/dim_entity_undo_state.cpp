@@ -118,7 +118,7 @@ std::shared_ptr<const AcDbFiledTape> DimEntityFiledState::FileBaseFields(const C
 std::shared_ptr<DimEntityFiledState> DimEntityFiledState::FileWhole(const CZRVDimEntity& entity) {
     auto state = std::make_shared<DimEntityFiledState>();
     state->m_base = FileBaseFields(entity);
-    state->m_own = std::make_shared<const OwnFields>(OwnFields::Of(entity));
+    state->m_own = OwnFields::Of(entity);
     state->m_writerShape = entity.ListIsOfBlockButMended();
     // The list is packed in one buffer of the thread; the state keeps a copy of its length.
     thread_local std::string packed;
@@ -140,7 +140,7 @@ std::shared_ptr<DimEntityFiledState> DimEntityFiledState::File(const CZRVDimEnti
     // The state is the step's record and the open's cancel state, which the entity tells
     // of each change of its base fields.
     entity.hostNoteBaseFieldsFiledLate();
-    state->m_own = std::make_shared<const OwnFields>(OwnFields::Of(entity));
+    state->m_own = OwnFields::Of(entity);
     state->m_writerShape = entity.ListIsOfBlockButMended();
     state->m_journal = std::make_shared<PropertyJournal>();
     list.BeginJournal(state->m_journal);
@@ -190,7 +190,7 @@ Acad::ErrorStatus DimEntityFiledState::putBack(AcDbObject* object) const {
 size_t DimEntityFiledState::byteSize() const {
     size_t bytes = sizeof(*this) + HeapBytes(m_changes);
     if (m_base) bytes += m_base->byteSize();
-    if (m_own) bytes += sizeof(OwnFields) + m_own->HeapBytes();
+    if (m_own) bytes += m_own->HeapBytes();
     if (m_whole) bytes += sizeof(std::string) + HeapBytes(*m_whole);
     if (m_journal) bytes += m_journal->ByteSize();
     return bytes;
@@ -203,7 +203,7 @@ std::shared_ptr<AcDbFiledState> DimEntityFiledState::fileLater(const AcDbObject*
         auto later = std::make_shared<DimEntityFiledState>();
         if (PackChangesTo(*m_whole, entity->m_properties, later->m_changes)) {
             later->m_base = FileBaseFields(*entity);
-            later->m_own = std::make_shared<const OwnFields>(OwnFields::Of(*entity));
+            later->m_own = OwnFields::Of(*entity);
             later->m_whole = m_whole;
             later->m_writerShape = entity->ListIsOfBlockButMended();
             return later;

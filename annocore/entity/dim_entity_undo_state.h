@@ -17,6 +17,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "db/db_arrays.h"
@@ -83,9 +84,8 @@ private:
     // The base fields; null in a state that has not filed them (they are as they were
     // when the state was filed, or as its ended step left them).
     mutable std::shared_ptr<const AcDbFiledTape> m_base;
-    // Null when they are as the state's ended step left them (the state then keeps no
-    // room for them: a renumbered or moved annotation's state is mostly of this kind).
-    mutable std::shared_ptr<const OwnFields> m_own;
+    // Empty when they are as the state's ended step left them.
+    mutable std::optional<OwnFields> m_own;
     // The list packed whole; null when the state holds the changes alone, to be written
     // into the list as undo finds it.
     mutable std::shared_ptr<const std::string> m_whole;
