@@ -1,7 +1,7 @@
 // Loading, cells and writing of the row record.
 #include "partlist/model/table_row_record.h"
 
-#include <cstring>
+#include <cwchar>
 #include <string_view>
 
 #include "annocore/entity/balloon_row_lookups.h"
@@ -349,27 +349,15 @@ bool DetailIsItsCells(const CString& detail, int& cells) {
     return same && at == length;
 }
 
-bool SameBitsPoint(const AcGePoint3d& a, const AcGePoint3d& b) {
-    const double x[3] = {a.x, a.y, a.z}, y[3] = {b.x, b.y, b.z};
-    return std::memcmp(x, y, sizeof x) == 0;
-}
-
 // Whether the block MakeBlock gives of a record loaded from the row's block, with the
 // row's corners as its property list holds them, has every listed field of the block:
 // the record copies the block's fields but the cell count, the detail (put together from
-// its cells), the cross-line colour (0 taken as the text colour) and the corners.
-bool RecordBlockIsRowBlock(const CZRVDimEntity* row, const TableRowParam& p) {
+// its cells), the cross-line colour (0 taken as the text colour) and the corners. The
+// corners need no look: a row whose list holds its block (TableRowAlreadyHolds) holds
+// the block's corners in its point groups.
+bool RecordBlockIsRowBlock(const TableRowParam& p) {
     int cells = 0;
-    if (!DetailIsItsCells(p.sColumnDetail, cells) || cells != p.iColumns || (p.iXLineColor == 0 && p.iTextColor != 0))
-        return false;
-    const AcGePoint3d* held[] = {&p.ptBase0, &p.ptBase1, &p.ptBase2, &p.ptBase3};
-    const wchar_t* keys[] = {L"ptBase0", L"ptBase1", L"ptBase2", L"ptBase3"};
-    for (int c = 0; c < 4; ++c) {
-        PropertyValueRecord corner;
-        if (!SameBitsPoint(row->FindProperty(keys[c], corner) ? corner.pointValue : AcGePoint3d(), *held[c]))
-            return false;
-    }
-    return true;
+    return DetailIsItsCells(p.sColumnDetail, cells) && cells == p.iColumns && !(p.iXLineColor == 0 && p.iTextColor != 0);
 }
 
 }  // namespace
@@ -381,7 +369,7 @@ bool CKVDoRevTableRow::LoadedRowWouldStay(AcDbObjectId id) {
     if (const TableRowParam* p = RowBlockReadInPlace(entity)) {
         const CZRVDimEntity* row = CZRVDimEntity::cast(entity);
         const bool stays = IsRowKind(row) && row->TableRowAlreadyHolds(*p) &&
-                           (!DetailCellsStorable(p->sColumnDetail) || RecordBlockIsRowBlock(row, *p));
+                           (!DetailCellsStorable(p->sColumnDetail) || RecordBlockIsRowBlock(*p));
         entity->close();
         return stays;
     }
