@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "db/testing/drawing_file_records.h"
 #include "partlist/layout/frames_side_by_side_test_support.h"
 
 namespace {
@@ -281,7 +282,10 @@ private:
         const std::string layer = rows ? "明细表" : "0";
         Step step;
         step.text = std::string(locked ? "unlocking" : "locking") + " the layer " + layer;
-        step.script = "(command \"_.-LAYER\" \"" + std::string(locked ? "_U" : "_LO") + "\" \"" + layer + "\" \"\")\n";
+        // The rows' layer is made first when no row was made yet: locking a layer that is not
+        // there locks nothing.
+        step.script = "(command \"_.-LAYER\" " + std::string(locked ? "" : "\"_N\" \"" + layer + "\" ") + "\"" +
+                      (locked ? "_U" : "_LO") + "\" \"" + layer + "\" \"\")\n";
         locked = !locked;
         step.layer = layer;
         step.locks = locked;
@@ -386,28 +390,46 @@ std::string Value(const std::string& entry, const std::string& key) {
     return entry.substr(from, entry.find_first_of("@|", from) - from);
 }
 
-// The records a listing shows, as a set of lines (the command line's echo left out). A
-// null link is left out too: a balloon read back from a file (as U reads it) holds one
-// for each entry without a row, a balloon made afresh none.
-std::multiset<std::string> Lines(const std::string& text) {
-    static const std::regex nullLink(R"(Handle\[\d+\] = 0\s*)");
-    std::multiset<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind("Command:", 0) != 0 && line.rfind("<list", 0) != 0 && !std::regex_match(line, nullLink))
-            lines.insert(line);
-    return lines;
-}
-
-// The lines one listing has and the other lacks, a few of each.
-std::string Difference(const std::string& before, const std::string& after) {
-    const std::multiset<std::string> a = Lines(before), b = Lines(after);
-    std::vector<std::string> gone, come;
-    std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(gone));
-    std::set_difference(b.begin(), b.end(), a.begin(), a.end(), std::back_inserter(come));
+// What one saved drawing holds and the other does not, record by record, a few records of
+// each kind: gone, come, changed (at its first value that differs). Records whose class name
+// starts with `leftOut` are not compared, nor the handle seed: U gives no handle out again.
+std::string SavedDifference(const std::string& before, const std::string& after, const std::string& leftOut = "") {
+    using drawing_file_records::ReadRecords;
+    using drawing_file_records::Record;
+    const std::map<uint64_t, Record> a = ReadRecords(before, true).byHandle, b = ReadRecords(after, true).byHandle;
+    if (a.empty() || b.empty()) return a.empty() == b.empty() ? "" : "\n  a saved drawing could not be read";
+    const auto compared = [&leftOut](const Record& r) { return leftOut.empty() || r.className.rfind(leftOut, 0) != 0; };
     std::ostringstream out;
-    for (size_t i = 0; i < gone.size() && i < 8; ++i) out << "\n  - " << gone[i];
-    for (size_t i = 0; i < come.size() && i < 8; ++i) out << "\n  + " << come[i];
+    int told = 0;
+    const auto name = [](uint64_t handle, const Record& r) {
+        std::ostringstream n;
+        n << r.className << " " << std::hex << std::uppercase << handle;
+        return n.str();
+    };
+    for (const auto& [handle, record] : a) {
+        if (!compared(record) || told >= 12) continue;
+        const auto other = b.find(handle);
+        if (other == b.end()) {
+            out << "\n  - " << name(handle, record);
+            ++told;
+        } else if (other->second.values != record.values || other->second.className != record.className) {
+            size_t at = 0;
+            while (at < record.values.size() && at < other->second.values.size() &&
+                   record.values[at] == other->second.values[at])
+                ++at;
+            const auto value = [at](const Record& r) { return at < r.values.size() ? r.values[at] : "(none)"; };
+            out << "\n  ~ " << name(handle, record) << " at value " << at << ": " << value(record) << " -> "
+                << value(other->second);
+            if (std::getenv("SUITE_FRAME_SEQUENCE_RECORDS")) {
+                for (const std::string& v : record.values) out << "\n      " << v;
+                out << "\n    after:";
+                for (const std::string& v : other->second.values) out << "\n      " << v;
+            }
+            ++told;
+        }
+    }
+    for (const auto& [handle, record] : b)
+        if (compared(record) && !a.count(handle) && told++ < 12) out << "\n  + " << name(handle, record);
     return out.str();
 }
 
@@ -428,7 +450,7 @@ public:
 
     // Checks the listing after a step; `where` names the seed and step.
     void StepDone(const Step& step, const std::string& where, const std::string& transcript, const std::string& listing,
-                  const std::string& editorLines) {
+                  const std::string& saved, const std::string& editorLines) {
         const std::vector<Annotation> all = ReadAnnotations(listing);
         std::map<std::string, const Annotation*> byHandle;
         for (const Annotation& a : all) byHandle[a.handle] = &a;
@@ -513,14 +535,19 @@ public:
             }
             known->second = entries;
         }
-        // A refused command, a lock and a command undone change nothing.
+        // A refused command and a command undone change nothing: the drawing saved after
+        // the step is the one saved before it, record by record; a lock changes the layers
+        // alone (the layer table too, when it makes the layer).
         const bool refused = transcript.find("已锁定,序号和明细表未作修改") != std::string::npos;
-        if ((refused || step.undone || step.check == Check::Unchanged) && !m_lastListing.empty() &&
-            Lines(listing) != Lines(m_lastListing))
-            ADD_FAILURE() << where << ": the drawing changed" << (refused ? " though the command was refused" : "")
-                          << Difference(m_lastListing, listing);
+        if ((refused || step.undone || step.check == Check::Unchanged) && !m_lastSaved.empty()) {
+            const std::string changed =
+                SavedDifference(m_lastSaved, saved, step.check == Check::Unchanged ? "AcDbLayerTable" : "");
+            if (!changed.empty())
+                ADD_FAILURE() << where << ": the drawing changed" << (refused ? " though the command was refused" : "")
+                              << changed;
+        }
         if (step.check == Check::Editor && !refused) CheckEditor(step.frame, where, all, listOf, editorLines);
-        m_lastListing = listing;
+        m_lastSaved = saved;
     }
 
 private:
@@ -547,8 +574,11 @@ private:
 
     std::vector<Sheet> m_sheets;
     std::map<std::string, std::vector<std::string>> m_values;
-    std::string m_lastListing;
+    std::string m_lastSaved;  // the drawing saved after the step before
 };
+
+// The file of the drawing saved after step k.
+std::string SavedName(size_t k) { return "saved" + std::to_string(k) + ".dwg"; }
 
 // Runs the seed's sequence through cadhost and checks every step.
 void ExpectSeedHolds(unsigned seed, int steps) {
@@ -560,7 +590,9 @@ void ExpectSeedHolds(unsigned seed, int steps) {
         spec << s.name << "@" << s.x << "," << s.y;
         frames.push_back(spec.str());
     }
-    // The listing after each step, the layers locked by then opened for LIST and locked again.
+    // The drawing saved after each step (in the host's own drawing file, which keeps the
+    // links between balloons and rows), then its listing, the layers locked by then opened
+    // for LIST and locked again.
     std::string script = "(setq zidur_scale 1.0)\n" + sequence.balloons;
     std::vector<std::string> files;
     bool rowsLocked = false, balloonsLocked = false;
@@ -572,17 +604,20 @@ void ExpectSeedHolds(unsigned seed, int steps) {
             if (balloonsLocked) t += "(command \"_.-LAYER\" \"" + std::string(option) + "\" \"0\" \"\")\n";
             return t;
         };
-        text += "(princ \"\\n<done " + std::to_string(k) + ">\")\n" + layers("_U") +
+        text += "(princ \"\\n<done " + std::to_string(k) + ">\")\n(command \"_.SAVEAS\" \"\" \"@/" + SavedName(k) +
+                "\")\n" + layers("_U") +
                 "(setq all (ssget \"X\"))\n(princ \"\\n<list " + std::to_string(k) + ">\")\n(command \"_.LIST\" all \"\")\n"
                 "(princ \"\\n<listed " + std::to_string(k) + ">\")\n" + layers("_LO");
         return text;
     };
     script += listing(0);
+    files.push_back(SavedName(0));
     for (size_t k = 0; k < sequence.steps.size(); ++k) {
         const Step& step = sequence.steps[k];
         script += "(princ \"\\n<step " + std::to_string(k + 1) + ">\")\n" + step.script;
         if (!step.layer.empty()) (step.layer == "0" ? balloonsLocked : rowsLocked) = step.locks;
         script += listing(k + 1);
+        files.push_back(SavedName(k + 1));
         if (step.check == Check::Editor) {
             const size_t open = step.script.find("@/") + 2;
             files.push_back(step.script.substr(open, step.script.find('"', open) - open));
@@ -624,14 +659,16 @@ void ExpectSeedHolds(unsigned seed, int steps) {
         }
         const std::string where = seedText + ", step " + n + " (" + (k > 0 ? step.text : "the balloons") + ")";
         check.StepDone(step, where, transcriptBetween(run.output, "<step " + n + ">", "<done " + n + ">"),
-                       transcriptBetween(run.output, "<list " + n + ">", "<listed " + n + ">"), lines);
+                       transcriptBetween(run.output, "<list " + n + ">", "<listed " + n + ">"), run.files.at(SavedName(k)),
+                       lines);
         if (::testing::Test::HasFailure()) {  // the first step that fails tells the most
             std::ostringstream steps;
             steps << seedText << ": the frames";
             for (const std::string& f : frames) steps << " " << f;
             for (size_t j = 0; j < k; ++j) steps << "\n  step " << j + 1 << ": " << sequence.steps[j].text;
             ADD_FAILURE() << steps.str();
-            if (std::getenv("SUITE_FRAME_SEQUENCE_SCRIPT")) ADD_FAILURE() << script;
+            if (std::getenv("SUITE_FRAME_SEQUENCE_SCRIPT"))
+                ADD_FAILURE() << script << "\nthe transcript:\n" << run.output;
             return;
         }
     }
