@@ -156,6 +156,7 @@ private:
         const bool anyLocked = m_rowsLocked || m_balloonsLocked;
         std::vector<size_t> picked;  // balloons the step picks, by index
         bool mayUndo = true;
+        int commands = 1;  // the commands the step runs, each taken back by a U of its own
         size_t grown = m_balloons.size();  // a balloon given another entry
         switch (kind) {
             case 0:
@@ -181,6 +182,7 @@ private:
             }
             case 5: {
                 step.text = "an import by number of the editor's own lines" + frame;
+                commands = 2;  // the export, then the import
                 const std::string file = "\"@/import" + std::to_string(i) + ".txt\"";
                 step.script = PickLine(f) + ">> click 264\n>> click 312\n>> click IDOK\n> " + file +
                               "\n" + kCloseEditor + "ZrvVHMXB\n" + PickLine(f) + ">> click 273\n> " + file +
@@ -269,7 +271,7 @@ private:
             if (grown < m_balloons.size()) m_balloons[grown].entries = true;
         }
         if (undone) {
-            step.script += "U\n";
+            for (int k = 0; k < commands; ++k) step.script += "U\n";
             step.text += ", then U";
             step.undone = true;
         }
