@@ -151,8 +151,7 @@ void VerifyHeadsNear(const AcGePoint3d& point, double reach, const AcGePoint3dAr
 // that the heads near a point are found without visiting every balloon.
 class AnnotationIndex : public ModelSpaceIndex<AnnotationFacts> {
 public:
-    AnnotationIndex()
-        : ModelSpaceIndex<AnnotationFacts>(ReadFacts, ReadToldFacts, "the annotation index", CZRVDimEntity::desc()) {}
+    AnnotationIndex() : ModelSpaceIndex<AnnotationFacts>(ReadFacts, ReadToldFacts, "the annotation index") {}
 
     bool HeadsNear(const AcGePoint3d& point, double reach, AcGePoint3dArray& heads, bool& any) {
         heads.setLogicalLength(0);

@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "annocore/frame/cache_verification.h"
+#include "annocore/frame/ordinal_table.h"
 #include "db/db.h"
 #include "db/db_arrays.h"
 #include "rx/rx_class.h"
@@ -92,7 +93,7 @@ private:
     AcDbObjectId m_space;
     uint64_t m_position = 0;
     std::vector<AcDbObjectId> m_ids;
-    std::unordered_map<AcDbObjectId, size_t> m_ordinals;
+    OrdinalTable m_ordinals;
     // The tellings since the last Sync, and per slot the place of its own in them plus one
     // (0: none; kept only once something was told).
     std::vector<std::pair<size_t, Told>> m_told;
