@@ -3,7 +3,7 @@
 // another), balloons in each (some lists longer than their frame), and a random sequence
 // of the parts-list routes (generation, the in-frame layout automatic and in segments, an
 // import by number of the editor's own lines, appended lines, placing, deleting, ERASE,
-// entdel, U, locking and unlocking the rows' or the balloons' layer, the editor's lines
+// entdel, U, REDO, locking and unlocking the rows' or the balloons' layer, the editor's lines
 // read back). After every step the drawing is listed and checked:
 // - every link is returned: a row's balloon links the row back, and a balloon's row the
 //   balloon;
@@ -12,7 +12,8 @@
 //   without a row;
 // - no balloon lost its name, quantity or material;
 // - a command refused for a locked layer changed nothing, and U after a command gives the
-//   drawing back as it was (every record listed compared).
+//   drawing back as it was (every record listed compared); REDO after some of those U
+//   gives back the drawing as the command left it.
 // A fixed set of seeds runs here; SUITE_FRAME_SEQUENCE_SEEDS ("FIRST-LAST") runs others
 // (scripts/run-frame-sequences.sh), each failure naming its seed and step.
 #include <gtest/gtest.h>
@@ -58,6 +59,9 @@ struct Step {
     Check check = Check::None;
     int frame = 0;      // the frame of an editor check
     bool undone = false;  // the script ends with U: the drawing must be as before it
+    // The script ends with U, a listing and REDO, the command listed before its U (the
+    // markers' number): after the U as before the step, after the REDO as the command left it.
+    std::string redoMark;
     std::string layer;    // the layer a lock step locks or unlocks
     bool locks = false;
 };
@@ -71,7 +75,7 @@ struct Sequence {
 // The generator of drawings and sequences.
 class SequenceMaker {
 public:
-    explicit SequenceMaker(unsigned seed) : m_random(seed) {}
+    explicit SequenceMaker(unsigned seed) : m_random(seed), m_redoRandom(seed + 0x9e3779b9u) {}
 
     Sequence Make(int steps) {
         Sequence s;
@@ -263,16 +267,30 @@ private:
         }
         // A balloon erased, exploded or merged is picked no more (unless the step is undone).
         const bool undone = !anyLocked && Chance(0.3) && mayUndo;
-        if (!undone) {
+        // Half the undone steps are redone, drawn from a stream of their own so that each
+        // seed's drawing and steps stay as they were.
+        const bool redone = undone && std::uniform_int_distribution<int>(0, 1)(m_redoRandom) == 1;
+        if (!undone || redone) {
             for (size_t k : picked) m_balloons[k].live = false;
             if (grown < m_balloons.size()) m_balloons[grown].entries = true;
         }
-        if (undone) {
+        if (redone) {
+            const std::string n = std::to_string(i);
+            step.script += Listing("ran", n) + "U\n" + Listing("undone", n) + "REDO\n";
+            step.text += ", then U and REDO";
+            step.redoMark = n;
+        } else if (undone) {
             step.script += "U\n";
             step.text += ", then U";
             step.undone = true;
         }
         return step;
+    }
+
+    // The drawing listed inside a step, between "<list-WHAT N>" and "<listed-WHAT N>".
+    static std::string Listing(const std::string& what, const std::string& n) {
+        return "(setq all (ssget \"X\"))\n(princ \"\\n<list-" + what + " " + n + ">\")\n(command \"_.LIST\" all \"\")\n"
+               "(princ \"\\n<listed-" + what + " " + n + ">\")\n";
     }
 
     // Locks or unlocks the rows' layer or the balloons' layer.
@@ -304,6 +322,7 @@ private:
         return live;
     }
     std::mt19937 m_random;
+    std::mt19937 m_redoRandom;
     std::vector<Sheet> m_sheets;
     std::vector<PlacedBalloon> m_balloons;
     std::vector<int> m_placed;
@@ -424,6 +443,20 @@ public:
             if (m_sheets[f].Distance(x, y) < m_sheets[static_cast<size_t>(nearest)].Distance(x, y) - 1e-9)
                 nearest = static_cast<int>(f);
         return nearest;
+    }
+
+    // A step undone and redone, before StepDone: the listing after its U must be the one
+    // before the step, the listing after its REDO the one after its command.
+    void RedoDone(const std::string& where, const std::string& ran, const std::string& undone,
+                  const std::string& redone) const {
+        if (ran.empty() || undone.empty()) {
+            ADD_FAILURE() << where << ": the listings around U and REDO are missing";
+            return;
+        }
+        if (!m_lastListing.empty() && Lines(undone) != Lines(m_lastListing))
+            ADD_FAILURE() << where << ": U did not give the drawing back" << Difference(m_lastListing, undone);
+        if (Lines(redone) != Lines(ran))
+            ADD_FAILURE() << where << ": REDO did not give back the drawing the command left" << Difference(ran, redone);
     }
 
     // Checks the listing after a step; `where` names the seed and step.
@@ -623,8 +656,16 @@ void ExpectSeedHolds(unsigned seed, int steps) {
             if (file != run.files.end()) lines = file->second;
         }
         const std::string where = seedText + ", step " + n + " (" + (k > 0 ? step.text : "the balloons") + ")";
+        const std::string listed = transcriptBetween(run.output, "<list " + n + ">", "<listed " + n + ">");
+        if (!step.redoMark.empty()) {
+            const auto inner = [&](const std::string& what) {
+                return transcriptBetween(run.output, "<list-" + what + " " + step.redoMark + ">",
+                                         "<listed-" + what + " " + step.redoMark + ">");
+            };
+            check.RedoDone(where, inner("ran"), inner("undone"), listed);
+        }
         check.StepDone(step, where, transcriptBetween(run.output, "<step " + n + ">", "<done " + n + ">"),
-                       transcriptBetween(run.output, "<list " + n + ">", "<listed " + n + ">"), lines);
+                       listed, lines);
         if (::testing::Test::HasFailure()) {  // the first step that fails tells the most
             std::ostringstream steps;
             steps << seedText << ": the frames";
