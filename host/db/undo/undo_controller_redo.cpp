@@ -35,7 +35,7 @@ AcDbUndoController::Record AcDbUndoController::takeFound(const Record& record) c
     found.stamp = object->hostStateStamp();
     // A created object is only erased by the undo: its erased flag is all there is to put back.
     if (record.kind == Record::kAppended) found.state = object->hostFileAppendedTail(record.lengthBefore);
-    else if (record.kind == Record::kModified) found.state = object->hostFileState();
+    else if (record.kind == Record::kModified) found.state = record.state->fileCounterpart(object);
     return found;
 }
 
