@@ -10,6 +10,7 @@
 #include "annocore/entity/frame_list_rule.h"
 #include "annocore/frame/selection_ids.h"
 #include "ads/print.h"
+#include "annocore/frame/table_layout_readers.h"
 #include "db/db.h"
 #include "db/entities/block_reference.h"
 #include "db/entlist/entity_lists.h"
@@ -19,7 +20,6 @@
 #include "partlist/layout/layout_rows.h"
 #include "partlist/layout/room_search.h"
 #include "partlist/layout/segment_filling.h"
-#include "partlist/model/table_layout_readers.h"
 
 namespace {
 

@@ -271,6 +271,35 @@ TEST(FramesSideBySideCadhost, LinesAppendedBeyondAFullFrameStayInItsList) {
     for (int n = 1; n <= 14; ++n) EXPECT_EQ(numbers.count(n), 1u) << "A4's row " << n;
 }
 
+// Found by the generated sequences: the default position of an A4 frame puts its second
+// column left of the title block, outside the sheet, inside the A4 frame beside it, and
+// the column after one table width further left. Lines appended there begin columns of
+// rows with no balloon that touch none of the list's rows; they belong to the frame whose
+// layout has their column, so the A4 editor numbers each appended line anew and neither
+// editor shows another frame's lines.
+TEST(FramesSideBySideCadhost, LinesAppendedInColumnsOverTheNeighbourStayInTheirList) {
+    const std::string left = "105,237.6", right = "315,237.6";
+    const FramesRun run = RunOnFrames(
+        {"A4@0,0", "A4@210,0"},
+        "(setq zidur_scale 1.0)\n" + BalloonRow(5, 250, 6, 148.5, "甲件", "a") +
+            BalloonRow(3, 30, 6, 148.5, "乙件", "b") + Generate(left.c_str(), "left made") + Generate(right.c_str(), "right made") +
+            "> " + right + "\n>> click 266\n>> click 266\n>> click 266\n>> click 260\nZrvVHMXB\n(princ \"\\n<appended>\")\n" +
+            Export(right, "right.txt") + Export(left, "left.txt"),
+        {"right.txt", "left.txt"});
+    if (run.ezdxfMissing) GTEST_SKIP() << "ezdxf is missing";
+    ASSERT_EQ(run.failure, "");
+    EXPECT_EQ(TextLines(run.files.at("right.txt")), 9) << "five balloons, three lines and the title line\n"
+                                                        << run.files.at("right.txt");
+    EXPECT_EQ(TextLines(run.files.at("left.txt")), 4) << "three balloons and the title line\n" << run.files.at("left.txt");
+    std::multiset<int> numbers;
+    for (const Listed& row : run.listed.at("_ZRV_REG_TABLEROW"))
+        if (row.part.rfind("乙件", 0) != 0) numbers.insert(row.number);
+    EXPECT_EQ(numbers.size(), 8u);
+    for (int n = 1; n <= 8; ++n) EXPECT_EQ(numbers.count(n), 1u) << "the right frame's row " << n;
+    const std::string appended = transcriptBetween(run.output, "<right made>", "<appended>");
+    EXPECT_NE(appended.find("序号7-8的明细表行排在图框外，其中序号7压在图框A4"), std::string::npos) << appended;
+}
+
 // Found by the generated sequences: the balloon delete at a balloon of two numbers on a
 // locked layer drew the balloon as a block reference, to find the number picked, before
 // it refused, and could not erase the reference on the locked layer again.
