@@ -47,12 +47,14 @@ bool ColumnHoldingRow(const TableLayoutColumns& layout, const AcGePoint3d& lower
                       double& distance) {
     bool held = false;
     // A row whose lower edge lies within a row height of its column's span stands in it;
-    // of several columns the nearest counts.
+    // of several columns the one whose start lies nearest counts (an open column reaches
+    // into the columns of the frames above or below).
     const auto consider = [&](const TableLayoutColumns::Column& column, double shift) {
-        if (std::abs(lowerRight.x - (column.start.x - shift)) >= kOnLine) return;
-        const double along = DistanceAlong(column, layout.downward, lowerRight.y, height);
-        if (along > std::max(height, 0.0) + kOnLine) return;
-        if (!held || along < distance) distance = along;
+        const AcGePoint3d start = column.start - AcGeVector3d(shift, 0, 0);
+        if (std::abs(lowerRight.x - start.x) >= kOnLine) return;
+        if (DistanceAlong(column, layout.downward, lowerRight.y, height) > std::max(height, 0.0) + kOnLine) return;
+        const double fromStart = lowerRight.distanceTo(start);
+        if (!held || fromStart < distance) distance = fromStart;
         held = true;
     };
     for (const TableLayoutColumns::Column& column : layout.columns) consider(column, 0);

@@ -25,6 +25,6 @@ struct TableLayoutColumns {
 TableLayoutColumns ReadTableLayoutColumns(AcDbObjectId frame);
 
 // Whether one of the columns holds a row of the given lower-right corner, height and
-// width, and then how far the row stands from the start of the nearest such column.
+// width, and then how far that corner lies from the start of the nearest such column.
 bool ColumnHoldingRow(const TableLayoutColumns& layout, const AcGePoint3d& lowerRight, double height, double width,
                       double& distance);
