@@ -7,6 +7,7 @@
 
 #include "annocore/entity/dim_draw_context.h"
 #include "annocore/entity/dim_kinds.h"
+#include "annocore/entity/erase_upkeep.h"
 #include "annocore/entity/kind_old_records.h"
 #include "annocore/entity/marker_old_records.h"
 #include "annocore/entity/upkeep_symbols.h"
@@ -113,8 +114,11 @@ AcDbObjectId CZRVDimEntity::AppendBlockReference(AcDbDatabase* database) const {
 
 // A kind without a record, or a block that cannot be made, gives no piece and a failure,
 // so that the host keeps the annotation instead of erasing it with nothing in its place.
+// So does a balloon whose erase would be refused for a locked layer (the layer named):
+// its block would be left in the drawing with no reference.
 Acad::ErrorStatus CZRVDimEntity::subExplode(AcDbVoidPtrArray& entitySet) const {
     assertReadEnabled();
+    if (sEntityName.CompareNoCase(kDoRevKind) == 0 && EraseRefusedForLockedLayer(*this)) return Acad::eOnLockedLayer;
     AcDbBlockReference* reference = MakeBlockReference(acdbHostApplicationServices()->workingDatabase());
     if (!reference) return Acad::eCannotExplodeEntity;
     entitySet.append(reference);

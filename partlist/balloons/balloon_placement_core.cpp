@@ -272,8 +272,15 @@ void SetUpPlacementFrame(PlacementRun& run, const ads_name frame, FrameScale sca
 }
 
 int RunPlacementLoop(PlacementRun& run, bool borderStyle) {
-    const CString file = BalloonSettingsFile();
     BalloonSettings& v = run.values;
+    // Placing in a frame whose balloons or list of the class, or the rows' layer, are
+    // locked is refused before anything is drawn: the balloon could not stay, and its layer
+    // would be made for nothing. A balloon placed outside the frame is checked again below.
+    const AcGePoint3d centre((run.windowMin.x + run.windowMax.x) / 2, (run.windowMin.y + run.windowMax.y) / 2, 0);
+    if (run.hasFrame &&
+        (RefusedForLockedLayer(centre, v.className) || RefusedForLockedLayerNamed(PlayerLayerName(L"明细表层"))))
+        return RTNORM;
+    const CString file = BalloonSettingsFile();
     WriteProfileString(file, kSection, L"ClassName", v.className);
     WriteProfileString(file, kSection, L"TableName", v.tableName);
     RowsWithNewBalloons rows;

@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(FramesSideBySideCadhost, LockedRowsBeyondTheEdge,
                          ::testing::Values(LockedCase{"Erase", "(command \"_.ERASE\" a3 \"\")\n"},
                                            LockedCase{"Entdel", "(entdel a3)\n"},
                                            LockedCase{"BalloonDelete", "> 37.6,140 \"\"\n(C:ZrvVHSCXH1)\n"},
-                                           LockedCase{"BalloonPlacement", "> 200,150 \"\" 300,200 300,230\n(C:ZrvVHXH1)\n"},
+                                           LockedCase{"BalloonPlacement", "> 200,150 \"\"\n(C:ZrvVHXH1)\n"},
                                            // The editor refuses before it opens, so that no line
                                            // delete can blank a row and its balloon.
                                            LockedCase{"Editor", "> 200,150\nZrvVHMXB\n"}),
@@ -177,7 +177,7 @@ TEST(FramesSideBySideCadhost, APlacedBalloonRefusesARowOfItsNumberOnALockedLayer
         {"A3@0,0"}, "(setq zidur_scale 1.0)\n" + BalloonRow(5, 30, 3.8, 120, "甲件", "a") +
                         ">> click 260\nZrvVHMXB\n>> click 266\n>> click 260\nZrvVHMXB\n"
                         "(command \"_.-LAYER\" \"_LO\" \"明细表\" \"\")\n(princ \"\\n<locked>\")\n"
-                        "> \"\" 300,200 300,230\n(C:ZrvVHXH1)\n(princ \"\\n<placed>\")\n"
+                        "> \"\"\n(C:ZrvVHXH1)\n(princ \"\\n<placed>\")\n"
                         "(command \"_.-LAYER\" \"_U\" \"明细表\" \"\")\n");
     if (run.ezdxfMissing) GTEST_SKIP() << "ezdxf is missing";
     ASSERT_EQ(run.failure, "");

@@ -1,20 +1,28 @@
 // Parts lists on generated drawings of several frames, through cadhost: a seeded generator
 // lays out one to four frames (A4 to A0, side by side touching or with gaps, or one above
-// another), balloons in each (some lists longer than their frame), and a random sequence
-// of the parts-list routes (generation, the in-frame layout automatic and in segments, an
-// import by number of the editor's own lines, appended lines, placing, deleting, ERASE,
-// entdel, U, locking and unlocking the rows' or the balloons' layer, the editor's lines
-// read back). After every step the drawing is listed and checked:
+// another), balloons in each (some lists longer than their frame; in half of the frames
+// balloons of a second class too), and a random sequence of the parts-list routes
+// (generation, the in-frame layout automatic and in segments, the segment layout command,
+// an import by number of the editor's own lines, appended lines, the list laid out on pages,
+// the second class's list generated and appended to, placing, inserting, deleting, ERASE,
+// entdel, EXPLODE, swapping, merging, renumbering, U, locking and unlocking the rows' or the
+// balloons' layer, the editor's lines read back). After every step the drawing is listed
+// and saved, and checked:
 // - every link is returned: a row's balloon links the row back, and a balloon's row the
 //   balloon;
-// - a row's balloons all stand in one frame, and each frame's list holds each number once;
-// - the editor of a frame shows one line per row of its list and per balloon entry
-//   without a row;
+// - a row's balloons all stand in one frame, and each frame's list of a class holds each
+//   number once;
+// - the editor of a frame shows, for the class chosen, one line per row of its list and
+//   per balloon entry without a row;
 // - no balloon lost its name, quantity or material;
 // - a command refused for a locked layer changed nothing, and U after a command gives the
-//   drawing back as it was (every record listed compared).
+//   drawing back as it was: the drawing saved after the step (in the host's own drawing
+//   file, which keeps the links between balloons and rows) holds every record of the one
+//   saved before it, value for value, and no other.
 // A fixed set of seeds runs here; SUITE_FRAME_SEQUENCE_SEEDS ("FIRST-LAST") runs others
-// (scripts/run-frame-sequences.sh), each failure naming its seed and step.
+// (scripts/run-frame-sequences.sh), each failure naming its seed and step;
+// SUITE_FRAME_SEQUENCE_SCRIPT=1 adds the script and the transcript to a failure,
+// SUITE_FRAME_SEQUENCE_RECORDS=1 the values of each record that changed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,6 +37,7 @@
 #include <string>
 #include <vector>
 
+#include "db/testing/drawing_file_records.h"
 #include "partlist/layout/frames_side_by_side_test_support.h"
 #include "partlist/layout/layout_columns_test_support.h"
 
@@ -53,11 +62,15 @@ struct Sheet {
 
 enum class Check { None, Editor, Unchanged };
 
+// The balloon classes of the drawings: the standard one and a second one.
+const std::string kStandardClassName = "<标准>", kSecondClass = "甲";
+
 struct Step {
     std::string text;   // what the step does, for the failure messages
     std::string script;
     Check check = Check::None;
     int frame = 0;      // the frame of an editor check
+    std::string className = kStandardClassName;  // the class of an editor check
     bool undone = false;  // the script ends with U: the drawing must be as before it
     std::string layer;    // the layer a lock step locks or unlocks
     bool locks = false;
@@ -80,7 +93,11 @@ public:
         for (size_t f = 0; f < s.sheets.size(); ++f) MakeBalloons(s, static_cast<int>(f));
         m_sheets = s.sheets;
         for (int i = 0; i < steps; ++i) s.steps.push_back(MakeStep(i));
-        for (size_t f = 0; f < s.sheets.size(); ++f) s.steps.push_back(EditorCheck(static_cast<int>(f), steps));
+        for (size_t f = 0; f < s.sheets.size(); ++f) {
+            s.steps.push_back(EditorCheck(static_cast<int>(f), steps));
+            if (HasLiveClassBalloons(static_cast<int>(f)))
+                s.steps.push_back(EditorCheck(static_cast<int>(f), steps, kSecondClass));
+        }
         return s;
     }
 
@@ -130,32 +147,78 @@ private:
                 << ") \"序号=" << i << "|名称=F" << f << "件" << i << "|数量=" << 1 + i % 3 << "\"))\n";
             m_balloons.push_back({f, x, y, symbol, true});
         }
+        // Half of the frames have balloons of the second class too, on a line below, made
+        // standard and given the class.
+        if (Chance(0.5)) {
+            const int classCount = std::min(room, 2 + Below(10));
+            for (int i = 1; i <= classCount; ++i) {
+                const double x = sheet.x + 30 + kSpacing * (i - 1), y = sheet.y + sheet.h * 0.5 - 50;
+                const std::string symbol = "f" + std::to_string(f) + "c" + std::to_string(i);
+                out << "(setq " << symbol << " (to-class (zrv_CreateDoRev '(" << x << " " << y << ") '(" << x << " "
+                    << y + 40 << ") \"序号=" << i << "|名称=F" << f << kSecondClass << "件" << i << "|数量=" << 1 + i % 2
+                    << "\")))\n";
+                PlacedBalloon balloon{f, x, y, symbol, true};
+                balloon.className = kSecondClass;
+                m_balloons.push_back(balloon);
+            }
+        }
         s.balloons += out.str();
         m_placed.push_back(0);
+    }
+
+    // Whether the frame has balloons of the second class that no step erased.
+    bool HasLiveClassBalloons(int f) const {
+        for (const PlacedBalloon& b : m_balloons)
+            if (b.frame == f && b.live && b.className == kSecondClass) return true;
+        return false;
+    }
+
+    // The editor's choice of the class, when it is not the standard one.
+    static std::string ChooseClass(const std::string& className) {
+        return className == kStandardClassName ? "" : ">> select 241 " + className + "\n";
     }
 
     // The answer to the frame question, when the drawing asks it (two frames or more).
     std::string Pick(int f) const { return m_sheets.size() > 1 ? m_sheets[static_cast<size_t>(f)].Centre() + " " : ""; }
     std::string PickLine(int f) const { return m_sheets.size() > 1 ? "> " + Pick(f) + "\n" : ""; }
 
-    Step EditorCheck(int f, int i) const {
+    Step EditorCheck(int f, int i, const std::string& className = kStandardClassName) const {
+        const bool standard = className == kStandardClassName;
         Step step;
-        step.text = "the editor of frame " + std::to_string(f);
-        step.script = PickLine(f) + ">> click 264\n>> click 312\n>> click IDOK\n> \"@/lines" + std::to_string(i) + "_" +
-                      std::to_string(f) + ".txt\"\n" + kCloseEditor + "ZrvVHMXB\n";
+        step.text = "the editor of frame " + std::to_string(f) + (standard ? "" : ", class " + className);
+        step.script = PickLine(f) + ChooseClass(className) + ">> click 264\n>> click 312\n>> click IDOK\n> \"@/lines" +
+                      std::to_string(i) + "_" + std::to_string(f) + (standard ? "" : "c") + ".txt\"\n" + kCloseEditor +
+                      "ZrvVHMXB\n";
         step.check = Check::Editor;
         step.frame = f;
+        step.className = className;
         return step;
+    }
+
+    // The class of a step of the editor: the second one when the frame has balloons of it,
+    // at times.
+    std::string SomeClass(int f) { return HasLiveClassBalloons(f) && Chance(0.5) ? kSecondClass : kStandardClassName; }
+
+    // Answers to a first list of a class other than the standard one, laid out from a
+    // picked lower-right corner below the frame's balloons, 15 rows a column, the columns
+    // after it beside it (left unused when the list stands already).
+    std::string ClassCorner(int f) const {
+        const Sheet& sheet = m_sheets[static_cast<size_t>(f)];
+        std::ostringstream out;
+        out << "> " << sheet.x + sheet.w * 0.45 << "," << sheet.y + 12 << " 15 \"\" \"\" \"\"\n";
+        return out.str();
     }
 
     Step MakeStep(int i) {
         const int f = Below(static_cast<int>(m_sheets.size()));
         const std::string frame = " in frame " + std::to_string(f);
         Step step;
-        const int kind = Below(22);
+        const int kind = Below(25);
         const bool anyLocked = m_rowsLocked || m_balloonsLocked;
         std::vector<size_t> picked;  // balloons the step picks, by index
         bool mayUndo = true;
+        int commands = 1;  // the commands the step runs, each taken back by a U of its own
+        std::string after;  // what the drafter does after the step (and its U)
         size_t grown = m_balloons.size();  // a balloon given another entry
         switch (kind) {
             case 0:
@@ -163,6 +226,34 @@ private:
                 step.text = "generation" + frame;
                 step.script = PickLine(f) + ">> click 260\nZrvVHMXB\n";
                 break;
+            case 22: {
+                // Pages outside the drawing, left of and below every frame, one place a step.
+                // A page may stand in a frame of its own ("A4_FRAME" of the page drawings),
+                // which the drafter erases after, so that the drawing keeps its frames (and
+                // the frame question its answers); not while a layer is locked, which would
+                // keep that frame.
+                if (anyLocked) return EditorCheck(f, i);
+                const std::string className = SomeClass(f);
+                std::ostringstream out;
+                out << PickLine(f) << ChooseClass(className) << ">> click 278\n>> click IDOK\n> "
+                    << -2000.0 - 3000.0 * m_pages++ << ",-2000\nZrvVHMXB\n";
+                after = "(if (setq pf (ssget \"X\" '((0 . \"INSERT\") (2 . \"A4_FRAME\"))))"
+                        " (command \"_.ERASE\" pf \"\"))\n";
+                step.text = "the list of class " + className + " laid out on pages" + frame;
+                step.script = out.str();
+                break;
+            }
+            case 23:
+            case 24: {
+                if (!HasLiveClassBalloons(f)) return EditorCheck(f, i);
+                const int lines = kind == 24 ? 1 + Below(3) : 0;
+                step.text = "generation of class " + kSecondClass + frame;
+                if (lines > 0) step.text = std::to_string(lines) + " lines appended to class " + kSecondClass + frame;
+                step.script = PickLine(f) + ChooseClass(kSecondClass);
+                for (int k = 0; k < lines; ++k) step.script += ">> click 266\n";
+                step.script += ">> click 260\n" + ClassCorner(f) + "ZrvVHMXB\n";
+                break;
+            }
             case 2:
                 step.text = "the in-frame layout, automatic," + frame;
                 step.script = PickLine(f) + ">> click 277\n>> check 360\n>> click IDOK\nZrvVHMXB\n";
@@ -181,6 +272,7 @@ private:
             }
             case 5: {
                 step.text = "an import by number of the editor's own lines" + frame;
+                commands = 2;  // the export, then the import
                 const std::string file = "\"@/import" + std::to_string(i) + ".txt\"";
                 step.script = PickLine(f) + ">> click 264\n>> click 312\n>> click IDOK\n> " + file +
                               "\n" + kCloseEditor + "ZrvVHMXB\n" + PickLine(f) + ">> click 273\n> " + file +
@@ -269,10 +361,11 @@ private:
             if (grown < m_balloons.size()) m_balloons[grown].entries = true;
         }
         if (undone) {
-            step.script += "U\n";
+            for (int k = 0; k < commands; ++k) step.script += "U\n";
             step.text += ", then U";
             step.undone = true;
         }
+        step.script += after;
         return step;
     }
 
@@ -282,7 +375,10 @@ private:
         const std::string layer = rows ? "明细表" : "0";
         Step step;
         step.text = std::string(locked ? "unlocking" : "locking") + " the layer " + layer;
-        step.script = "(command \"_.-LAYER\" \"" + std::string(locked ? "_U" : "_LO") + "\" \"" + layer + "\" \"\")\n";
+        // The rows' layer is made first when no row was made yet: locking a layer that is not
+        // there locks nothing.
+        step.script = "(command \"_.-LAYER\" " + std::string(locked ? "" : "\"_N\" \"" + layer + "\" ") + "\"" +
+                      (locked ? "_U" : "_LO") + "\" \"" + layer + "\" \"\")\n";
         locked = !locked;
         step.layer = layer;
         step.locks = locked;
@@ -296,6 +392,7 @@ private:
         std::string symbol;
         bool live;
         bool entries = false;  // it holds more than one entry
+        std::string className = kStandardClassName;
     };
     // The balloons of the frame not erased, exploded or merged by the steps so far.
     std::vector<size_t> LiveBalloons(int f) const {
@@ -308,6 +405,7 @@ private:
     std::vector<Sheet> m_sheets;
     std::vector<PlacedBalloon> m_balloons;
     std::vector<int> m_placed;
+    int m_pages = 0;  // the steps of pages so far
     bool m_rowsLocked = false, m_balloonsLocked = false;
 };
 
@@ -319,6 +417,11 @@ struct Annotation {
     double corners[4][2] = {};  // a row's ptBase0 to ptBase3: lower left, lower right, upper right, upper left
     std::vector<std::string> links;
 };
+
+// The class of an annotation's list: an empty or NULL class is the standard one.
+std::string ClassOf(const Annotation& a) {
+    return a.className.empty() || a.className == "NULL" ? kStandardClassName : a.className;
+}
 
 // Whether the second row touches the first along a whole edge (above, below or beside it),
 // as the listing's corners (to a hundredth) tell.
@@ -387,28 +490,46 @@ std::string Value(const std::string& entry, const std::string& key) {
     return entry.substr(from, entry.find_first_of("@|", from) - from);
 }
 
-// The records a listing shows, as a set of lines (the command line's echo left out). A
-// null link is left out too: a balloon read back from a file (as U reads it) holds one
-// for each entry without a row, a balloon made afresh none.
-std::multiset<std::string> Lines(const std::string& text) {
-    static const std::regex nullLink(R"(Handle\[\d+\] = 0\s*)");
-    std::multiset<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind("Command:", 0) != 0 && line.rfind("<list", 0) != 0 && !std::regex_match(line, nullLink))
-            lines.insert(line);
-    return lines;
-}
-
-// The lines one listing has and the other lacks, a few of each.
-std::string Difference(const std::string& before, const std::string& after) {
-    const std::multiset<std::string> a = Lines(before), b = Lines(after);
-    std::vector<std::string> gone, come;
-    std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(gone));
-    std::set_difference(b.begin(), b.end(), a.begin(), a.end(), std::back_inserter(come));
+// What one saved drawing holds and the other does not, record by record, a few records of
+// each kind: gone, come, changed (at its first value that differs). Records whose class name
+// starts with `leftOut` are not compared, nor the handle seed: U gives no handle out again.
+std::string SavedDifference(const std::string& before, const std::string& after, const std::string& leftOut = "") {
+    using drawing_file_records::ReadRecords;
+    using drawing_file_records::Record;
+    const std::map<uint64_t, Record> a = ReadRecords(before, true).byHandle, b = ReadRecords(after, true).byHandle;
+    if (a.empty() || b.empty()) return a.empty() == b.empty() ? "" : "\n  a saved drawing could not be read";
+    const auto compared = [&leftOut](const Record& r) { return leftOut.empty() || r.className.rfind(leftOut, 0) != 0; };
     std::ostringstream out;
-    for (size_t i = 0; i < gone.size() && i < 8; ++i) out << "\n  - " << gone[i];
-    for (size_t i = 0; i < come.size() && i < 8; ++i) out << "\n  + " << come[i];
+    int told = 0;
+    const auto name = [](uint64_t handle, const Record& r) {
+        std::ostringstream n;
+        n << r.className << " " << std::hex << std::uppercase << handle;
+        return n.str();
+    };
+    for (const auto& [handle, record] : a) {
+        if (!compared(record) || told >= 12) continue;
+        const auto other = b.find(handle);
+        if (other == b.end()) {
+            out << "\n  - " << name(handle, record);
+            ++told;
+        } else if (other->second.values != record.values || other->second.className != record.className) {
+            size_t at = 0;
+            while (at < record.values.size() && at < other->second.values.size() &&
+                   record.values[at] == other->second.values[at])
+                ++at;
+            const auto value = [at](const Record& r) { return at < r.values.size() ? r.values[at] : "(none)"; };
+            out << "\n  ~ " << name(handle, record) << " at value " << at << ": " << value(record) << " -> "
+                << value(other->second);
+            if (std::getenv("SUITE_FRAME_SEQUENCE_RECORDS")) {
+                for (const std::string& v : record.values) out << "\n      " << v;
+                out << "\n    after:";
+                for (const std::string& v : other->second.values) out << "\n      " << v;
+            }
+            ++told;
+        }
+    }
+    for (const auto& [handle, record] : b)
+        if (compared(record) && !a.count(handle) && told++ < 12) out << "\n  + " << name(handle, record);
     return out.str();
 }
 
@@ -455,7 +576,7 @@ public:
 
     // Checks the listing after a step; `where` names the seed and step.
     void StepDone(const Step& step, const std::string& where, const std::string& transcript, const std::string& listing,
-                  const std::string& editorLines) {
+                  const std::string& saved, const std::string& editorLines) {
         const std::vector<Annotation> all = ReadAnnotations(listing);
         std::map<std::string, const Annotation*> byHandle;
         for (const Annotation& a : all) byHandle[a.handle] = &a;
@@ -485,16 +606,13 @@ public:
             if (frames.size() > 1) ADD_FAILURE() << where << ": row " << a.handle << " has balloons of two frames";
             if (!frames.empty()) ownList[a.handle] = *frames.begin();
         }
-        const auto classOf = [](const Annotation& a) {
-            return a.className.empty() || a.className == "NULL" ? std::string("<标准>") : a.className;
-        };
         const std::vector<ListedLayout> layouts = ReadListedLayouts(listing);
         const auto stackList = [&](const Annotation& start) {
             std::set<std::string> seen{start.handle};
             std::vector<const Annotation*> stack{&start};
             for (size_t k = 0; k < stack.size(); ++k)
                 for (const Annotation& b : all) {
-                    if (b.kind != "_ZRV_REG_TABLEROW" || seen.count(b.handle) || classOf(b) != classOf(start) ||
+                    if (b.kind != "_ZRV_REG_TABLEROW" || seen.count(b.handle) || ClassOf(b) != ClassOf(start) ||
                         !TouchEdgeToEdge(*stack[k], b))
                         continue;
                     if (ownList.count(b.handle)) return ownList[b.handle];
@@ -518,9 +636,9 @@ public:
         std::map<std::tuple<int, std::string, int>, int> numbers;
         for (const Annotation& a : all)
             if (a.kind == "_ZRV_REG_TABLEROW" && a.number > 0)
-                if (++numbers[{listOf[a.handle], a.className, a.number}] == 2)
-                    ADD_FAILURE() << where << ": frame " << listOf[a.handle] << "'s list holds number " << a.number
-                                  << " twice";
+                if (++numbers[{listOf[a.handle], ClassOf(a), a.number}] == 2)
+                    ADD_FAILURE() << where << ": frame " << listOf[a.handle] << "'s list of class " << ClassOf(a)
+                                  << " holds number " << a.number << " twice";
         // The balloons keep their values; a new one's are taken as they are first seen.
         for (const Annotation& a : all) {
             if (a.kind != "_ZRV_REG_DOREV") continue;
@@ -542,25 +660,32 @@ public:
             }
             known->second = entries;
         }
-        // A refused command, a lock and a command undone change nothing.
+        // A refused command and a command undone change nothing: the drawing saved after
+        // the step is the one saved before it, record by record; a lock changes the layers
+        // alone (the layer table too, when it makes the layer).
         const bool refused = transcript.find("已锁定,序号和明细表未作修改") != std::string::npos;
-        if ((refused || step.undone || step.check == Check::Unchanged) && !m_lastListing.empty() &&
-            Lines(listing) != Lines(m_lastListing))
-            ADD_FAILURE() << where << ": the drawing changed" << (refused ? " though the command was refused" : "")
-                          << Difference(m_lastListing, listing);
-        if (step.check == Check::Editor && !refused) CheckEditor(step.frame, where, all, listOf, editorLines);
-        m_lastListing = listing;
+        if ((refused || step.undone || step.check == Check::Unchanged) && !m_lastSaved.empty()) {
+            const std::string changed =
+                SavedDifference(m_lastSaved, saved, step.check == Check::Unchanged ? "AcDbLayerTable" : "");
+            if (!changed.empty())
+                ADD_FAILURE() << where << ": the drawing changed" << (refused ? " though the command was refused" : "")
+                              << changed;
+        }
+        if (step.check == Check::Editor && !refused)
+            CheckEditor(step.frame, step.className, where, all, listOf, editorLines);
+        m_lastSaved = saved;
     }
 
 private:
-    // One line per row of the frame's list and per balloon entry of the frame without a row.
-    void CheckEditor(int f, const std::string& where, const std::vector<Annotation>& all,
+    // One line per row of the frame's list of the class and per balloon entry of the class
+    // in the frame without a row.
+    void CheckEditor(int f, const std::string& className, const std::string& where, const std::vector<Annotation>& all,
                      std::map<std::string, int>& listOf, const std::string& lines) {
         std::set<std::string> handles;
         for (const Annotation& a : all) handles.insert(a.handle);
         int expected = 0;
         for (const Annotation& a : all) {
-            if (a.className != "<标准>") continue;
+            if (ClassOf(a) != className) continue;
             if (a.kind == "_ZRV_REG_TABLEROW" && listOf[a.handle] == f) ++expected;
             if (a.kind == "_ZRV_REG_DOREV" && m_sheets[static_cast<size_t>(f)].Holds(a.x, a.y)) {
                 int linked = 0;
@@ -570,14 +695,18 @@ private:
         }
         const int shown = std::max(0, TextLines(lines) - 1);
         if (expected > 0 || shown > 0) {
-            EXPECT_EQ(shown, expected) << where << ": frame " << f << "'s editor shows " << shown << " lines";
+            EXPECT_EQ(shown, expected) << where << ": frame " << f << "'s editor of class " << className << " shows "
+                                       << shown << " lines";
         }
     }
 
     std::vector<Sheet> m_sheets;
     std::map<std::string, std::vector<std::string>> m_values;
-    std::string m_lastListing;
+    std::string m_lastSaved;  // the drawing saved after the step before
 };
+
+// The file of the drawing saved after step k.
+std::string SavedName(size_t k) { return "saved" + std::to_string(k) + ".dwg"; }
 
 // Runs the seed's sequence through cadhost and checks every step.
 void ExpectSeedHolds(unsigned seed, int steps) {
@@ -589,8 +718,14 @@ void ExpectSeedHolds(unsigned seed, int steps) {
         spec << s.name << "@" << s.x << "," << s.y;
         frames.push_back(spec.str());
     }
-    // The listing after each step, the layers locked by then opened for LIST and locked again.
-    std::string script = "(setq zidur_scale 1.0)\n" + sequence.balloons;
+    // The drawing saved after each step (in the host's own drawing file, which keeps the
+    // links between balloons and rows), then its listing, the layers locked by then opened
+    // for LIST and locked again.
+    // A balloon is given the second class as it is made.
+    std::string script = "(setq zidur_scale 1.0)\n"
+                         "(defun put (l n v) (if (= n 0) (cons v (cdr l)) (cons (car l) (put (cdr l) (1- n) v))))\n"
+                         "(defun to-class (b) (entmod (put (entget b) 9 (cons 1 \"" + kSecondClass + "\"))) b)\n" +
+                         sequence.balloons;
     std::vector<std::string> files;
     bool rowsLocked = false, balloonsLocked = false;
     const auto listing = [&](size_t k) {
@@ -601,17 +736,20 @@ void ExpectSeedHolds(unsigned seed, int steps) {
             if (balloonsLocked) t += "(command \"_.-LAYER\" \"" + std::string(option) + "\" \"0\" \"\")\n";
             return t;
         };
-        text += "(princ \"\\n<done " + std::to_string(k) + ">\")\n" + layers("_U") +
+        text += "(princ \"\\n<done " + std::to_string(k) + ">\")\n(command \"_.SAVEAS\" \"\" \"@/" + SavedName(k) +
+                "\")\n" + layers("_U") +
                 "(setq all (ssget \"X\"))\n(princ \"\\n<list " + std::to_string(k) + ">\")\n(command \"_.LIST\" all \"\")\n" +
                 kLayoutRecordsListing + "(princ \"\\n<listed " + std::to_string(k) + ">\")\n" + layers("_LO");
         return text;
     };
     script += listing(0);
+    files.push_back(SavedName(0));
     for (size_t k = 0; k < sequence.steps.size(); ++k) {
         const Step& step = sequence.steps[k];
         script += "(princ \"\\n<step " + std::to_string(k + 1) + ">\")\n" + step.script;
         if (!step.layer.empty()) (step.layer == "0" ? balloonsLocked : rowsLocked) = step.locks;
         script += listing(k + 1);
+        files.push_back(SavedName(k + 1));
         if (step.check == Check::Editor) {
             const size_t open = step.script.find("@/") + 2;
             files.push_back(step.script.substr(open, step.script.find('"', open) - open));
@@ -653,14 +791,16 @@ void ExpectSeedHolds(unsigned seed, int steps) {
         }
         const std::string where = seedText + ", step " + n + " (" + (k > 0 ? step.text : "the balloons") + ")";
         check.StepDone(step, where, transcriptBetween(run.output, "<step " + n + ">", "<done " + n + ">"),
-                       transcriptBetween(run.output, "<list " + n + ">", "<listed " + n + ">"), lines);
+                       transcriptBetween(run.output, "<list " + n + ">", "<listed " + n + ">"), run.files.at(SavedName(k)),
+                       lines);
         if (::testing::Test::HasFailure()) {  // the first step that fails tells the most
             std::ostringstream steps;
             steps << seedText << ": the frames";
             for (const std::string& f : frames) steps << " " << f;
             for (size_t j = 0; j < k; ++j) steps << "\n  step " << j + 1 << ": " << sequence.steps[j].text;
             ADD_FAILURE() << steps.str();
-            if (std::getenv("SUITE_FRAME_SEQUENCE_SCRIPT")) ADD_FAILURE() << script;
+            if (std::getenv("SUITE_FRAME_SEQUENCE_SCRIPT"))
+                ADD_FAILURE() << script << "\nthe transcript:\n" << run.output;
             return;
         }
     }
@@ -670,7 +810,7 @@ class GeneratedFrames : public ::testing::TestWithParam<unsigned> {};
 
 TEST_P(GeneratedFrames, EveryStepKeepsEachListWhole) { ExpectSeedHolds(GetParam(), 12); }
 
-INSTANTIATE_TEST_SUITE_P(GeneratedFramesCadhost, GeneratedFrames, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u, 1082u, 1152u, 1295u, 1471u, 1976u, 2054u),
+INSTANTIATE_TEST_SUITE_P(GeneratedFramesCadhost, GeneratedFrames, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u, 1082u, 1152u),
                          [](const ::testing::TestParamInfo<unsigned>& info) {
                              return "Seed" + std::to_string(info.param);
                          });

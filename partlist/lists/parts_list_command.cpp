@@ -175,6 +175,28 @@ void LayOutInSegments(const PartsListEditorRun& result, const ListFrame& frame, 
     }
 }
 
+// The balloons linked with rows made only for the copies on pages link them no more: the
+// rows go again, and each balloon's entry is left without a row, as it was.
+void ForgetRowsInTheirBalloons(const AcDbObjectIdArray& rows) {
+    SetBalloonUpdateFlag(0);
+    for (int i = 0; i < rows.length(); ++i) {
+        CZRVDimEntity* row = nullptr;
+        if (acdbOpenObject(row, rows[i], AcDb::kForRead) != Acad::eOk) continue;
+        const AcDbObjectIdArray balloons = row->GetTableRowLinkIds();
+        row->close();
+        for (int b = 0; b < balloons.length(); ++b) {
+            CZRVDimEntity* balloon = nullptr;
+            if (acdbOpenObject(balloon, balloons[b], AcDb::kForWrite) != Acad::eOk) continue;
+            AcDbObjectIdArray links = balloon->GetDoRevLinkIds();
+            for (int k = 0; k < links.length(); ++k)
+                if (links[k] == rows[i]) links[k] = AcDbObjectId::kNull;
+            balloon->SetDoRevLinkIds(links);
+            balloon->close();
+        }
+    }
+    SetBalloonUpdateFlag(1);
+}
+
 // Pages outside the drawing (layout choice 2): exploded copies of the rows.
 void LayOutOnPages(const PartsListEditorRun& result, const ListFrame& frame, bool merge,
                    const CStringArray& classes) {
@@ -211,6 +233,7 @@ void LayOutOnPages(const PartsListEditorRun& result, const ListFrame& frame, boo
         }
     }
     if (!result.listExisted) {
+        ForgetRowsInTheirBalloons(result.rows);
         for (int i = 0; i < result.rows.length(); ++i) {
             SetTableRowUpdateFlag(0);
             AcDbEntity* row = nullptr;
