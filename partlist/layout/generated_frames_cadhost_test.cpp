@@ -172,9 +172,13 @@ private:
         return false;
     }
 
-    // The editor's choice of the class, when it is not the standard one.
-    static std::string ChooseClass(const std::string& className) {
-        return className == kStandardClassName ? "" : ">> select 241 " + className + "\n";
+    // The editor of the frame opened on the class: for a class other than the standard one,
+    // the standard list is generated first (a command of its own), so that the editor opens
+    // with no change of its own to the standard list and takes the other class without
+    // asking whether to drop it ("明细表内容已经修改,切换另一个分类会使修改的内容丢失").
+    std::string OpenOnClass(int f, const std::string& className) const {
+        if (className == kStandardClassName) return PickLine(f);
+        return PickLine(f) + ">> click 260\nZrvVHMXB\n" + PickLine(f) + ">> select 241 " + className + "\n";
     }
 
     // The answer to the frame question, when the drawing asks it (two frames or more).
@@ -185,7 +189,7 @@ private:
         const bool standard = className == kStandardClassName;
         Step step;
         step.text = "the editor of frame " + std::to_string(f) + (standard ? "" : ", class " + className);
-        step.script = PickLine(f) + ChooseClass(className) + ">> click 264\n>> click 312\n>> click IDOK\n> \"@/lines" +
+        step.script = OpenOnClass(f, className) + ">> click 264\n>> click 312\n>> click IDOK\n> \"@/lines" +
                       std::to_string(i) + "_" + std::to_string(f) + (standard ? "" : "c") + ".txt\"\n" + kCloseEditor +
                       "ZrvVHMXB\n";
         step.check = Check::Editor;
@@ -234,7 +238,8 @@ private:
                 if (anyLocked) return EditorCheck(f, i);
                 const std::string className = SomeClass(f);
                 std::ostringstream out;
-                out << PickLine(f) << ChooseClass(className) << ">> click 278\n>> click IDOK\n> "
+                if (className != kStandardClassName) commands = 2;
+                out << OpenOnClass(f, className) << ">> click 278\n>> click IDOK\n> "
                     << -2000.0 - 3000.0 * m_pages++ << ",-2000\nZrvVHMXB\n";
                 after = "(if (setq pf (ssget \"X\" '((0 . \"INSERT\") (2 . \"A4_FRAME\"))))"
                         " (command \"_.ERASE\" pf \"\"))\n";
@@ -248,7 +253,8 @@ private:
                 const int lines = kind == 24 ? 1 + Below(3) : 0;
                 step.text = "generation of class " + kSecondClass + frame;
                 if (lines > 0) step.text = std::to_string(lines) + " lines appended to class " + kSecondClass + frame;
-                step.script = PickLine(f) + ChooseClass(kSecondClass);
+                step.script = OpenOnClass(f, kSecondClass);
+                commands = 2;
                 for (int k = 0; k < lines; ++k) step.script += ">> click 266\n";
                 step.script += ">> click 260\n" + ClassCorner(f) + "ZrvVHMXB\n";
                 break;
@@ -328,16 +334,19 @@ private:
                         out << "> " << Pick(f) << a.x << "," << a.y << "\n(C:ZrvVHCRXH1)\n";
                         break;
                     case 13:
-                        // The swap of a balloon of several entries is refused and changes
-                        // nothing, so that a U after it would take back the command before.
-                        mayUndo = !a.entries && !b.entries;
+                        // The swap of a balloon of several entries, or of balloons of two
+                        // classes, is refused and changes nothing, so that a U after it
+                        // would take back the command before.
+                        mayUndo = !a.entries && !b.entries && a.className == b.className;
                         step.text = "the numbers of " + a.symbol + " and " + b.symbol + " swapped";
                         out << "> " << a.x << "," << a.y << " " << b.x << "," << b.y << "\n>> click IDOK\n(C:ZrvVHHHXH)\n";
                         break;
                     case 14:
                         step.text = a.symbol + " and " + b.symbol + " merged";
                         out << "> " << a.x << "," << a.y << " " << b.x << "," << b.y << " \"\"\n(C:ZrvVHXHHB)\n";
-                        picked = {one, two};
+                        // Balloons of two classes are not merged: nothing changes.
+                        mayUndo = a.className == b.className;
+                        if (mayUndo) picked = {one, two};
                         break;
                     case 15:
                     case 16: {
