@@ -33,6 +33,11 @@ batch() {
     echo "  log: (seeds $first-$last)"; sed -n '/Failure/,+6p' "$out/$first.log" | head -20 || true
     return 1
   fi
+  # A batch whose test did not run (the binary missing or rebuilt meanwhile) passed nothing.
+  if ! grep -q "^\[  PASSED  \]" "$out/$first.log"; then
+    echo "seeds $first-$last: did not run"; tail -3 "$out/$first.log"
+    return 1
+  fi
   echo "seeds $first-$last: passed"
 }
 while [ "$(date +%s)" -lt "$deadline" ]; do
