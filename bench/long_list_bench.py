@@ -13,7 +13,13 @@ the frame (button 260), most of it standing beyond the frame's edge, then:
   in the list at once: the run of APPENDS appends less the run opened and left, over
   APPENDS; then the changed objects of the undo record of the editor opened, one line
   appended and left (`host-undo-step`), which must not grow with R; at the end the drawing
-  must hold R + repeats + APPENDS * repeats + 1 rows, each number once.
+  must hold R + repeats + APPENDS * repeats + 1 rows, each number once;
+- then, on that drawing saved (as the stand-in's own drawing file: DXF keeps no links
+  between balloons and rows) and opened again in a new run, as a drafter opens it the next
+  day: first open, the editor's first open on the drawing just opened, and first append,
+  one line appended in the editor opened again (its first write on that drawing: the run
+  of one append less the run opened and left). One run per repeat, each opening the
+  drawing as saved; the last saves it as DXF, which must hold one row more.
 
 Each step is repeated and printed as median and range (min-max) in ms with the growth
 exponent between the sizes (1.0 is linear) and the load average before and after.
@@ -75,9 +81,23 @@ def script(r, repeats, exported):
     # The undo record of the editor opened, one line appended and left: its changed objects.
     out += [">> click 266", ">> click IDCANCEL", "ZrvVHMXB", "(setq u (host-undo-step))",
             '(princ (strcat "\\n<undo " (rtos (cadr u) 2 0) ">"))']
-    out += ['(setq s (ssget "X" %s))' % ROWS_FILTER,
-            '(princ (strcat "\\n<rows " (itoa (if s (sslength s) 0)) ">"))']
+    out += rows_lines()
     return out
+
+
+def rows_lines():
+    return ['(setq s (ssget "X" %s))' % ROWS_FILTER,
+            '(princ (strcat "\\n<rows " (itoa (if s (sslength s) 0)) ">"))']
+
+
+def opened_script():
+    """The steps on the saved drawing opened again: the editor's first open, then the first
+    line appended in it opened again."""
+    out = ["(setq zidur_scale 1.0)"]
+    out += timed("first-open", [">> click IDCANCEL", "ZrvVHMXB"])
+    out += timed("first-reopen", [">> click IDCANCEL", "ZrvVHMXB"])
+    out += timed("first-open+append", [">> click 266", ">> click IDCANCEL", "ZrvVHMXB"])
+    return out + rows_lines()
 
 
 def run_size(build, r, repeats, work, counted):
@@ -87,8 +107,9 @@ def run_size(build, r, repeats, work, counted):
     subprocess.run(["/usr/bin/python3", os.path.join(ROOT, "partlist", "layout", "testdata", "make_layout_frame.py"),
                     frame], check=True)
     exported = os.path.join(work, "exported-%d.txt" % r)
+    drawing = os.path.join(work, "long-%d.dwg" % r)
     saved = os.path.join(work, "long-%d.dxf" % r)
-    out, _, totals = parts_list_bench.cadhost_run(build, install, ["--open", frame, "--save", saved],
+    out, _, totals = parts_list_bench.cadhost_run(build, install, ["--open", frame, "--save", drawing],
                                                   script(r, repeats, exported), work, "long-%d" % r, counted, None)
     with open(exported, "rb") as f:
         lines = [line for line in f.read().split(b"\n") if line.strip()]
@@ -98,15 +119,27 @@ def run_size(build, r, repeats, work, counted):
     total = r + APPENDS * repeats + repeats + 1
     if rows != [str(total)]:
         raise RuntimeError("%d rows: the drawing holds %s rows after the appends and new balloons" % (r, rows))
+    found = parts_list_bench.step_values(out, totals)
+    for k in range(repeats):
+        opened_out, _, opened_totals = parts_list_bench.cadhost_run(
+            build, install, ["--open", drawing, "--save", saved], opened_script(), work, "opened-%d-%d" % (r, k),
+            counted, None)
+        if re.findall(r"<rows (\d+)>", opened_out) != [str(total + 1)]:
+            raise RuntimeError("%d rows: the drawing opened again holds %s rows after its first appended line"
+                               % (r, re.findall(r"<rows (\d+)>", opened_out)))
+        for name, values in parts_list_bench.step_values(opened_out, opened_totals).items():
+            found.setdefault(name, []).extend(values)
+    total += 1
     check = subprocess.run(["/usr/bin/python3", os.path.join(ROOT, "partlist", "tables", "testdata",
                                                              "editor_dxf_check.py"), saved],
                            capture_output=True, text=True, check=True)
     numbers = sorted(int(line.split("|")[1]) for line in check.stdout.splitlines() if line.startswith("ROW|"))
     if numbers != list(range(1, total + 1)):
         raise RuntimeError("%d rows: the numbers are not 1 .. %d, each once" % (r, total))
-    found = parts_list_bench.step_values(out, totals)
     found["undo"] = [int(u) for u in re.findall(r"<undo (\d+)>", out)]
     found["append"] = [(a - o) / APPENDS for a, o in zip(found.pop("open+append"), found.pop("reopen"))]
+    found["first append"] = [a - o for a, o in zip(found.pop("first-open+append"), found.pop("first-reopen"))]
+    found["first open"] = found.pop("first-open")
     return found
 
 
@@ -130,7 +163,7 @@ def main():
     after = open("/proc/loadavg").read().split()[:3]
     print("| step | " + " | ".join("%d rows" % r for r in sizes) + " | growth |")
     print("|---|" + "---|" * (len(sizes) + 1))
-    for step in ("open", "again", "placed", "append"):
+    for step in ("open", "again", "placed", "append", "first open", "first append"):
         cells, medians = [], []
         for r in sizes:
             values = results[r][step]

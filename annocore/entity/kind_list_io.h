@@ -174,7 +174,14 @@ bool CZRVDimEntity::KindListAlreadyHolds(const wchar_t* kindName, const AcGePoin
     if (!sameBits(position, kept, 3) || sEntityName != kindName || sEntityHandle != L"0") return false;
     const PropertyNodes& list = m_properties;
     size_t values[N + 1];
-    if (!KindListValueNodes(list, fields, values) || !sameText(list[values[0]], kindName)) return false;
+    // A list known to have its kind's writer shape holds its value nodes at their places.
+    if (ListKnownInWriterShape() && list.size() == KindListSize(N)) {
+        values[0] = 2;
+        for (std::size_t i = 0; i < N; ++i) values[i + 1] = KindListValueNode(i);
+    } else if (!KindListValueNodes(list, fields, values)) {
+        return false;
+    }
+    if (!sameText(list[values[0]], kindName)) return false;
     for (std::size_t i = 0; i < N; ++i) {
         const ListField<Block>& field = fields[i];
         if (field.integer && static_cast<short>(block.*field.integer) != block.*field.integer) return false;

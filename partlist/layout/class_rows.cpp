@@ -17,6 +17,7 @@ int LayoutClassRowsAppended(const CString& className, AcDbObjectId frame, const 
     const int firstNew = rows.length() - added.length();
     bool atEnd = firstNew >= 1;
     for (int i = firstNew; atEnd && i < rows.length(); ++i) atEnd = added.contains(rows[i]);
-    if (atEnd && AppendRowsInFrame(rows, firstNew, frame)) return 1;
+    if (atEnd)
+        if (const int mode = AppendRowsInFrame(rows, firstNew, frame); mode >= 0) return mode;
     return LayoutRowsInFrame(rows, frame, windowMin, windowMax);
 }

@@ -14,6 +14,6 @@ int LayoutClassRowsInFrame(const CString& className, AcDbObjectId frame, const A
                            const AcGePoint3d& windowMax);
 // The same after rows were added at the end of the class's list (`added`): when they are
 // its last rows in order they take the next slots of the frame's layout, the rows above
-// left in place (AppendRowsInFrame, mode 1 returned); otherwise the whole list is laid out.
+// left in place (AppendRowsInFrame); otherwise the whole list is laid out.
 int LayoutClassRowsAppended(const CString& className, AcDbObjectId frame, const AcGePoint3d& windowMin,
                             const AcGePoint3d& windowMax, const AcDbObjectIdArray& added);

@@ -18,6 +18,7 @@
 #include "partlist/layout/header_inserts.h"
 #include "partlist/layout/layout_rows.h"
 #include "partlist/layout/room_search.h"
+#include "partlist/layout/segment_append.h"
 #include "partlist/layout/segment_filling.h"
 #include "partlist/model/table_layout_readers.h"
 
@@ -101,9 +102,15 @@ int LayoutRowsInFrame(AcDbObjectIdArray rows, AcDbObjectId frame, const AcGePoin
     return layout.mode;
 }
 
-bool AppendRowsInFrame(const AcDbObjectIdArray& rows, int firstNew, AcDbObjectId frame) {
+int AppendRowsInFrame(const AcDbObjectIdArray& rows, int firstNew, AcDbObjectId frame) {
     TableLayoutRecord layout;
-    return ReadTableLayout(frame, layout) == 1 && AppendRowsAtBasePoint(rows, firstNew);
+    const int mode = ReadTableLayout(frame, layout);
+    if (mode == 1) return AppendRowsAtBasePoint(rows, firstNew) ? 1 : -1;
+    if (mode == 0)
+        return AppendRowsInSegments(rows, firstNew, layout.starts, layout.ends, layout.headerFlags, layout.direction)
+                   ? 0
+                   : -1;
+    return -1;
 }
 
 namespace {

@@ -32,10 +32,11 @@ inline constexpr const wchar_t* kRowsBeyondFrameOverFrames =
 int LayoutRowsInFrame(AcDbObjectIdArray rows, AcDbObjectId frame, const AcGePoint3d& windowMin,
                       const AcGePoint3d& windowMax);
 // The rows from `firstNew` on appended to a list the frame's layout laid out (rows in
-// list order): placed in the next slots, the rows above them left in place, when the
-// frame's layout is the default position and they continue its last column. False,
-// nothing changed, otherwise: the whole list is to be laid out (LayoutRowsInFrame).
-bool AppendRowsInFrame(const AcDbObjectIdArray& rows, int firstNew, AcDbObjectId frame);
+// list order): placed in the next slots, the rows above them left in place, when they
+// continue the last column of the default position or the last segment filled. Returns
+// the mode applied as LayoutRowsInFrame does; -1, nothing changed, otherwise: the whole
+// list is to be laid out (LayoutRowsInFrame).
+int AppendRowsInFrame(const AcDbObjectIdArray& rows, int firstNew, AcDbObjectId frame);
 // Tells the user, on one command-line line, the numbers of the rows that stand outside
 // the frame's window (a list longer than its frame goes on beyond the frame's edge), the
 // other frames some of them stand over, and the way out: the frames apart, a larger frame,

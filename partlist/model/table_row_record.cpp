@@ -1,6 +1,10 @@
 // Loading, cells and writing of the row record.
 #include "partlist/model/table_row_record.h"
 
+#include <cwchar>
+#include <string_view>
+
+#include "annocore/entity/balloon_row_lookups.h"
 #include "annocore/entity/dim_entity.h"
 #include "annocore/frame/array_texts.h"
 #include "annocore/frame/drawing_databases.h"
@@ -305,6 +309,73 @@ bool CKVDoRevTableRow::RowWouldStay(AcDbObjectId id) {
                        (!storable || row->TableRowListWouldHold(WithRowCorners(MakeBlock(), row)));
     row->close();
     return stays;
+}
+
+namespace {
+
+// CellsStorable of the cells a record cuts from the detail, read in the detail.
+bool DetailCellsStorable(const CString& detail) {
+    bool storable = true;
+    ForEachBraceField(detail.GetString(), detail.GetLength(), [&](const wchar_t* text, int length, int) {
+        const std::wstring_view cell(text, static_cast<size_t>(length));
+        if (!storable || cell.find_first_of(L"{}") != std::wstring_view::npos) {
+            storable = false;
+            return;
+        }
+        const size_t bar = cell.find(L'|');
+        if (bar == std::wstring_view::npos) return;
+        const std::wstring_view key = cell.substr(0, bar), rest = cell.substr(bar + 1);
+        const std::wstring_view value = rest.substr(0, rest.find(L'|'));
+        storable = key.find(L'=') == std::wstring_view::npos && key.find(L"@@") == std::wstring_view::npos &&
+                   value.find(L"@@") == std::wstring_view::npos;
+    });
+    return storable;
+}
+
+// Whether the detail is the record's cells put together again ("{" cell "}" each), and
+// how many cells it holds.
+bool DetailIsItsCells(const CString& detail, int& cells) {
+    const wchar_t* text = detail.GetString();
+    const int length = detail.GetLength();
+    int at = 0;
+    bool same = true;
+    cells = 0;
+    ForEachBraceField(text, length, [&](const wchar_t* cell, int size, int) {
+        ++cells;
+        same = same && at + size + 2 <= length && text[at] == L'{' &&
+               std::wmemcmp(text + at + 1, cell, static_cast<size_t>(size)) == 0 && text[at + 1 + size] == L'}';
+        at += size + 2;
+    });
+    return same && at == length;
+}
+
+// Whether the block MakeBlock gives of a record loaded from the row's block, with the
+// row's corners as its property list holds them, has every listed field of the block:
+// the record copies the block's fields but the cell count, the detail (put together from
+// its cells), the cross-line colour (0 taken as the text colour) and the corners. The
+// corners need no look: a row whose list holds its block (TableRowAlreadyHolds) holds
+// the block's corners in its point groups.
+bool RecordBlockIsRowBlock(const TableRowParam& p) {
+    int cells = 0;
+    return DetailIsItsCells(p.sColumnDetail, cells) && cells == p.iColumns && !(p.iXLineColor == 0 && p.iTextColor != 0);
+}
+
+}  // namespace
+
+bool CKVDoRevTableRow::LoadedRowWouldStay(AcDbObjectId id) {
+    AcDbEntity* entity = nullptr;
+    if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) return false;
+    // The block LoadFromId would copy, where it reads it without a write open.
+    if (const TableRowParam* p = RowBlockReadInPlace(entity)) {
+        const CZRVDimEntity* row = CZRVDimEntity::cast(entity);
+        const bool stays = IsRowKind(row) && row->TableRowAlreadyHolds(*p) &&
+                           (!DetailCellsStorable(p->sColumnDetail) || RecordBlockIsRowBlock(*p));
+        entity->close();
+        return stays;
+    }
+    entity->close();
+    CKVDoRevTableRow record;
+    return record.LoadFromId(id) == RTNORM && record.RowWouldStay(id);
 }
 
 // Writes the row's number, upper and lower texts and detail into the item of every

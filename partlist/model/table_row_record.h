@@ -69,6 +69,10 @@ public:
     // (or write nothing at all), its copy into the balloons aside, and the row holds its
     // block as a refill gives it (a change of one field to its own value writes nothing).
     bool RowWouldStay(AcDbObjectId row);
+    // What LoadFromId of the row followed by RowWouldStay would answer, told from the
+    // row's block where it stands when the row reads in place (no record made, its cells
+    // not copied); otherwise through the record.
+    static bool LoadedRowWouldStay(AcDbObjectId row);
 
     // The row block made from the record (iXLineColor 0 becomes iTextColor first).
     TableRowParam MakeBlock();

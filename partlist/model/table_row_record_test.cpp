@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "annocore/entity/dim_entity.h"
+#include "db/db.h"
+
 #include "partlist/model/balloon_record.h"
 #include "partlist/model/model_test_fixture.h"
 #include "partlist/model/table_define.h"
@@ -13,6 +18,16 @@ namespace {
 
 class TableRowRecordTest : public ModelTest {
 protected:
+    static void setLayerLocked(AcDbObjectId id, bool locked) {
+        AcDbEntity* entity = nullptr;
+        ASSERT_EQ(acdbOpenObject(entity, id, AcDb::kForRead), Acad::eOk);
+        const AcDbObjectId layerId = entity->layerId();
+        entity->close();
+        AcDbLayerTableRecord* layer = nullptr;
+        ASSERT_EQ(acdbOpenObject(layer, layerId, AcDb::kForWrite), Acad::eOk);
+        layer->setIsLocked(locked);
+        layer->close();
+    }
     static resbuf* olderRowItems(bool plainCodes) {
         const int text = plainCodes ? 1 : 1000, shortCode = plainCodes ? 70 : 1070, real = plainCodes ? 40 : 1040,
                   point = plainCodes ? 11 : 1011;
@@ -154,6 +169,55 @@ TEST_F(TableRowRecordTest, RowsAreCreatedUpdatedAndCopiedIntoTheirBalloons) {
     // Not a row: nothing written.
     const Name balloonName = nameOf(style1);
     EXPECT_EQ(loaded.UpdateEntity(balloonName.n, false), RTERROR);
+}
+
+// The answer told from the row's block in place is the one the record gives, loaded and
+// checked: rows whose record differs from the block (cell count, a detail that is not its
+// cells put together, the cross-line colour taken from the text colour), cells that cannot
+// be stored, rows on a locked layer, balloons and older forms.
+TEST_F(TableRowRecordTest, RowStaysAsLoadedAgreesWithTheRecord) {
+    const struct {
+        const char* what;
+        std::function<void(TableRowParam&)> change;  // null: the row as made
+    } cases[] = {
+        {"as made", nullptr},
+        {"the cell count of the block", [](TableRowParam& p) { p.iColumns += 1; }},
+        {"a text outside the braces", [](TableRowParam& p) { p.sColumnDetail += L"x"; }},
+        {"a closing brace inside a cell", [](TableRowParam& p) { p.sColumnDetail += L"a}"; }},
+        {"an opening brace without its close", [](TableRowParam& p) { p.sColumnDetail = L"{" + p.sColumnDetail; }},
+        {"no cells", [](TableRowParam& p) { p.sColumnDetail.Empty(); p.iColumns = 0; }},
+        {"a cell without a bar", [](TableRowParam& p) { p.sColumnDetail += L"{无分隔}"; p.iColumns += 1; }},
+        {"an equals sign in a cell's name", [](TableRowParam& p) { p.sColumnDetail += L"{a=b|1|5|0|1}"; p.iColumns += 1; }},
+        {"@@ in a cell's value", [](TableRowParam& p) { p.sColumnDetail += L"{名|a@@b|5|0|1}"; p.iColumns += 1; }},
+        {"@@ after the value", [](TableRowParam& p) { p.sColumnDetail += L"{名|a|5@@|0|1}"; p.iColumns += 1; }},
+        {"cross lines of colour 0", [](TableRowParam& p) { p.iXLineColor = 0; p.iTextColor = 3; }},
+        {"cross lines and text of colour 0", [](TableRowParam& p) { p.iXLineColor = 0; p.iTextColor = 0; }},
+        {"a number beyond 16 bits", [](TableRowParam& p) { p.iDoRev = 70000; }},
+    };
+    bool stayed = false, moved = false;
+    for (const bool locked : {false, true}) {
+        for (const auto& c : cases) {
+            const AcDbObjectId id = addStandardRow(3, 3, L"<标准>", AcGePoint3d(100, 50, 0));
+            if (c.change) {
+                CZRVDimEntity* row = nullptr;
+                ASSERT_EQ(acdbOpenObject(row, id, AcDb::kForWrite), Acad::eOk);
+                TableRowParam p;
+                row->GetTableRowParam(p);
+                c.change(p);
+                row->SetTableRowParam(p);
+                row->close();
+            }
+            if (locked) setLayerLocked(id, true);
+            CKVDoRevTableRow record;
+            const bool expected = record.LoadFromId(id) == RTNORM && record.RowWouldStay(id);
+            EXPECT_EQ(CKVDoRevTableRow::LoadedRowWouldStay(id), expected) << c.what << (locked ? ", locked" : "");
+            (expected ? stayed : moved) = true;
+            if (locked) setLayerLocked(id, false);
+        }
+    }
+    EXPECT_TRUE(stayed && moved) << "the cases hold rows that stay and rows that do not";
+    EXPECT_FALSE(CKVDoRevTableRow::LoadedRowWouldStay(makeBalloon(L"序号=1")));
+    EXPECT_FALSE(CKVDoRevTableRow::LoadedRowWouldStay(addOlderForm(L"_ZRV_REG_TABLEROW", olderRowItems(false))));
 }
 
 TEST_F(TableRowRecordTest, OlderRowBlockReferences) {

@@ -32,6 +32,9 @@ std::string Balloons(int count) {
 }
 
 const char* const kGenerate = ">> click 260\nZrvVHMXB\n";
+// The list laid out through the in-frame layout dialog in segments (those the default
+// position would fill, kept as the frame's layout).
+const char* const kLayOutInSegments = ">> click 277\n>> uncheck 360\n>> click IDOK\nZrvVHMXB\n";
 const char* const kAppend = ">> click 266\n>> click IDCANCEL\nZrvVHMXB\n";
 
 std::string PlaceAtNextNumber(int k) {
@@ -86,15 +89,17 @@ protected:
     std::string frame;
 };
 
-// Lists within the frame and beyond its edge; after each appended line and each balloon
-// the rows stand where the list generated again at once puts them, each with its cells
-// and its border mark.
+// Lists within the frame and beyond its edge, at the default position and in segments;
+// after each appended line and each balloon the rows stand where the list generated again
+// at once puts them, each with its cells and its border mark.
 TEST_F(EditorStepsCadhost, AppendsAndPlacementsLeaveTheListGeneratedAtOnce) {
+    for (const char* first : {kGenerate, kLayOutInSegments})
     for (int count : {12, 150}) {
-        SCOPED_TRACE(count);
-        const std::string built = (install / ("built-" + std::to_string(count) + ".dxf")).string();
-        const std::string again = (install / ("again-" + std::to_string(count) + ".dxf")).string();
-        std::string script = Balloons(count) + kGenerate;
+        const std::string name = std::to_string(count) + (first == kGenerate ? "" : "-segments");
+        SCOPED_TRACE(name);
+        const std::string built = (install / ("built-" + name + ".dxf")).string();
+        const std::string again = (install / ("again-" + name + ".dxf")).string();
+        std::string script = Balloons(count) + first;
         // The balloons first: a balloon after appended lines takes the number of the first
         // of them, a row already.
         for (int k = 0; k < 3; ++k) script += PlaceAtNextNumber(k);

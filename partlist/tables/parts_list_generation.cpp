@@ -125,7 +125,7 @@ bool CDLGXHTableDetail::LayOutGeneratedRows() {
         const int firstNew = rows.length() - rowsMadeNow.length();
         bool atEnd = firstNew >= 1;
         for (int i = firstNew; atEnd && i < rows.length(); ++i) atEnd = rowsMadeNow.contains(rows[i]);
-        inFrame = (atEnd && AppendRowsInFrame(rows, firstNew, frame)) ||
+        inFrame = (atEnd && AppendRowsInFrame(rows, firstNew, frame) >= 0) ||
                   LayoutRowsInFrame(rows, frame, ptFrameCorner1, ptFrameCorner2) >= 0;
     }
     SetupToolTips();

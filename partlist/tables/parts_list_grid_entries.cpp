@@ -119,8 +119,7 @@ bool CDLGXHTableDetail::LineShowsRowAsRead(int line, AcDbObjectId id, const std:
             (GridCellNumber(cells[static_cast<size_t>(i)], number) ? number : 0) != row->number)
             return false;
     }
-    CKVDoRevTableRow record;
-    if (record.LoadFromId(id) != RTNORM || !record.RowWouldStay(id)) return false;
+    if (!CKVDoRevTableRow::LoadedRowWouldStay(id)) return false;
     rowHeight = row->rowHeight;
     return true;
 }
