@@ -788,15 +788,16 @@ void ExpectSeedHolds(unsigned seed, int steps) {
 
 class GeneratedFrames : public ::testing::TestWithParam<unsigned> {};
 
-TEST_P(GeneratedFrames, EveryStepKeepsEachListWhole) { ExpectSeedHolds(GetParam(), 12); }
+TEST_P(GeneratedFrames, EveryStepKeepsEachListWhole) { ExpectSeedHolds(GetParam(), 16); }
 
-INSTANTIATE_TEST_SUITE_P(GeneratedFramesCadhost, GeneratedFrames, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u, 1082u, 1152u),
+INSTANTIATE_TEST_SUITE_P(GeneratedFramesCadhost, GeneratedFrames, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u, 7u, 1082u, 1152u),
                          [](const ::testing::TestParamInfo<unsigned>& info) {
                              return "Seed" + std::to_string(info.param);
                          });
 
 // The seeds of SUITE_FRAME_SEQUENCE_SEEDS ("FIRST-LAST"), SUITE_FRAME_SEQUENCE_STEPS steps
-// each (default 20); skipped when unset.
+// each (default 20), every one of them run whatever the seeds before it gave; skipped when
+// unset.
 TEST(GeneratedFramesCadhost, SeedsFromTheEnvironment) {
     const char* seeds = std::getenv("SUITE_FRAME_SEQUENCE_SEEDS");
     if (!seeds) GTEST_SKIP() << "SUITE_FRAME_SEQUENCE_SEEDS is not set";
@@ -807,7 +808,7 @@ TEST(GeneratedFramesCadhost, SeedsFromTheEnvironment) {
     const size_t dash = range.find('-');
     first = static_cast<unsigned>(std::stoul(range.substr(0, dash)));
     last = dash == std::string::npos ? first : static_cast<unsigned>(std::stoul(range.substr(dash + 1)));
-    for (unsigned seed = first; seed <= last && !::testing::Test::HasFailure(); ++seed) ExpectSeedHolds(seed, steps);
+    for (unsigned seed = first; seed <= last; ++seed) ExpectSeedHolds(seed, steps);
 }
 
 }  // namespace
