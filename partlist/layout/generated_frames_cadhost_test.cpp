@@ -498,47 +498,15 @@ std::string Value(const std::string& entry, const std::string& key) {
     return entry.substr(from, entry.find_first_of("@|", from) - from);
 }
 
-// What one saved drawing holds and the other does not, record by record, a few records of
-// each kind: gone, come, changed (at its first value that differs). Records whose class name
-// starts with `leftOut` are not compared, nor the handle seed: U gives no handle out again.
+// What one saved drawing holds and the other does not, record by record, a few records
+// (see drawing_file_records::ChangedRecords; SUITE_FRAME_SEQUENCE_RECORDS=1 adds every value
+// of a record changed).
 std::string SavedDifference(const std::string& before, const std::string& after, const std::string& leftOut = "") {
-    using drawing_file_records::ReadRecords;
-    using drawing_file_records::Record;
-    const std::map<uint64_t, Record> a = ReadRecords(before, true).byHandle, b = ReadRecords(after, true).byHandle;
-    if (a.empty() || b.empty()) return a.empty() == b.empty() ? "" : "\n  a saved drawing could not be read";
-    const auto compared = [&leftOut](const Record& r) { return leftOut.empty() || r.className.rfind(leftOut, 0) != 0; };
-    std::ostringstream out;
-    int told = 0;
-    const auto name = [](uint64_t handle, const Record& r) {
-        std::ostringstream n;
-        n << r.className << " " << std::hex << std::uppercase << handle;
-        return n.str();
-    };
-    for (const auto& [handle, record] : a) {
-        if (!compared(record) || told >= 12) continue;
-        const auto other = b.find(handle);
-        if (other == b.end()) {
-            out << "\n  - " << name(handle, record);
-            ++told;
-        } else if (other->second.values != record.values || other->second.className != record.className) {
-            size_t at = 0;
-            while (at < record.values.size() && at < other->second.values.size() &&
-                   record.values[at] == other->second.values[at])
-                ++at;
-            const auto value = [at](const Record& r) { return at < r.values.size() ? r.values[at] : "(none)"; };
-            out << "\n  ~ " << name(handle, record) << " at value " << at << ": " << value(record) << " -> "
-                << value(other->second);
-            if (std::getenv("SUITE_FRAME_SEQUENCE_RECORDS")) {
-                for (const std::string& v : record.values) out << "\n      " << v;
-                out << "\n    after:";
-                for (const std::string& v : other->second.values) out << "\n      " << v;
-            }
-            ++told;
-        }
-    }
-    for (const auto& [handle, record] : b)
-        if (compared(record) && !a.count(handle) && told++ < 12) out << "\n  + " << name(handle, record);
-    return out.str();
+    const std::vector<std::string> changed = drawing_file_records::ChangedRecords(
+        before, after, leftOut, std::getenv("SUITE_FRAME_SEQUENCE_RECORDS") != nullptr);
+    std::string out;
+    for (size_t i = 0; i < changed.size() && i < 12; ++i) out += "\n  " + changed[i];
+    return out;
 }
 
 // The checker of one run: the listing after each step against the rules.
@@ -644,6 +612,8 @@ public:
         // the step is the one saved before it, record by record; a lock changes the layers
         // alone (the layer table too, when it makes the layer).
         const bool refused = transcript.find("已锁定,序号和明细表未作修改") != std::string::npos;
+        if (drawing_file_records::ReadRecords(saved).byHandle.empty())
+            ADD_FAILURE() << where << ": no drawing was saved after the step";
         if ((refused || step.undone || step.check == Check::Unchanged) && !m_lastSaved.empty()) {
             const std::string changed =
                 SavedDifference(m_lastSaved, saved, step.check == Check::Unchanged ? "AcDbLayerTable" : "");
