@@ -92,6 +92,45 @@ std::array<AcGePoint3d, 4> NeighbourPlaces(const RowOutline& row) {
     return {row.upperLeft, row.lowerLeft - up, row.lowerRight, row.lowerLeft - across};
 }
 
+// The frame's object id from its handle (null when it names none).
+AcDbObjectId FrameIdOf(AcDbDatabase* database, const CString& handleText) {
+    AcDbObjectId id;
+    if (database && database->getAcDbObjectId(id, false, AcDbHandle(handleText.GetString())) != Acad::eOk)
+        id = AcDbObjectId();
+    return id;
+}
+
+// The frame (its index among the handles) whose layout has the column the row stands in,
+// shifted by `shift`: the column whose start lies nearest, the frame whose extents hold
+// the row first of equally near ones; -1 for none. `layouts` gets the frames' layouts
+// when empty.
+int LayoutFrameOfRow(const CZRVDimEntity* row, const AcGeVector3d& shift, const CStringArray& handles,
+                     const AcGePoint3dArray& minimums, const AcGePoint3dArray& maximums,
+                     std::vector<TableLayoutColumns>& layouts) {
+    if (layouts.empty()) {
+        AcDbDatabase* database = acdbHostApplicationServices()->workingDatabase();
+        for (int i = 0; i < handles.GetSize(); ++i) layouts.push_back(ReadTableLayoutColumns(FrameIdOf(database, handles[i])));
+    }
+    const RowOutline outline = OutlineOf(row);
+    const AcGePoint3d lowerRight = outline.lowerRight + shift, standing = outline.lowerLeft + shift;
+    const double height = outline.lowerLeft.distanceTo(outline.upperLeft);
+    const double width = outline.lowerLeft.distanceTo(outline.lowerRight);
+    int found = -1;
+    double nearest = 0;
+    bool foundHolds = false;
+    for (int i = 0; i < static_cast<int>(layouts.size()) && i < minimums.length(); ++i) {
+        double distance = 0;
+        if (!ColumnHoldingRow(layouts[static_cast<size_t>(i)], lowerRight, height, width, distance)) continue;
+        const bool holds = IsPointInWindow(standing, minimums[i], maximums[i]) == 1;
+        if (found >= 0 && (distance > nearest + 1e-6 || (distance > nearest - 1e-6 && (foundHolds || !holds))))
+            continue;
+        found = i;
+        nearest = distance;
+        foundHolds = holds;
+    }
+    return found;
+}
+
 }  // namespace
 
 FrameListScope::FrameListScope(const AcGePoint3d& windowMin, const AcGePoint3d& windowMax)
@@ -172,7 +211,13 @@ bool FrameListScope::HoldsRow(const CZRVDimEntity* row, const AcGePoint3d& stand
     AcDbObjectId balloon;
     AcGePoint3d at;
     if (FindMutualBalloon(row, balloon, at) || StackBalloonPlace(row, at)) return Belongs(at);
+    const int frame = LayoutFrameOf(row, standing);
+    if (frame >= 0) return SameBox(m_minimums[frame], m_maximums[frame], m_low, m_high);
     return Belongs(standing);
+}
+
+int FrameListScope::LayoutFrameOf(const CZRVDimEntity* row, const AcGePoint3d& standing) const {
+    return LayoutFrameOfRow(row, standing - row->GetPosition(), m_handles, m_minimums, m_maximums, m_layouts);
 }
 
 bool FrameListScope::StackBalloonPlace(const CZRVDimEntity* row, AcGePoint3d& position) const {
@@ -264,7 +309,11 @@ AcGePoint3d ListPointOfRow(const CZRVDimEntity* row) {
     if (CollectModelSpaceFrames(handles, minimums, maximums) < 2) return row->GetPosition();
     RowPlaces places;
     ReadRowPlaces(places, false);
-    return FindStackBalloon(row, RowsAtIn(places), at) ? at : row->GetPosition();
+    if (FindStackBalloon(row, RowsAtIn(places), at)) return at;
+    std::vector<TableLayoutColumns> layouts;
+    const int frame = LayoutFrameOfRow(row, AcGeVector3d(), handles, minimums, maximums, layouts);
+    if (frame < 0) return row->GetPosition();
+    return minimums[frame] + (maximums[frame] - minimums[frame]) * 0.5;
 }
 
 AcGePoint3d ListPointOfRow(AcDbObjectId rowId) {
@@ -293,12 +342,8 @@ FrameListScope WalkedScope(const AcGePoint3d& windowMin, const AcGePoint3d& wind
     AcDbDatabase* database = acdbHostApplicationServices()->workingDatabase();
     const AcDbObjectId model = database ? database->modelSpaceId() : AcDbObjectId();
     for (int i = 0; i < minimums.length(); ++i) {
-        AcDbHandle handle(handles[i].GetString());
-        AcDbObjectId id;
         AcDbObject* frame = nullptr;
-        if (!database || database->getAcDbObjectId(id, false, handle) != Acad::eOk ||
-            acdbOpenObject(frame, id, AcDb::kForRead) != Acad::eOk)
-            continue;
+        if (acdbOpenObject(frame, FrameIdOf(database, handles[i]), AcDb::kForRead) != Acad::eOk) continue;
         const bool inModel = frame->ownerId() == model;
         frame->close();
         if (!inModel) continue;

@@ -5,9 +5,12 @@
 // stands. A row linked with no balloon (an appended line, say) belongs with the rows it is
 // stacked with: the list of the nearest row of its class among those it touches edge to
 // edge (above, below or beside it) and theirs in turn that is linked with a balloon, so
-// that a line laid out beyond its frame's edge stays in the list it was laid out in; only
-// a row whose stack reaches no such row goes by where it stands. What stands outside
-// every frame belongs to the frame nearest to it. Every reader of a frame's list (the
+// that a line laid out beyond its frame's edge stays in the list it was laid out in. A
+// row whose stack reaches no such row (the first lines of a column of appended lines)
+// belongs to the frame whose layout record has the column it stands in
+// (annocore/frame/table_layout_columns.h), nearest to that column's start, where the
+// column stands inside another frame too; only a row in no frame's column goes by where
+// it stands. What stands outside every frame belongs to the frame nearest to it. Every reader of a frame's list (the
 // editor, generation, import, layout, placement, renumbering, the locked-layer check)
 // asks this one rule.
 #pragma once
@@ -19,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "annocore/frame/table_layout_columns.h"
 #include "db/db.h"
 #include "db/db_arrays.h"
 #include "ge/ge_arrays.h"
@@ -61,6 +65,9 @@ private:
     // Where the balloon of the stack of a row linked with no balloon stands (false: its
     // stack reaches none), kept for the scope's questions after the first.
     bool StackBalloonPlace(const CZRVDimEntity* row, AcGePoint3d& position) const;
+    // The frame (its index) whose layout laid out the row standing where `standing` is,
+    // -1 for none.
+    int LayoutFrameOf(const CZRVDimEntity* row, const AcGePoint3d& standing) const;
     AcGePoint3d m_low, m_high;
     bool m_windowed = false, m_everything = true;
     CStringArray m_handles;
@@ -71,6 +78,7 @@ private:
     mutable bool m_rowPlacesRead = false;
     mutable std::map<std::pair<long long, long long>, std::vector<AcDbObjectId>> m_rowsAt;
     mutable std::unordered_map<AcDbObjectId, std::pair<bool, AcGePoint3d>> m_stackPlaces;
+    mutable std::vector<TableLayoutColumns> m_layouts;  // per frame, read when first asked
 };
 
 // The balloon a row belongs by: the first of the row's linked balloons that links the row
@@ -87,8 +95,9 @@ bool FindStackBalloon(const CZRVDimEntity* row, const RowsStandingAt& rowsAt, Ac
                       std::vector<AcDbObjectId>* visited = nullptr);
 
 // Where the row (open for read) belongs by: the position of its balloon linked both ways,
-// else of its stack's balloon, else where it stands; the frame holding that point is the
-// frame whose list holds it.
+// else of its stack's balloon, else the middle of the frame whose layout has the column
+// it stands in, else where it stands; the frame holding that point is the frame whose
+// list holds it.
 AcGePoint3d ListPointOfRow(const CZRVDimEntity* row);
 // The same for the row's id (the origin when it opens as no row).
 AcGePoint3d ListPointOfRow(AcDbObjectId row);

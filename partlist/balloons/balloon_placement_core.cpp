@@ -8,6 +8,7 @@
 #include "annocore/entity/dim_entity.h"
 #include "annocore/entity/locked_class_layers.h"
 #include "annocore/entity/row_restacking.h"
+#include "annocore/frame/table_layout_readers.h"
 #include "db/db.h"
 #include "db/tables/layer_table_record.h"
 #include "db/entlist/entity_lists.h"
@@ -28,7 +29,6 @@
 #include "partlist/model/balloon_lookups.h"
 #include "partlist/model/balloon_record.h"
 #include "partlist/model/row_entities.h"
-#include "partlist/model/table_layout_readers.h"
 #include "partlist/model/table_row_restack.h"
 
 namespace {

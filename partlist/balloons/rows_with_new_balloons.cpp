@@ -9,6 +9,7 @@
 #include "ads/prompts.h"
 #include "annocore/entity/balloon_row_lookups.h"
 #include "annocore/entity/dim_entity.h"
+#include "annocore/frame/table_layout_readers.h"
 #include "draftlib/sysvar_access.h"
 #include "ed/temp_graphics.h"
 #include "partlist/model/balloon_lookups.h"
@@ -16,7 +17,6 @@
 #include "partlist/layout/class_rows.h"
 #include "partlist/layout/list_rows_beyond_frame.h"
 #include "partlist/model/table_define.h"
-#include "partlist/model/table_layout_readers.h"
 
 namespace {
 

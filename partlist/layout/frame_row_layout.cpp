@@ -10,6 +10,7 @@
 #include "annocore/entity/frame_list_rule.h"
 #include "annocore/frame/selection_ids.h"
 #include "ads/print.h"
+#include "annocore/frame/table_layout_readers.h"
 #include "db/db.h"
 #include "db/entities/block_reference.h"
 #include "db/entlist/entity_lists.h"
@@ -20,7 +21,6 @@
 #include "partlist/layout/room_search.h"
 #include "partlist/layout/segment_append.h"
 #include "partlist/layout/segment_filling.h"
-#include "partlist/model/table_layout_readers.h"
 
 namespace {
 

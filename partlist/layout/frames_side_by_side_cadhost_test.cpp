@@ -245,6 +245,19 @@ TEST(FramesSideBySideCadhost, BalloonsMergedWhileTheRowsLayerIsLockedRefuse) {
     for (const auto& [number, row] : rows) EXPECT_TRUE(LinkedWithItsBalloon(run, row)) << "row " << number;
 }
 
+// The editors' exports hold the lines given (the title line among them), and the rows
+// not of the other list ("乙件") the numbers 1 to `last` once each.
+void ExpectEditorsAndNumbers(const FramesRun& run, const std::string& own, int ownLines, const std::string& other,
+                             int otherLines, int last) {
+    EXPECT_EQ(TextLines(run.files.at(own)), ownLines) << run.files.at(own);
+    EXPECT_EQ(TextLines(run.files.at(other)), otherLines) << run.files.at(other);
+    std::multiset<int> numbers;
+    for (const Listed& row : run.listed.at("_ZRV_REG_TABLEROW"))
+        if (row.part.rfind("乙件", 0) != 0) numbers.insert(row.number);
+    EXPECT_EQ(numbers.size(), static_cast<size_t>(last));
+    for (int n = 1; n <= last; ++n) EXPECT_EQ(numbers.count(n), 1u) << "row " << n;
+}
+
 // Found by the generated sequences: lines appended to a full A4 frame's list are laid out
 // beyond its left edge, inside the A3 frame beside it; having no balloon, they went by where
 // they stand and counted as A3's, so that A3's editor showed them and the A4 editor gave
@@ -260,16 +273,53 @@ TEST(FramesSideBySideCadhost, LinesAppendedBeyondAFullFrameStayInItsList) {
         {"a4.txt", "a3.txt"});
     if (run.ezdxfMissing) GTEST_SKIP() << "ezdxf is missing";
     ASSERT_EQ(run.failure, "");
-    EXPECT_EQ(TextLines(run.files.at("a4.txt")), 15) << "A4's ten balloons, four lines and the title line\n"
-                                                     << run.files.at("a4.txt");
-    EXPECT_EQ(TextLines(run.files.at("a3.txt")), 4) << "A3's three balloons and the title line\n"
-                                                    << run.files.at("a3.txt");
-    std::multiset<int> numbers;
-    for (const Listed& row : run.listed.at("_ZRV_REG_TABLEROW"))
-        if (row.part.rfind("乙件", 0) != 0) numbers.insert(row.number);
-    EXPECT_EQ(numbers.size(), 14u);
-    for (int n = 1; n <= 14; ++n) EXPECT_EQ(numbers.count(n), 1u) << "A4's row " << n;
+    // A4's ten balloons and four lines, A3's three balloons, each with the title line.
+    ExpectEditorsAndNumbers(run, "a4.txt", 15, "a3.txt", 4, 14);
 }
+
+// Found by the generated sequences: the default position of an A4 frame puts its second
+// column left of the title block, outside the sheet, and the column after it one table
+// width further left: beside another A4 frame, inside that frame's window; above another,
+// on the line of the lower frame's own second column, which goes on upward without end.
+// Lines appended there begin columns of rows with no balloon that touch none of the list's
+// rows; they belong to the frame whose layout has their column (of two, the one whose
+// column starts nearer), so the A4 editor numbers each appended line anew and neither
+// editor shows another frame's lines.
+struct AppendedColumnsCase {
+    const char* name;
+    std::vector<std::string> sheets;
+    double ownX, ownY, otherX, otherY;  // where the balloons of the two frames begin
+    std::string own, other;             // a point in each frame
+    std::string notice;
+};
+
+class LinesAppendedInColumnsBeyondTheFrame : public ::testing::TestWithParam<AppendedColumnsCase> {};
+
+TEST_P(LinesAppendedInColumnsBeyondTheFrame, StayInTheirList) {
+    const AppendedColumnsCase& c = GetParam();
+    const FramesRun run = RunOnFrames(
+        c.sheets,
+        "(setq zidur_scale 1.0)\n" + BalloonRow(5, c.ownX, 6, c.ownY, "甲件", "a") +
+            BalloonRow(3, c.otherX, 6, c.otherY, "乙件", "b") + Generate(c.other.c_str(), "other made") +
+            Generate(c.own.c_str(), "own made") + "> " + c.own +
+            "\n>> click 266\n>> click 266\n>> click 266\n>> click 260\nZrvVHMXB\n(princ \"\\n<appended>\")\n" +
+            Export(c.own, "own.txt") + Export(c.other, "other.txt"),
+        {"own.txt", "other.txt"});
+    if (run.ezdxfMissing) GTEST_SKIP() << "ezdxf is missing";
+    ASSERT_EQ(run.failure, "");
+    // Five balloons and three lines, the other frame's three balloons, each with the title line.
+    ExpectEditorsAndNumbers(run, "own.txt", 9, "other.txt", 4, 8);
+    const std::string appended = transcriptBetween(run.output, "<own made>", "<appended>");
+    EXPECT_NE(appended.find(c.notice), std::string::npos) << appended;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FramesSideBySideCadhost, LinesAppendedInColumnsBeyondTheFrame,
+    ::testing::Values(AppendedColumnsCase{"BesideAnotherFrame", {"A4@0,0", "A4@210,0"}, 250, 148.5, 30, 148.5,
+                                          "315,237.6", "105,237.6", "序号7-8的明细表行排在图框外，其中序号7压在图框A4"},
+                      AppendedColumnsCase{"AboveAnotherFrame", {"A4@0,0", "A4@0,297"}, 30, 445.5, 30, 148.5,
+                                          "105,534.6", "105,237.6", "序号7-8的明细表行排在图框外"}),
+    [](const ::testing::TestParamInfo<AppendedColumnsCase>& info) { return info.param.name; });
 
 // Found by the generated sequences: the balloon delete at a balloon of two numbers on a
 // locked layer drew the balloon as a block reference, to find the number picked, before

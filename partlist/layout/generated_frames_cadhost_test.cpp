@@ -39,6 +39,7 @@
 
 #include "db/testing/drawing_file_records.h"
 #include "partlist/layout/frames_side_by_side_test_support.h"
+#include "partlist/layout/layout_columns_test_support.h"
 
 namespace {
 
@@ -547,6 +548,32 @@ public:
         return nearest;
     }
 
+    // The frame whose layout has the column the row stands in, its start nearest (of
+    // equally near ones the frame holding the row), else the frame holding the row.
+    int LayoutFrameOf(const Annotation& row, const std::vector<ListedLayout>& layouts) const {
+        const auto& c = row.corners;
+        const AcGePoint3d lowerRight(c[1][0], c[1][1], 0);
+        const double height = std::hypot(c[3][0] - c[0][0], c[3][1] - c[0][1]);
+        const double width = std::hypot(c[1][0] - c[0][0], c[1][1] - c[0][1]);
+        int found = -1;
+        double nearest = 0;
+        for (const ListedLayout& layout : layouts) {
+            int f = -1;
+            for (size_t k = 0; k < m_sheets.size(); ++k)
+                if (std::abs(m_sheets[k].x - layout.x) < 1e-3 && std::abs(m_sheets[k].y - layout.y) < 1e-3)
+                    f = static_cast<int>(k);
+            double distance = 0;
+            if (f < 0 || !ColumnHoldingRow(layout.columns, lowerRight, height, width, distance)) continue;
+            const bool holds = m_sheets[static_cast<size_t>(f)].Holds(row.x, row.y);
+            const bool foundHolds = found >= 0 && m_sheets[static_cast<size_t>(found)].Holds(row.x, row.y);
+            if (found >= 0 && (distance > nearest + 1e-6 || (distance > nearest - 1e-6 && (foundHolds || !holds))))
+                continue;
+            found = f;
+            nearest = distance;
+        }
+        return found >= 0 ? found : FrameOf(row.x, row.y);
+    }
+
     // Checks the listing after a step; `where` names the seed and step.
     void StepDone(const Step& step, const std::string& where, const std::string& transcript, const std::string& listing,
                   const std::string& saved, const std::string& editorLines) {
@@ -560,7 +587,8 @@ public:
         };
         // The list of each row: its mutual balloons' frame; a row without one goes by its
         // stack (the nearest row of its class linked with a balloon among the rows touching
-        // it edge to edge, and theirs in turn), else by where it stands.
+        // it edge to edge, and theirs in turn), else by the frame whose layout has the
+        // column it stands in, else by where it stands.
         std::map<std::string, int> listOf;
         std::map<std::string, int> ownList;  // the rows linked with a balloon
         for (const Annotation& a : all) {
@@ -578,6 +606,7 @@ public:
             if (frames.size() > 1) ADD_FAILURE() << where << ": row " << a.handle << " has balloons of two frames";
             if (!frames.empty()) ownList[a.handle] = *frames.begin();
         }
+        const std::vector<ListedLayout> layouts = ReadListedLayouts(listing);
         const auto stackList = [&](const Annotation& start) {
             std::set<std::string> seen{start.handle};
             std::vector<const Annotation*> stack{&start};
@@ -590,7 +619,7 @@ public:
                     seen.insert(b.handle);
                     stack.push_back(&b);
                 }
-            return FrameOf(start.x, start.y);
+            return LayoutFrameOf(start, layouts);
         };
         for (const Annotation& a : all)
             if (a.kind == "_ZRV_REG_TABLEROW")
@@ -709,8 +738,8 @@ void ExpectSeedHolds(unsigned seed, int steps) {
         };
         text += "(princ \"\\n<done " + std::to_string(k) + ">\")\n(command \"_.SAVEAS\" \"\" \"@/" + SavedName(k) +
                 "\")\n" + layers("_U") +
-                "(setq all (ssget \"X\"))\n(princ \"\\n<list " + std::to_string(k) + ">\")\n(command \"_.LIST\" all \"\")\n"
-                "(princ \"\\n<listed " + std::to_string(k) + ">\")\n" + layers("_LO");
+                "(setq all (ssget \"X\"))\n(princ \"\\n<list " + std::to_string(k) + ">\")\n(command \"_.LIST\" all \"\")\n" +
+                kLayoutRecordsListing + "(princ \"\\n<listed " + std::to_string(k) + ">\")\n" + layers("_LO");
         return text;
     };
     script += listing(0);

@@ -11,6 +11,7 @@
 #include "annocore/entity/dim_entity.h"
 #include "annocore/frame/drawing_databases.h"
 #include "annocore/frame/drawing_frames.h"
+#include "annocore/frame/table_layout_readers.h"
 #include "db/db.h"
 #include "db/entlist/entity_lists.h"
 #include "lisp/lisp_engine.h"
@@ -30,7 +31,6 @@
 #include "partlist/layout/table_column_dialog.h"
 #include "partlist/model/balloon_lookups.h"
 #include "partlist/model/row_segments.h"
-#include "partlist/model/table_layout_readers.h"
 
 namespace {
 

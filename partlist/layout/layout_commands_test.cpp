@@ -8,13 +8,13 @@
 
 #include "draftlib/profile_settings.h"
 #include "ads/input_queue.h"
+#include "annocore/frame/table_layout_readers.h"
 #include "ed/transcript.h"
 #include "lisp/lisp_engine.h"
 #include "partlist/layout/header_inserts.h"
 #include "partlist/layout/layout_settings.h"
 #include "partlist/layout/page_layout.h"
 #include "partlist/layout/layout_test_fixture.h"
-#include "partlist/model/table_layout_readers.h"
 
 namespace {
 

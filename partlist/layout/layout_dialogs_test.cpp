@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "ads/input_queue.h"
+#include "annocore/frame/table_layout_readers.h"
 #include "draftlib/path_text.h"
 #include "ed/transcript.h"
 #include "partlist/dialogs/dialog_seams.h"
@@ -13,7 +14,6 @@
 #include "partlist/layout/layout_settings.h"
 #include "partlist/layout/layout_test_fixture.h"
 #include "partlist/layout/select_title_head_dialog.h"
-#include "partlist/model/table_layout_readers.h"
 #include "partlist/frame/partlist_module.h"
 #include "widgets/test_resources.h"
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "annocore/entity/balloon_row_lookups.h"
+#include "annocore/frame/table_layout_readers.h"
 #include "db/db.h"
 #include "partlist/layout/frame_row_layout.h"
 #include "partlist/layout/header_inserts.h"
@@ -11,7 +12,6 @@
 #include "partlist/layout/layout_rows.h"
 #include "partlist/layout/layout_settings.h"
 #include "partlist/layout/segment_application.h"
-#include "partlist/model/table_layout_readers.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 
 #include "ads/input_queue.h"
 #include "annocore/frame/drawing_databases.h"
+#include "annocore/frame/table_layout_readers.h"
 #include "ed/transcript.h"
 #include "lisp/lisp_engine.h"
 #include "partlist/layout/layout_settings.h"
 #include "partlist/layout/layout_test_fixture.h"
-#include "partlist/model/table_layout_readers.h"
 #include "win/system_metrics.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "annocore/entity/dim_entity.h"
 #include "annocore/entity/row_restacking.h"
 #include "ads/commands/command_processor.h"
+#include "annocore/frame/table_layout_readers.h"
 #include "db/db.h"
 #include "db/entlist/entity_lists.h"
 #include "ed/host_windows.h"
@@ -14,7 +15,6 @@
 #include "partlist/layout/segment_markers.h"
 #include "partlist/layout/table_column_dialog.h"
 #include "partlist/model/row_segments.h"
-#include "partlist/model/table_layout_readers.h"
 #include "partlist/tables/parts_list_editor.h"
 
 namespace {

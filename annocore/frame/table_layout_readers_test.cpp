@@ -1,15 +1,15 @@
 // The frame's layout record and base-point record as the readers take them: default
 // position, segments (complete triples only, a trailing direction skipped), a record
 // that decides alone, a base record without its second point, and no records at all.
-#include "partlist/model/table_layout_readers.h"
+#include "annocore/frame/table_layout_readers.h"
 
 #include <gtest/gtest.h>
 
-#include "partlist/model/model_test_fixture.h"
+#include "annocore/frame/library_test_fixture.h"
 
 namespace {
 
-class TableLayoutReadersTest : public ModelTest {
+class TableLayoutReadersTest : public AnnoLibraryTest {
 protected:
     AcDbObjectId frameWith(resbuf* layout, resbuf* base) {
         const AcDbObjectId frame = addFrame({0, 0, 0});

@@ -1,6 +1,6 @@
 // Reading a frame's layout record and base-point record; the chains are copied out of
 // the frame and the frame is closed before they are walked.
-#include "partlist/model/table_layout_readers.h"
+#include "annocore/frame/table_layout_readers.h"
 
 #include "ads/resbuf.h"
 #include "db/db.h"
