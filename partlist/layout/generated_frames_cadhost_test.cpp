@@ -5,7 +5,7 @@
 // (generation, the in-frame layout automatic and in segments, the segment layout command,
 // an import by number of the editor's own lines, appended lines, the list laid out on pages,
 // the second class's list generated and appended to, placing, inserting, deleting, ERASE,
-// entdel, EXPLODE, swapping, merging, renumbering, U, locking and unlocking the rows' or the
+// entdel, EXPLODE, swapping, merging, renumbering, U, REDO, locking and unlocking the rows' or the
 // balloons' layer, the editor's lines read back). After every step the drawing is listed
 // and saved, and checked:
 // - every link is returned: a row's balloon links the row back, and a balloon's row the
@@ -18,7 +18,8 @@
 // - a command refused for a locked layer changed nothing, and U after a command gives the
 //   drawing back as it was: the drawing saved after the step (in the host's own drawing
 //   file, which keeps the links between balloons and rows) holds every record of the one
-//   saved before it, value for value, and no other.
+//   saved before it, value for value, and no other; REDO after some of those U gives back
+//   the drawing saved right after the command, in the same way.
 // A fixed set of seeds runs here; SUITE_FRAME_SEQUENCE_SEEDS ("FIRST-LAST") runs others
 // (scripts/run-frame-sequences.sh), each failure naming its seed and step;
 // SUITE_FRAME_SEQUENCE_SCRIPT=1 adds the script and the transcript to a failure,
@@ -72,8 +73,18 @@ struct Step {
     int frame = 0;      // the frame of an editor check
     std::string className = kStandardClassName;  // the class of an editor check
     bool undone = false;  // the script ends with U: the drawing must be as before it
+    // The command is saved, taken back by U, saved, redone by REDO, saved again (the files
+    // named by RedoSaves of this mark) and taken back by U again.
+    std::string redoMark;
     std::string layer;    // the layer a lock step locks or unlocks
     bool locks = false;
+};
+
+// The drawings a redone step saves after its command, after its U and after its REDO.
+struct RedoSaves {
+    explicit RedoSaves(const std::string& mark)
+        : ran("ran" + mark + ".dwg"), undone("undone" + mark + ".dwg"), redone("redone" + mark + ".dwg") {}
+    std::string ran, undone, redone;
 };
 
 struct Sequence {
@@ -85,7 +96,7 @@ struct Sequence {
 // The generator of drawings and sequences.
 class SequenceMaker {
 public:
-    explicit SequenceMaker(unsigned seed) : m_random(seed) {}
+    explicit SequenceMaker(unsigned seed) : m_random(seed), m_redoRandom(seed + 0x9e3779b9u) {}
 
     Sequence Make(int steps) {
         Sequence s;
@@ -360,7 +371,16 @@ private:
             for (size_t k : picked) m_balloons[k].live = false;
             if (grown < m_balloons.size()) m_balloons[grown].entries = true;
         }
-        if (undone) {
+        // Half the undone steps of one command are also redone and taken back again, drawn
+        // from a stream of their own so that each seed's drawing and steps stay as they were.
+        if (undone && commands == 1 && std::uniform_int_distribution<int>(0, 1)(m_redoRandom) == 1) {
+            step.redoMark = std::to_string(i);
+            const auto save = [](const std::string& name) { return "(command \"_.SAVEAS\" \"\" \"@/" + name + "\")\n"; };
+            const RedoSaves files(step.redoMark);
+            step.script += save(files.ran) + "U\n" + save(files.undone) + "REDO\n" + save(files.redone) + "U\n";
+            step.text += ", then U, REDO and U";
+            step.undone = true;
+        } else if (undone) {
             for (int k = 0; k < commands; ++k) step.script += "U\n";
             step.text += ", then U";
             step.undone = true;
@@ -402,6 +422,7 @@ private:
         return live;
     }
     std::mt19937 m_random;
+    std::mt19937 m_redoRandom;
     std::vector<Sheet> m_sheets;
     std::vector<PlacedBalloon> m_balloons;
     std::vector<int> m_placed;
@@ -546,6 +567,17 @@ public:
             if (m_sheets[f].Distance(x, y) < m_sheets[static_cast<size_t>(nearest)].Distance(x, y) - 1e-9)
                 nearest = static_cast<int>(f);
         return nearest;
+    }
+
+    // A redone step, before StepDone: the drawing saved after its U is the one saved
+    // before the step, the one saved after its REDO the one saved after its command.
+    void RedoDone(const std::string& where, const std::string& ran, const std::string& undone,
+                  const std::string& redone) const {
+        if (!m_lastSaved.empty())
+            if (const std::string changed = SavedDifference(m_lastSaved, undone); !changed.empty())
+                ADD_FAILURE() << where << ": U did not give the drawing back" << changed;
+        if (const std::string changed = SavedDifference(ran, redone); !changed.empty())
+            ADD_FAILURE() << where << ": REDO did not give back the drawing the command left" << changed;
     }
 
     // The frame whose layout has the column the row stands in, its start nearest (of
@@ -750,6 +782,10 @@ void ExpectSeedHolds(unsigned seed, int steps) {
         if (!step.layer.empty()) (step.layer == "0" ? balloonsLocked : rowsLocked) = step.locks;
         script += listing(k + 1);
         files.push_back(SavedName(k + 1));
+        if (!step.redoMark.empty()) {
+            const RedoSaves saves(step.redoMark);
+            files.insert(files.end(), {saves.ran, saves.undone, saves.redone});
+        }
         if (step.check == Check::Editor) {
             const size_t open = step.script.find("@/") + 2;
             files.push_back(step.script.substr(open, step.script.find('"', open) - open));
@@ -790,6 +826,10 @@ void ExpectSeedHolds(unsigned seed, int steps) {
             if (file != run.files.end()) lines = file->second;
         }
         const std::string where = seedText + ", step " + n + " (" + (k > 0 ? step.text : "the balloons") + ")";
+        if (!step.redoMark.empty()) {
+            const RedoSaves saves(step.redoMark);
+            check.RedoDone(where, run.files.at(saves.ran), run.files.at(saves.undone), run.files.at(saves.redone));
+        }
         check.StepDone(step, where, transcriptBetween(run.output, "<step " + n + ">", "<done " + n + ">"),
                        transcriptBetween(run.output, "<list " + n + ">", "<listed " + n + ">"), run.files.at(SavedName(k)),
                        lines);
