@@ -20,6 +20,7 @@ struct StackRow {
     int number;
     AcGePoint3d base;
     double height;
+    int show;
 };
 
 bool ReadRow(AcDbObjectId id, TableRowParam& p) {
@@ -65,22 +66,16 @@ void RestackTableColumn(AcDbObjectId rowId) {
     if (!ReadRow(rowId, r)) return;
     const AcGePoint3d B = r.ptBase0;
     const bool downward = r.sFlag.GetLength() >= 2 && r.sFlag[1] == L'1';
-    AcGePoint3d S = B;
-    int order = r.iShow;
     std::vector<StackRow> candidates;
     const AcDbObjectIdArray all = AllRows();
     for (int i = 0; i < all.length(); ++i) {
         TableRowParam p;
         if (all[i] == rowId || !ReadRow(all[i], p)) continue;
         if (p.sClassName.CompareNoCase(r.sClassName) != 0 || std::fabs(p.ptBase0.x - B.x) >= 1) continue;
-        candidates.push_back({all[i], p.iDoRev, p.ptBase0, p.dRowHeight});
-        if (downward ? p.ptBase0.y > S.y : p.ptBase0.y < S.y) {
-            S = p.ptBase0;
-            order = p.iShow;
-        }
+        candidates.push_back({all[i], p.iDoRev, p.ptBase0, p.dRowHeight, p.iShow});
     }
     if (candidates.empty()) return;
-    std::vector<StackRow> stack{{rowId, r.iDoRev, B, r.dRowHeight}};
+    std::vector<StackRow> stack{{rowId, r.iDoRev, B, r.dRowHeight, r.iShow}};
     for (AcGePoint3d P = B + AcGeVector3d(0, r.dRowHeight, 0);;) {
         auto next = candidates.begin();
         while (next != candidates.end() && next->base.distanceTo(P) >= 1) ++next;
@@ -97,6 +92,16 @@ void RestackTableColumn(AcDbObjectId rowId) {
         P = next->base;
         candidates.erase(next);
     }
+    // The stack starts where its own first row stands (its lowest, or its highest when it
+    // runs downward): a row of the same class at the same x that the stack does not reach,
+    // as another frame's list one above the other, is no start of it.
+    AcGePoint3d S = B;
+    int order = r.iShow;
+    for (const StackRow& row : stack)
+        if (downward ? row.base.y > S.y : row.base.y < S.y) {
+            S = row.base;
+            order = row.show;
+        }
     // Neighbours swap only when both are numbered and the second is smaller (unsigned).
     StableSortBetweenBarriers(
         stack, [](const StackRow& r) { return r.number == 0; },
