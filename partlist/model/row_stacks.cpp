@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "ads/selection/selection_sets.h"
+#include "annocore/entity/balloon_row_lookups.h"
 #include "annocore/entity/dim_entity.h"
+#include "annocore/entity/frame_list_rule.h"
 #include "annocore/frame/selection_ids.h"
 #include "db/db.h"
 #include "draftlib/sorting_between_barriers.h"
@@ -20,7 +22,6 @@ struct StackRow {
     int number;
     AcGePoint3d base;
     double height;
-    int show;
 };
 
 bool ReadRow(AcDbObjectId id, TableRowParam& p) {
@@ -42,6 +43,17 @@ AcDbObjectIdArray AllRows() {
     }
     acutRelRb(filter);
     return ids;
+}
+
+// The rows of the row's list: on a drawing of frames, the rows of the frame's list it
+// belongs to (a list of another frame standing at the same place of its sheet is not
+// restacked with it), else every row.
+AcDbObjectIdArray RowsOfItsList(AcDbObjectId rowId) {
+    bool windowed = false;
+    AcGePoint3d minimum, maximum;
+    if (FrameWindowOfPoint(ListPointOfRow(rowId), windowed, minimum, maximum) && windowed)
+        return CollectFrameListRows(minimum, maximum);
+    return AllRows();
 }
 
 // Moves the row to the point and sets its display order (when it keeps one).
@@ -66,16 +78,22 @@ void RestackTableColumn(AcDbObjectId rowId) {
     if (!ReadRow(rowId, r)) return;
     const AcGePoint3d B = r.ptBase0;
     const bool downward = r.sFlag.GetLength() >= 2 && r.sFlag[1] == L'1';
+    AcGePoint3d S = B;
+    int order = r.iShow;
     std::vector<StackRow> candidates;
-    const AcDbObjectIdArray all = AllRows();
+    const AcDbObjectIdArray all = RowsOfItsList(rowId);
     for (int i = 0; i < all.length(); ++i) {
         TableRowParam p;
         if (all[i] == rowId || !ReadRow(all[i], p)) continue;
         if (p.sClassName.CompareNoCase(r.sClassName) != 0 || std::fabs(p.ptBase0.x - B.x) >= 1) continue;
-        candidates.push_back({all[i], p.iDoRev, p.ptBase0, p.dRowHeight, p.iShow});
+        candidates.push_back({all[i], p.iDoRev, p.ptBase0, p.dRowHeight});
+        if (downward ? p.ptBase0.y > S.y : p.ptBase0.y < S.y) {
+            S = p.ptBase0;
+            order = p.iShow;
+        }
     }
     if (candidates.empty()) return;
-    std::vector<StackRow> stack{{rowId, r.iDoRev, B, r.dRowHeight, r.iShow}};
+    std::vector<StackRow> stack{{rowId, r.iDoRev, B, r.dRowHeight}};
     for (AcGePoint3d P = B + AcGeVector3d(0, r.dRowHeight, 0);;) {
         auto next = candidates.begin();
         while (next != candidates.end() && next->base.distanceTo(P) >= 1) ++next;
@@ -92,16 +110,6 @@ void RestackTableColumn(AcDbObjectId rowId) {
         P = next->base;
         candidates.erase(next);
     }
-    // The stack starts where its own first row stands (its lowest, or its highest when it
-    // runs downward): a row of the same class at the same x that the stack does not reach,
-    // as another frame's list one above the other, is no start of it.
-    AcGePoint3d S = B;
-    int order = r.iShow;
-    for (const StackRow& row : stack)
-        if (downward ? row.base.y > S.y : row.base.y < S.y) {
-            S = row.base;
-            order = row.show;
-        }
     // Neighbours swap only when both are numbered and the second is smaller (unsigned).
     StableSortBetweenBarriers(
         stack, [](const StackRow& r) { return r.number == 0; },
