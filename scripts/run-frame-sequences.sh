@@ -26,11 +26,16 @@ batch() {
   SUITE_FRAME_SEQUENCE_SEEDS="$first-$last" SUITE_FRAME_SEQUENCE_STEPS="$steps" \
     "$binary" --gtest_filter=GeneratedFramesCadhost.SeedsFromTheEnvironment >"$out/$first.log" 2>&1 || true
   if grep -q "^\[  FAILED  \]" "$out/$first.log"; then
-    # A log without one of the lines looked for is no failure of the script's own.
-    grep -o "seed [0-9]*, step [^:]*" "$out/$first.log" | head -1 | sed 's/^/FAILED /' || true
-    grep -o "seed [0-9]*: the run stopped[^\n]*" "$out/$first.log" | head -1 | sed 's/^/FAILED /' || true
-    grep -o "seed [0-9]*: .*test_script.scr:.*" "$out/$first.log" | head -1 | sed 's/^/FAILED /' || true
+    # Each failed seed once, with its first failure; a log without one of the lines looked
+    # for is no failure of the script's own.
+    grep -o -e "seed [0-9]*, step [^:]*" -e "seed [0-9]*: the run stopped.*" -e "seed [0-9]*: .*test_script.scr:.*" \
+      "$out/$first.log" | awk '{ k = $2; gsub(/[^0-9]/, "", k) } !seen[k]++' | sed 's/^/FAILED /' || true
     echo "  log: (seeds $first-$last)"; sed -n '/Failure/,+6p' "$out/$first.log" | head -20 || true
+    return 1
+  fi
+  # A batch whose test did not run (the binary missing or rebuilt meanwhile) passed nothing.
+  if ! grep -q "^\[  PASSED  \]" "$out/$first.log"; then
+    echo "seeds $first-$last: did not run"; tail -3 "$out/$first.log"
     return 1
   fi
   echo "seeds $first-$last: passed"

@@ -265,12 +265,20 @@ TEST(DimEntityFiling, UndoStatesPutBackTheFiledRecordInEveryForm) {
         if (shorter) {
             EXPECT_LT(shorter->byteSize() * 4, whole->byteSize()) << change.what;
         }
-        ASSERT_EQ((shorter ? shorter : whole)->putBack(&e), Acad::eOk) << change.what;
+        const std::shared_ptr<AcDbFiledState> undone = shorter ? shorter : whole;
+        // What a redo puts back after the undo, taken before it.
+        const std::shared_ptr<AcDbFiledState> counterpart = undone->fileCounterpart(&e);
+        ASSERT_EQ(undone->putBack(&e), Acad::eOk) << change.what;
         EXPECT_TRUE(SameValues(FileRecord(e), before)) << change.what << ": the state filed first";
         PropertyValueRecord r;
         ASSERT_EQ(e.FindProperty(L"sDoRevDetail", r), 1) << change.what;
         EXPECT_EQ(r.textValue, L"{7|0}{8|0}") << change.what;
         EXPECT_EQ(e.DoRevBlock().saHeadText.GetSize(), 2) << change.what;
+        ASSERT_EQ(counterpart->putBack(&e), Acad::eOk) << change.what;
+        EXPECT_TRUE(SameValues(FileRecord(e), later)) << change.what << ": the state a redo puts back";
+        if (shorter) {
+            EXPECT_LT(counterpart->byteSize() * 4, whole->byteSize()) << change.what << ": the redo's state";
+        }
     }
 }
 

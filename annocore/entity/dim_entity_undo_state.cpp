@@ -228,6 +228,18 @@ void DimEntityFiledState::TakeJournal(const CZRVDimEntity& entity, bool whole) c
     m_journal.reset();
 }
 
+std::shared_ptr<AcDbFiledState> DimEntityFiledState::fileCounterpart(const AcDbObject* object) const {
+    const auto* entity = dynamic_cast<const CZRVDimEntity*>(object);
+    if (!entity) return object->hostFileState();
+    if (m_whole || m_journal) return FileWhole(*entity);
+    auto present = std::make_shared<DimEntityFiledState>();
+    if (!PackPresentValues(m_changes, entity->m_properties, present->m_changes)) return FileWhole(*entity);
+    if (m_base) present->m_base = FileBaseFields(*entity);
+    if (m_own) present->m_own = OwnFields::Of(*entity);
+    present->m_writerShape = entity->ListIsOfBlockButMended();
+    return present;
+}
+
 std::shared_ptr<AcDbFiledState> DimEntityFiledState::againstPresent(const AcDbObject* object) const {
     const auto* entity = dynamic_cast<const CZRVDimEntity*>(object);
     if (!entity) return nullptr;

@@ -36,6 +36,10 @@ public:
     size_t byteSize() const override;
     std::shared_ptr<AcDbFiledState> fileLater(const AcDbObject* object) const override;
     std::shared_ptr<AcDbFiledState> againstPresent(const AcDbObject* object) const override;
+    // A state that holds the nodes a step changed gives the nodes' present values, and
+    // the own and base fields only where it holds them; a state of the whole list the
+    // whole entity.
+    std::shared_ptr<AcDbFiledState> fileCounterpart(const AcDbObject* object) const override;
     void baseFieldsChanging(const AcDbObject* object) const override;
 
 private:

@@ -359,6 +359,20 @@ bool PackNodeChange(uint32_t position, const PropertyNode& node, std::string& ch
     return true;
 }
 
+bool PackPresentValues(std::string_view changes, const PropertyNodes& list, std::string& present) {
+    Reader read(changes);
+    if (!read.Aligned()) return false;
+    present.clear();
+    // The present values are mostly of the sizes of those they replace.
+    present.reserve(changes.size() + changes.size() / 4);
+    while (!read.AtEnd()) {
+        uint32_t position = 0;
+        if (!read.Take(position) || !SkipPackedValue(read)) return false;
+        if (position < list.size() && !PackNodeChange(position, list[position], present)) return false;
+    }
+    return true;
+}
+
 namespace {
 
 struct KeptChange {

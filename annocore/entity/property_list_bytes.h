@@ -44,6 +44,10 @@ bool ApplyPackedChanges(std::string_view changes, PropertyNodes& list);
 // Appends the change that puts the node's present value back at `position` (one change
 // of the form above); false, nothing appended, for a node of a type that is not packed.
 bool PackNodeChange(uint32_t position, const PropertyNode& node, std::string& changes);
+// The changes that put back the values `list` holds now at the positions of `changes`, in
+// their order (positions beyond the list passed over): what undoes writing `changes` into
+// the list. False when the bytes are not changes or a node there is not of a packed type.
+bool PackPresentValues(std::string_view changes, const PropertyNodes& list, std::string& present);
 // The list packed whole as PackPropertyList packs it, but the node at each position of
 // `changes` (made by PackNodeChange, each position once) packed as the value the change
 // holds. Returns the length written at the start of buffer.

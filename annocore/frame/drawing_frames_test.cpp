@@ -147,6 +147,19 @@ TEST_F(DrawingFramesTest, ModelSpaceFrameExtentsFollowWhatTheFramesDraw) {
              undo.undo(1);
          },
          {1300, 610, 0}, {5100, 150, 0}},
+        {"the undone line redone", [&] { ASSERT_TRUE(undo.redo()); }, {1900, 610, 0}, {5100, 150, 0}},
+        {"the redone line taken back again", [&] { ASSERT_EQ(undo.undo(1), 1); }, {1300, 610, 0}, {5100, 150, 0}},
+        {"the second frame's move taken back and redone",
+         [&] {
+             undo.beginStep();
+             moveBy(second, AcGeVector3d(0, 50, 0));
+             undo.endStep();
+             undo.undo(1);
+             ASSERT_EQ(collect(CollectModelSpaceFrames), 2);
+             EXPECT_EQ(maximums[1].y, 150);
+             undo.redo();
+         },
+         {1300, 610, 0}, {5100, 200, 0}},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);

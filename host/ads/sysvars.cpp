@@ -283,6 +283,15 @@ bool sameValue(const SysVarValue& a, const SysVarValue& b) {
            a.point[2] == b.point[2];
 }
 
+// Puts back the variable's value, giving the action that puts back the value it found.
+AcDbUndoAction valueAction(const SysVarDef* def, SysVarValue value) {
+    return {[def, value] {
+        AcDbUndoAction found = valueAction(def, currentValue(def));
+        store(def, value);
+        return found;
+    }};
+}
+
 // A variable a command changes (by any writer) belongs to the command's undo step, which
 // puts back the value from before the step's first change of it. The read-only
 // variables the host keeps current are not taken back.
@@ -290,7 +299,7 @@ void recordForUndo(const SysVarDef* def, const SysVarValue& value) {
     AcDbUndoController* undo = def->readOnly ? nullptr : recordingCommandStep();
     if (!undo) return;
     SysVarValue before = currentValue(def);
-    if (!sameValue(before, value)) undo->recordAction([def, before] { store(def, before); }, def);
+    if (!sameValue(before, value)) undo->recordAction(valueAction(def, before), def);
 }
 
 // Stores a value already converted to the variable's type, after the range check.

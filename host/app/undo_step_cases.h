@@ -3,8 +3,10 @@
 // the one saved after the U, record for record and in the same order (entities are
 // saved in their draw order), and must differ from the one saved
 // right after the command (else the case's answers did not drive it), which must leave
-// no anonymous block that nothing refers to. All cases of a
-// list run in one cadhost run, in order, each on what the ones before left. Header only.
+// no anonymous block that nothing refers to. Then REDO must give back the drawing saved
+// right after the command, in the same way, and a second U the one before it. All cases
+// of a list run in one cadhost run, in order, each on what the ones before left. Header
+// only.
 //
 // The comparison leaves out what a save makes anew: the handle seed, the $TD* times,
 // the handles of BLOCK and ENDBLK records and the dimension blocks (*D...) with the
@@ -188,7 +190,8 @@ inline size_t UnreferencedAnonymousBlocks(const std::filesystem::path& file) {
 
 // Runs the cases in one cadhost run on the install copy (more arguments: --open, say)
 // and reports each case that fails: a script failure on its lines, a command that
-// changed nothing, or a drawing after U that is not the one before.
+// changed nothing, a drawing after U that is not the one before, or one after REDO that
+// is not the one the command left.
 inline void ExpectEachCaseTakenBackByOneU(const std::filesystem::path& install, const std::vector<UndoStepCase>& cases,
                                           const std::vector<std::string>& more = {}) {
     namespace fs = std::filesystem;
@@ -213,7 +216,8 @@ inline void ExpectEachCaseTakenBackByOneU(const std::filesystem::path& install, 
         // A LISP line ends a command that still waits (the script counts it as failed).
         add("(princ \"\\n<case " + std::to_string(i) + " ran>\")");
         commandLines.emplace_back(first, lines.size());
-        add("SAVEAS DXF " + file(i, "ran").string() + "\nU\nSAVEAS DXF " + file(i, "after").string());
+        add("SAVEAS DXF " + file(i, "ran").string() + "\nU\nSAVEAS DXF " + file(i, "after").string() +
+            "\nREDO\nSAVEAS DXF " + file(i, "redone").string() + "\nU");
     }
     std::string script;
     for (const std::string& l : lines) script += l + "\n";
@@ -243,6 +247,10 @@ inline void ExpectEachCaseTakenBackByOneU(const std::filesystem::path& install, 
         if (difference.empty() && !undo_step_cases::SameRecordsInOrder(file(i, "before"), file(i, "after")))
             difference = "the same records in another order";
         EXPECT_EQ(difference, "") << c.name << ": one U does not give the drawing back";
+        std::string redoDifference = undo_step_cases::RecordDifference(file(i, "ran"), file(i, "redone"));
+        if (redoDifference.empty() && !undo_step_cases::SameRecordsInOrder(file(i, "ran"), file(i, "redone")))
+            redoDifference = "the same records in another order";
+        EXPECT_EQ(redoDifference, "") << c.name << ": REDO after the U does not give back the drawing the command left";
     }
 }
 

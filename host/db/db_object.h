@@ -147,6 +147,9 @@ public:
     void hostForceClose();
     // Takes the appended list back to its first length items (see assertAppendEnabled).
     virtual void hostTruncateAppended(size_t length) {}
+    // The items past the first length of the appended list, as a state that puts them
+    // back after hostTruncateAppended took them off (a redo); by default the whole state.
+    virtual std::shared_ptr<AcDbFiledState> hostFileAppendedTail(size_t length) const { return hostFileState(); }
     // A number that changes whenever the object may have changed (each change asserted,
     // each close after a write open) and that an undo puts back with the state it restores:
     // equal stamps, taken of one object, mean an equal state. Stamps are never reused.

@@ -5,7 +5,7 @@
 // (generation, the in-frame layout automatic and in segments, the segment layout command,
 // an import by number of the editor's own lines, appended lines, the list laid out on pages,
 // the second class's list generated and appended to, placing, inserting, deleting, ERASE,
-// entdel, EXPLODE, swapping, merging, renumbering, U, locking and unlocking the rows' or the
+// entdel, EXPLODE, swapping, merging, renumbering, U, REDO, locking and unlocking the rows' or the
 // balloons' layer, the editor's lines read back). After every step the drawing is listed
 // and saved, and checked:
 // - every link is returned: a row's balloon links the row back, and a balloon's row the
@@ -18,7 +18,8 @@
 // - a command refused for a locked layer changed nothing, and U after a command gives the
 //   drawing back as it was: the drawing saved after the step (in the host's own drawing
 //   file, which keeps the links between balloons and rows) holds every record of the one
-//   saved before it, value for value, and no other.
+//   saved before it, value for value, and no other; REDO after some of those U gives back
+//   the drawing saved right after the command, in the same way.
 // A fixed set of seeds runs here; SUITE_FRAME_SEQUENCE_SEEDS ("FIRST-LAST") runs others
 // (scripts/run-frame-sequences.sh), each failure naming its seed and step;
 // SUITE_FRAME_SEQUENCE_SCRIPT=1 adds the script and the transcript to a failure,
@@ -72,8 +73,18 @@ struct Step {
     int frame = 0;      // the frame of an editor check
     std::string className = kStandardClassName;  // the class of an editor check
     bool undone = false;  // the script ends with U: the drawing must be as before it
+    // The command is saved, taken back by U, saved, redone by REDO, saved again (the files
+    // named by RedoSaves of this mark) and taken back by U again.
+    std::string redoMark;
     std::string layer;    // the layer a lock step locks or unlocks
     bool locks = false;
+};
+
+// The drawings a redone step saves after its command, after its U and after its REDO.
+struct RedoSaves {
+    explicit RedoSaves(const std::string& mark)
+        : ran("ran" + mark + ".dwg"), undone("undone" + mark + ".dwg"), redone("redone" + mark + ".dwg") {}
+    std::string ran, undone, redone;
 };
 
 struct Sequence {
@@ -85,7 +96,7 @@ struct Sequence {
 // The generator of drawings and sequences.
 class SequenceMaker {
 public:
-    explicit SequenceMaker(unsigned seed) : m_random(seed) {}
+    explicit SequenceMaker(unsigned seed) : m_random(seed), m_redoRandom(seed + 0x9e3779b9u) {}
 
     Sequence Make(int steps) {
         Sequence s;
@@ -173,9 +184,13 @@ private:
         return false;
     }
 
-    // The editor's choice of the class, when it is not the standard one.
-    static std::string ChooseClass(const std::string& className) {
-        return className == kStandardClassName ? "" : ">> select 241 " + className + "\n";
+    // The editor of the frame opened on the class: for a class other than the standard one,
+    // the standard list is generated first (a command of its own), so that the editor opens
+    // with no change of its own to the standard list and takes the other class without
+    // asking whether to drop it ("明细表内容已经修改,切换另一个分类会使修改的内容丢失").
+    std::string OpenOnClass(int f, const std::string& className) const {
+        if (className == kStandardClassName) return PickLine(f);
+        return PickLine(f) + ">> click 260\nZrvVHMXB\n" + PickLine(f) + ">> select 241 " + className + "\n";
     }
 
     // The answer to the frame question, when the drawing asks it (two frames or more).
@@ -186,7 +201,7 @@ private:
         const bool standard = className == kStandardClassName;
         Step step;
         step.text = "the editor of frame " + std::to_string(f) + (standard ? "" : ", class " + className);
-        step.script = PickLine(f) + ChooseClass(className) + ">> click 264\n>> click 312\n>> click IDOK\n> \"@/lines" +
+        step.script = OpenOnClass(f, className) + ">> click 264\n>> click 312\n>> click IDOK\n> \"@/lines" +
                       std::to_string(i) + "_" + std::to_string(f) + (standard ? "" : "c") + ".txt\"\n" + kCloseEditor +
                       "ZrvVHMXB\n";
         step.check = Check::Editor;
@@ -235,7 +250,8 @@ private:
                 if (anyLocked) return EditorCheck(f, i);
                 const std::string className = SomeClass(f);
                 std::ostringstream out;
-                out << PickLine(f) << ChooseClass(className) << ">> click 278\n>> click IDOK\n> "
+                if (className != kStandardClassName) commands = 2;
+                out << OpenOnClass(f, className) << ">> click 278\n>> click IDOK\n> "
                     << -2000.0 - 3000.0 * m_pages++ << ",-2000\nZrvVHMXB\n";
                 after = "(if (setq pf (ssget \"X\" '((0 . \"INSERT\") (2 . \"A4_FRAME\"))))"
                         " (command \"_.ERASE\" pf \"\"))\n";
@@ -249,7 +265,8 @@ private:
                 const int lines = kind == 24 ? 1 + Below(3) : 0;
                 step.text = "generation of class " + kSecondClass + frame;
                 if (lines > 0) step.text = std::to_string(lines) + " lines appended to class " + kSecondClass + frame;
-                step.script = PickLine(f) + ChooseClass(kSecondClass);
+                step.script = OpenOnClass(f, kSecondClass);
+                commands = 2;
                 for (int k = 0; k < lines; ++k) step.script += ">> click 266\n";
                 step.script += ">> click 260\n" + ClassCorner(f) + "ZrvVHMXB\n";
                 break;
@@ -329,16 +346,19 @@ private:
                         out << "> " << Pick(f) << a.x << "," << a.y << "\n(C:ZrvVHCRXH1)\n";
                         break;
                     case 13:
-                        // The swap of a balloon of several entries is refused and changes
-                        // nothing, so that a U after it would take back the command before.
-                        mayUndo = !a.entries && !b.entries;
+                        // The swap of a balloon of several entries, or of balloons of two
+                        // classes, is refused and changes nothing, so that a U after it
+                        // would take back the command before.
+                        mayUndo = !a.entries && !b.entries && a.className == b.className;
                         step.text = "the numbers of " + a.symbol + " and " + b.symbol + " swapped";
                         out << "> " << a.x << "," << a.y << " " << b.x << "," << b.y << "\n>> click IDOK\n(C:ZrvVHHHXH)\n";
                         break;
                     case 14:
                         step.text = a.symbol + " and " + b.symbol + " merged";
                         out << "> " << a.x << "," << a.y << " " << b.x << "," << b.y << " \"\"\n(C:ZrvVHXHHB)\n";
-                        picked = {one, two};
+                        // Balloons of two classes are not merged: nothing changes.
+                        mayUndo = a.className == b.className;
+                        if (mayUndo) picked = {one, two};
                         break;
                     case 15:
                     case 16: {
@@ -360,7 +380,16 @@ private:
             for (size_t k : picked) m_balloons[k].live = false;
             if (grown < m_balloons.size()) m_balloons[grown].entries = true;
         }
-        if (undone) {
+        // Half the undone steps of one command are also redone and taken back again, drawn
+        // from a stream of their own so that each seed's drawing and steps stay as they were.
+        if (undone && commands == 1 && std::uniform_int_distribution<int>(0, 1)(m_redoRandom) == 1) {
+            step.redoMark = std::to_string(i);
+            const auto save = [](const std::string& name) { return "(command \"_.SAVEAS\" \"\" \"@/" + name + "\")\n"; };
+            const RedoSaves files(step.redoMark);
+            step.script += save(files.ran) + "U\n" + save(files.undone) + "REDO\n" + save(files.redone) + "U\n";
+            step.text += ", then U, REDO and U";
+            step.undone = true;
+        } else if (undone) {
             for (int k = 0; k < commands; ++k) step.script += "U\n";
             step.text += ", then U";
             step.undone = true;
@@ -402,6 +431,7 @@ private:
         return live;
     }
     std::mt19937 m_random;
+    std::mt19937 m_redoRandom;
     std::vector<Sheet> m_sheets;
     std::vector<PlacedBalloon> m_balloons;
     std::vector<int> m_placed;
@@ -490,47 +520,15 @@ std::string Value(const std::string& entry, const std::string& key) {
     return entry.substr(from, entry.find_first_of("@|", from) - from);
 }
 
-// What one saved drawing holds and the other does not, record by record, a few records of
-// each kind: gone, come, changed (at its first value that differs). Records whose class name
-// starts with `leftOut` are not compared, nor the handle seed: U gives no handle out again.
+// What one saved drawing holds and the other does not, record by record, a few records
+// (see drawing_file_records::ChangedRecords; SUITE_FRAME_SEQUENCE_RECORDS=1 adds every value
+// of a record changed).
 std::string SavedDifference(const std::string& before, const std::string& after, const std::string& leftOut = "") {
-    using drawing_file_records::ReadRecords;
-    using drawing_file_records::Record;
-    const std::map<uint64_t, Record> a = ReadRecords(before, true).byHandle, b = ReadRecords(after, true).byHandle;
-    if (a.empty() || b.empty()) return a.empty() == b.empty() ? "" : "\n  a saved drawing could not be read";
-    const auto compared = [&leftOut](const Record& r) { return leftOut.empty() || r.className.rfind(leftOut, 0) != 0; };
-    std::ostringstream out;
-    int told = 0;
-    const auto name = [](uint64_t handle, const Record& r) {
-        std::ostringstream n;
-        n << r.className << " " << std::hex << std::uppercase << handle;
-        return n.str();
-    };
-    for (const auto& [handle, record] : a) {
-        if (!compared(record) || told >= 12) continue;
-        const auto other = b.find(handle);
-        if (other == b.end()) {
-            out << "\n  - " << name(handle, record);
-            ++told;
-        } else if (other->second.values != record.values || other->second.className != record.className) {
-            size_t at = 0;
-            while (at < record.values.size() && at < other->second.values.size() &&
-                   record.values[at] == other->second.values[at])
-                ++at;
-            const auto value = [at](const Record& r) { return at < r.values.size() ? r.values[at] : "(none)"; };
-            out << "\n  ~ " << name(handle, record) << " at value " << at << ": " << value(record) << " -> "
-                << value(other->second);
-            if (std::getenv("SUITE_FRAME_SEQUENCE_RECORDS")) {
-                for (const std::string& v : record.values) out << "\n      " << v;
-                out << "\n    after:";
-                for (const std::string& v : other->second.values) out << "\n      " << v;
-            }
-            ++told;
-        }
-    }
-    for (const auto& [handle, record] : b)
-        if (compared(record) && !a.count(handle) && told++ < 12) out << "\n  + " << name(handle, record);
-    return out.str();
+    const std::vector<std::string> changed = drawing_file_records::ChangedRecords(
+        before, after, leftOut, std::getenv("SUITE_FRAME_SEQUENCE_RECORDS") != nullptr);
+    std::string out;
+    for (size_t i = 0; i < changed.size() && i < 12; ++i) out += "\n  " + changed[i];
+    return out;
 }
 
 // The checker of one run: the listing after each step against the rules.
@@ -546,6 +544,17 @@ public:
             if (m_sheets[f].Distance(x, y) < m_sheets[static_cast<size_t>(nearest)].Distance(x, y) - 1e-9)
                 nearest = static_cast<int>(f);
         return nearest;
+    }
+
+    // A redone step, before StepDone: the drawing saved after its U is the one saved
+    // before the step, the one saved after its REDO the one saved after its command.
+    void RedoDone(const std::string& where, const std::string& ran, const std::string& undone,
+                  const std::string& redone) const {
+        if (!m_lastSaved.empty())
+            if (const std::string changed = SavedDifference(m_lastSaved, undone); !changed.empty())
+                ADD_FAILURE() << where << ": U did not give the drawing back" << changed;
+        if (const std::string changed = SavedDifference(ran, redone); !changed.empty())
+            ADD_FAILURE() << where << ": REDO did not give back the drawing the command left" << changed;
     }
 
     // The frame whose layout has the column the row stands in, its start nearest (of
@@ -664,6 +673,8 @@ public:
         // the step is the one saved before it, record by record; a lock changes the layers
         // alone (the layer table too, when it makes the layer).
         const bool refused = transcript.find("已锁定,序号和明细表未作修改") != std::string::npos;
+        if (drawing_file_records::ReadRecords(saved).byHandle.empty())
+            ADD_FAILURE() << where << ": no drawing was saved after the step";
         if ((refused || step.undone || step.check == Check::Unchanged) && !m_lastSaved.empty()) {
             const std::string changed =
                 SavedDifference(m_lastSaved, saved, step.check == Check::Unchanged ? "AcDbLayerTable" : "");
@@ -750,6 +761,10 @@ void ExpectSeedHolds(unsigned seed, int steps) {
         if (!step.layer.empty()) (step.layer == "0" ? balloonsLocked : rowsLocked) = step.locks;
         script += listing(k + 1);
         files.push_back(SavedName(k + 1));
+        if (!step.redoMark.empty()) {
+            const RedoSaves saves(step.redoMark);
+            files.insert(files.end(), {saves.ran, saves.undone, saves.redone});
+        }
         if (step.check == Check::Editor) {
             const size_t open = step.script.find("@/") + 2;
             files.push_back(step.script.substr(open, step.script.find('"', open) - open));
@@ -790,6 +805,10 @@ void ExpectSeedHolds(unsigned seed, int steps) {
             if (file != run.files.end()) lines = file->second;
         }
         const std::string where = seedText + ", step " + n + " (" + (k > 0 ? step.text : "the balloons") + ")";
+        if (!step.redoMark.empty()) {
+            const RedoSaves saves(step.redoMark);
+            check.RedoDone(where, run.files.at(saves.ran), run.files.at(saves.undone), run.files.at(saves.redone));
+        }
         check.StepDone(step, where, transcriptBetween(run.output, "<step " + n + ">", "<done " + n + ">"),
                        transcriptBetween(run.output, "<list " + n + ">", "<listed " + n + ">"), run.files.at(SavedName(k)),
                        lines);
@@ -808,15 +827,16 @@ void ExpectSeedHolds(unsigned seed, int steps) {
 
 class GeneratedFrames : public ::testing::TestWithParam<unsigned> {};
 
-TEST_P(GeneratedFrames, EveryStepKeepsEachListWhole) { ExpectSeedHolds(GetParam(), 12); }
+TEST_P(GeneratedFrames, EveryStepKeepsEachListWhole) { ExpectSeedHolds(GetParam(), 16); }
 
-INSTANTIATE_TEST_SUITE_P(GeneratedFramesCadhost, GeneratedFrames, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u, 1082u, 1152u, 1003u, 1432u),
+INSTANTIATE_TEST_SUITE_P(GeneratedFramesCadhost, GeneratedFrames, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u, 7u, 1082u, 1152u, 1003u, 1432u),
                          [](const ::testing::TestParamInfo<unsigned>& info) {
                              return "Seed" + std::to_string(info.param);
                          });
 
 // The seeds of SUITE_FRAME_SEQUENCE_SEEDS ("FIRST-LAST"), SUITE_FRAME_SEQUENCE_STEPS steps
-// each (default 20); skipped when unset.
+// each (default 20), every one of them run whatever the seeds before it gave; skipped when
+// unset.
 TEST(GeneratedFramesCadhost, SeedsFromTheEnvironment) {
     const char* seeds = std::getenv("SUITE_FRAME_SEQUENCE_SEEDS");
     if (!seeds) GTEST_SKIP() << "SUITE_FRAME_SEQUENCE_SEEDS is not set";
@@ -827,7 +847,7 @@ TEST(GeneratedFramesCadhost, SeedsFromTheEnvironment) {
     const size_t dash = range.find('-');
     first = static_cast<unsigned>(std::stoul(range.substr(0, dash)));
     last = dash == std::string::npos ? first : static_cast<unsigned>(std::stoul(range.substr(dash + 1)));
-    for (unsigned seed = first; seed <= last && !::testing::Test::HasFailure(); ++seed) ExpectSeedHolds(seed, steps);
+    for (unsigned seed = first; seed <= last; ++seed) ExpectSeedHolds(seed, steps);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "db/testing/drawing_file_records.h"
 #include "partlist/layout/frames_side_by_side_test_support.h"
@@ -13,7 +14,6 @@
 namespace {
 
 using namespace frames_test;
-using drawing_file_records::ReadRecords;
 
 const std::string kBalloons = "(setq zidur_scale 1.0)\n" + BalloonRow(5, 30, 6, 120, "甲件", "a");
 const std::string kLockRows = "(command \"_.-LAYER\" \"_N\" \"明细表\" \"_LO\" \"明细表\" \"\")\n";
@@ -22,23 +22,6 @@ const std::string kLockRows = "(command \"_.-LAYER\" \"_N\" \"明细表\" \"_LO\
 std::string AroundCommand(const std::string& before, const std::string& command) {
     return before + "(command \"_.SAVEAS\" \"\" \"@/before.dwg\")\n(princ \"\\n<before>\")\n" + command +
            "(princ \"\\n<after>\")\n(command \"_.SAVEAS\" \"\" \"@/after.dwg\")\n";
-}
-
-// The records one saved drawing has and the other lacks or holds otherwise, by handle (the
-// handle seed left out: handles are not given out again).
-std::string ChangedRecords(const FramesRun& run) {
-    const auto before = ReadRecords(run.files.at("before.dwg"), true).byHandle;
-    const auto after = ReadRecords(run.files.at("after.dwg"), true).byHandle;
-    std::ostringstream changed;
-    if (before.empty()) changed << " (no drawing saved before)";
-    for (const auto& [handle, record] : before) {
-        const auto other = after.find(handle);
-        if (other == after.end()) changed << " -" << record.className << "/" << std::hex << handle;
-        else if (other->second.values != record.values) changed << " ~" << record.className << "/" << std::hex << handle;
-    }
-    for (const auto& [handle, record] : after)
-        if (!before.count(handle)) changed << " +" << record.className << "/" << std::hex << handle;
-    return changed.str();
 }
 
 // The command refused, naming the layer, and the drawing as it was. A command refused
@@ -51,7 +34,9 @@ void ExpectRefusedAndUnchanged(const FramesRun& run, const std::string& layer) {
     ASSERT_NE(run.output.find("<listed>"), std::string::npos) << run.output;
     const std::string step = transcriptBetween(run.output, "<before>", "<after>");
     EXPECT_NE(step.find("图层\"" + layer + "\"已锁定,序号和明细表未作修改。"), std::string::npos) << step;
-    EXPECT_EQ(ChangedRecords(run), "");
+    ASSERT_FALSE(drawing_file_records::ReadRecords(run.files.at("before.dwg")).byHandle.empty()) << "a drawing saved";
+    EXPECT_EQ(drawing_file_records::ChangedRecords(run.files.at("before.dwg"), run.files.at("after.dwg")),
+              std::vector<std::string>());
 }
 
 // EXPLODE of a balloon whose row stands on a locked layer drew the balloon as a block for

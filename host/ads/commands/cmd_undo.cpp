@@ -1,8 +1,10 @@
 // UNDO: takes back steps of the drawing's undo history and controls it (number, BEgin or
 // Group, End, Mark, Back, Control All/None/One, Auto On/Off). U takes back one step, as
 // UNDO 1 does, without a prompt. UNDOCTL shows the state: 1 undo enabled, 2 only one step
-// kept, 4 auto, 8 a group is open; bits 16 and 32 are kept as they were.
+// kept, 4 auto, 8 a group is open; bits 16 and 32 are kept as they were. What a U or an
+// UNDO takes back, REDO puts back (cmd_redo.cpp).
 #include "ads/commands/command_registry.h"
+#include "ads/commands/command_settings_undo.h"
 #include "ads/commands/undo_control.h"
 #include "db/db_database.h"
 #include "db/undo/undo_controller.h"
@@ -34,7 +36,8 @@ CommandResult askControl(CommandContext& ctx, AcDbUndoController& undo) {
 CommandResult undoSteps(CommandContext& ctx, AcDbUndoController& undo, int count) {
     if (count <= 0) return CommandResult::Ended;
     undo.endGroups();
-    const int done = undo.undo(count);
+    int done = 0;
+    runUndoInCommand(ctx.database(), [&] { done = undo.undo(count); });
     if (done == 0) ctx.message(L"\nEverything has been undone");
     return CommandResult::Ended;
 }
@@ -84,7 +87,9 @@ CommandResult runUndo(CommandContext& ctx) {
             undo.addMark();
         } else if (a.isKeyword(L"Back")) {
             undo.endGroups();
-            if (!undo.undoBack()) ctx.message(L"\nEverything has been undone");
+            bool reachedMark = false;
+            runUndoInCommand(db, [&] { reachedMark = undo.undoBack(); });
+            if (!reachedMark) ctx.message(L"\nEverything has been undone");
         }
     }
     storeUndoControl(undo);

@@ -24,6 +24,8 @@
 
 namespace {
 
+class CommandUndoStep;
+
 struct CommandProcessorState {
     std::vector<CommandRunRecord> runs;
     std::vector<std::wstring> active;  // names of the commands running, outermost first
@@ -34,6 +36,8 @@ struct CommandProcessorState {
         size_t runIndex;
     };
     std::vector<Refilling> refilling;
+    // The step of the outermost command or LISP input running, while it runs.
+    CommandUndoStep* outermostStep = nullptr;
 };
 
 CommandProcessorState& state() { return curDoc()->part<CommandProcessorState>(); }
@@ -68,7 +72,11 @@ public:
         : m_db(opens ? db : nullptr), m_keepEmpty(keepEmpty) {
         if (!m_db) return;
         m_outermost = !m_db->undoController().inCommand();
-        if (m_outermost) m_before = DrawingSettings::current(m_db);
+        if (m_outermost) {
+            m_before = DrawingSettings::current(m_db);
+            m_state = &state();
+            m_state->outermostStep = this;
+        }
         m_db->undoController().beginStep(name);
     }
     ~CommandUndoStep() { close(); }
@@ -82,17 +90,47 @@ public:
         m_db = nullptr;
         // A drawing the step ran in may be gone (replaced by one opened meanwhile).
         if (!acDocManager->document(db)) return;
+        if (m_state && m_state->outermostStep == this) m_state->outermostStep = nullptr;
         if (m_outermost) recordSettingsUndo(db, m_before);
         db->undoController().endStep(m_keepEmpty);
         if (m_outermost) storeUndoGroupOpen(db->undoController());
     }
+
+    AcDbDatabase* database() const { return m_db; }
+    // Before an undo or redo while the step runs: the settings changed so far go into the
+    // step (an undo of the step takes them back with the rest).
+    void settleSettings() {
+        recordSettingsUndo(m_db, m_before);
+        m_before = DrawingSettings::current(m_db);
+    }
+    // After it: what it put back is not the step's change.
+    void retakeSettings() { m_before = DrawingSettings::current(m_db); }
 
 private:
     AcDbDatabase* m_db;
     bool m_keepEmpty;
     bool m_outermost = false;
     DrawingSettings m_before;
+    CommandProcessorState* m_state = nullptr;
 };
+
+// What a command that ran out of memory did is taken back, never to be redone.
+void takeBackFailedStep(AcDbDatabase* db) {
+    db->undoController().undo(1);
+    db->undoController().forgetRedo();
+}
+
+}  // namespace
+
+void runUndoInCommand(AcDbDatabase* db, const std::function<void()>& rollBack) {
+    CommandUndoStep* outer = state().outermostStep;
+    if (outer && outer->database() != db) outer = nullptr;
+    if (outer) outer->settleSettings();
+    rollBack();
+    if (outer) outer->retakeSettings();
+}
+
+namespace {
 
 // LISP input typed at the command prompt (an expression, or a LISP command as
 // "(C:NAME)"): editor reactors hear that LISP starts and how it ended, and CMDACTIVE
@@ -129,7 +167,7 @@ int runLispCommand(const std::wstring& name) {
     undoStep.close();
     // Out of memory inside the command: what it did so far is taken back.
     if (hostTakeOutOfMemory()) {
-        if (undoStep.wasOutermost()) curDoc()->database()->undoController().undo(1);
+        if (undoStep.wasOutermost()) takeBackFailedStep(curDoc()->database());
         return RTERROR;
     }
     return rc == RTNORM ? RTNORM : RTCAN;
@@ -188,7 +226,7 @@ int runCommand(const std::wstring& typed, CommandTokenStream& stream, size_t run
     undoStep.close();
     if (undoStep.wasOutermost() && hostTakeOutOfMemory()) outOfMemory = true;
     if (outOfMemory) {
-        if (undoStep.wasOutermost()) curDoc()->database()->undoController().undo(1);
+        if (undoStep.wasOutermost()) takeBackFailedStep(curDoc()->database());
         else hostNoteOutOfMemory();
         return RTERROR;
     }

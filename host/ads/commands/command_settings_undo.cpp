@@ -69,7 +69,20 @@ void DrawingSettings::restore(AcDbDatabase* db) const {
     hostSetVarPoint(L"VSMAX", vsmax);
 }
 
+namespace {
+
+// Puts back the settings, giving the action that puts back the settings it found.
+AcDbUndoAction settingsAction(AcDbDatabase* db, DrawingSettings settings) {
+    return {[db, settings] {
+        AcDbUndoAction found = settingsAction(db, DrawingSettings::current(db));
+        settings.restore(db);
+        return found;
+    }};
+}
+
+}  // namespace
+
 void recordSettingsUndo(AcDbDatabase* db, const DrawingSettings& before) {
     if (!db || before == DrawingSettings::current(db)) return;
-    db->undoController().recordAction([db, before] { before.restore(db); });
+    db->undoController().recordAction(settingsAction(db, before));
 }

@@ -6,6 +6,7 @@
 // the command's undo step how to put them back, so UNDO restores them with the objects.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "db/db_object_id.h"
@@ -41,3 +42,9 @@ struct DrawingSettings {
 
 // Records the restore of before in db's current undo step when the settings changed.
 void recordSettingsUndo(AcDbDatabase* db, const DrawingSettings& before);
+
+// An undo or redo (rollBack) run by UNDO, U or REDO, inside the outermost command or LISP
+// input that is running (command_processor.cpp): the settings that step changed before
+// it go into the step first, so that an undo of the step takes them back; the settings
+// it puts back are not taken for the step's own change when the step ends.
+void runUndoInCommand(AcDbDatabase* db, const std::function<void()>& rollBack);

@@ -11,6 +11,7 @@
 #include "db/file_values.h"
 #include "db/filers/dwg_filer.h"
 #include "db/filers/dxf_filer.h"
+#include "db/undo/appended_tail_state.h"
 #include "rx/rx_class.h"
 #include "win/case_fold.h"
 
@@ -54,6 +55,12 @@ void AcDbBlockTableRecord::hostMoveInDrawOrder(const std::vector<AcDbObjectId>& 
 
 void AcDbBlockTableRecord::hostTruncateAppended(size_t length) {
     if (length < m_entities.size()) m_entities.resize(length);
+}
+
+std::shared_ptr<AcDbFiledState> AcDbBlockTableRecord::hostFileAppendedTail(size_t length) const {
+    return std::make_shared<AcDbAppendedTailState>(m_entities, length, [](AcDbObject* owner, const AcDbObjectId& id) {
+        static_cast<AcDbBlockTableRecord*>(owner)->hostAppendEntityId(id);
+    });
 }
 
 Acad::ErrorStatus AcDbBlockTableRecord::newIterator(AcDbBlockTableRecordIterator*& iterator, bool atBeginning,

@@ -44,6 +44,7 @@ public:
     // Takes an entity that is already resident (clones, file reading).
     void hostAppendEntityId(AcDbObjectId id) { m_entities.push_back(id); }
     void hostTruncateAppended(size_t length) override;
+    std::shared_ptr<AcDbFiledState> hostFileAppendedTail(size_t length) const override;
     // The draw order is the entity order: moves the entities given (keeping their order
     // among themselves) to the end, drawn last (toFront), or to the start, drawn first.
     void hostMoveInDrawOrder(const std::vector<AcDbObjectId>& ids, bool toFront);

@@ -9,6 +9,7 @@
 #include "db/filers/dwg_filer.h"
 #include "db/filers/dxf_filer.h"
 #include "db/resident_records.h"
+#include "db/undo/appended_tail_state.h"
 #include "rx/rx_class.h"
 #include "win/case_fold.h"
 
@@ -199,6 +200,12 @@ void AcDbSymbolTable::hostTruncateAppended(size_t length) {
     m_records.resize(length);
     ++m_recordListVersion;
     m_byNameGeneration = 0;
+}
+
+std::shared_ptr<AcDbFiledState> AcDbSymbolTable::hostFileAppendedTail(size_t length) const {
+    return std::make_shared<AcDbAppendedTailState>(m_records, length, [](AcDbObject* owner, const AcDbObjectId& id) {
+        static_cast<AcDbSymbolTable*>(owner)->hostAppendRecordId(id);
+    });
 }
 
 // The first record of the name that is not erased; else, when asked, the last erased one.

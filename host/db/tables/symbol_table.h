@@ -80,6 +80,7 @@ public:
     virtual std::wstring hostResolveName(const std::wstring& name) const { return name; }
     void hostAppendRecordId(AcDbObjectId id);
     void hostTruncateAppended(size_t length) override;
+    std::shared_ptr<AcDbFiledState> hostFileAppendedTail(size_t length) const override;
     // Changes whenever the record list is cut back or read anew (not when one is added).
     uint64_t hostRecordListVersion() const { return m_recordListVersion; }
     // Changes whenever a record of this table is renamed or read, and whenever a record

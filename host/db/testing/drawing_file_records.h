@@ -137,4 +137,48 @@ inline Records ReadRecords(const std::string& bytes, bool nullIdsLeftOut = false
     return read;
 }
 
+// What the second drawing file's bytes hold otherwise than the first's, record by record:
+// "- <class> <handle>" for a record gone, "+ ..." for one come, "~ ... at value <i>: <value>
+// -> <value>" for one changed (at its first value that differs; with `allValues`, every
+// value of both follows). Counted lists of ids leave out their null ids (NullIdsLeftOut),
+// the handle seed is not compared (undoing gives no handle out again), nor the records
+// whose class name starts with `leftOut`. "the bytes are no drawing file" when only one of
+// them reads.
+inline std::vector<std::string> ChangedRecords(const std::string& before, const std::string& after,
+                                               const std::string& leftOut = "", bool allValues = false) {
+    const std::map<uint64_t, Record> a = ReadRecords(before, true).byHandle, b = ReadRecords(after, true).byHandle;
+    if (a.empty() != b.empty()) return {"the bytes are no drawing file"};
+    const auto compared = [&leftOut](const Record& r) { return leftOut.empty() || r.className.rfind(leftOut, 0) != 0; };
+    const auto name = [](uint64_t handle, const Record& r) {
+        char text[32];
+        std::snprintf(text, sizeof text, " %llX", static_cast<unsigned long long>(handle));
+        return r.className + text;
+    };
+    std::vector<std::string> changed;
+    for (const auto& [handle, record] : a) {
+        if (!compared(record)) continue;
+        const auto other = b.find(handle);
+        if (other == b.end()) {
+            changed.push_back("- " + name(handle, record));
+            continue;
+        }
+        if (other->second.values == record.values && other->second.className == record.className) continue;
+        size_t at = 0;
+        while (at < record.values.size() && at < other->second.values.size() && record.values[at] == other->second.values[at])
+            ++at;
+        const auto value = [at](const Record& r) { return at < r.values.size() ? r.values[at] : "(none)"; };
+        std::string line = "~ " + name(handle, record) + " at value " + std::to_string(at) + ": " + value(record) +
+                           " -> " + value(other->second);
+        if (allValues) {
+            for (const std::string& v : record.values) line += "\n      " + v;
+            line += "\n    after:";
+            for (const std::string& v : other->second.values) line += "\n      " + v;
+        }
+        changed.push_back(line);
+    }
+    for (const auto& [handle, record] : b)
+        if (compared(record) && !a.count(handle)) changed.push_back("+ " + name(handle, record));
+    return changed;
+}
+
 }  // namespace drawing_file_records

@@ -14,6 +14,10 @@ std::shared_ptr<AcDbFiledState> AcDbFiledState::fileLater(const AcDbObject* obje
 
 std::shared_ptr<AcDbFiledState> AcDbFiledState::againstPresent(const AcDbObject*) const { return nullptr; }
 
+std::shared_ptr<AcDbFiledState> AcDbFiledState::fileCounterpart(const AcDbObject* object) const {
+    return object->hostFileState();
+}
+
 void AcDbFiledState::baseFieldsChanging(const AcDbObject*) const {}
 
 AcDbFiledTape::AcDbFiledTape() = default;

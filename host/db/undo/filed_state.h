@@ -41,6 +41,10 @@ public:
     // the open changes next is no longer this step's, and a cancel may yet put back this
     // state.
     virtual std::shared_ptr<AcDbFiledState> againstPresent(const AcDbObject* object) const;
+    // Called before an undo puts this state back into object: the state that puts object
+    // back as it is now afterwards (what a redo puts back). It need hold only what
+    // putting back this state changes; by default the whole state (hostFileState).
+    virtual std::shared_ptr<AcDbFiledState> fileCounterpart(const AcDbObject* object) const;
     // Called before the object's base fields change (what AcDbObject and AcDbEntity file:
     // owner, extension dictionary, extended data, layer, linetype, colour, linetype scale,
     // lineweight, visibility) while this state may still be put back: it is what the

@@ -166,12 +166,16 @@ std::wstring AcDbUndoController::lastStepName() const {
 
 void AcDbUndoController::setControl(Control control) {
     m_control = control;
-    if (control == kNone) m_steps.clear();
+    if (control == kNone) {
+        m_steps.clear();
+        forgetRedo();
+    }
     trim();
 }
 
 void AcDbUndoController::clear() {
     m_steps.clear();
+    forgetRedo();
     m_groupDepth = 0;
     m_group = 0;
     m_commandGroups = 0;
@@ -179,6 +183,7 @@ void AcDbUndoController::clear() {
 
 void AcDbUndoController::recordCreate(AcDbObject* object) {
     if (!isRecording() || !object->stub()) return;
+    forgetRedo();
     Step& step = currentStep();
     if (recordIndex(step, object->stub()) != npos) return;
     object->stub()->setUndoRecordHint(static_cast<uint32_t>(step.records.size()));
@@ -187,6 +192,7 @@ void AcDbUndoController::recordCreate(AcDbObject* object) {
 
 void AcDbUndoController::recordModify(AcDbObject* object, std::shared_ptr<AcDbFiledState> state) {
     if (!isRecording() || !object->stub()) return;
+    forgetRedo();
     Step& step = currentStep();
     if (recordIndex(step, object->stub()) != npos) return;
     if (!state) state = object->hostFileState();
@@ -200,6 +206,7 @@ void AcDbUndoController::recordModify(AcDbObject* object, std::shared_ptr<AcDbFi
 // appends, and one recorded later is put back before the length is.
 void AcDbUndoController::recordAppend(AcDbObject* object, size_t lengthBefore) {
     if (!isRecording() || !object->stub()) return;
+    forgetRedo();
     Step& step = currentStep();
     if (recordIndex(step, object->stub()) != npos || !step.appended.insert(object->stub()).second) return;
     Record record{Record::kAppended, object->stub(), nullptr, false};
@@ -207,19 +214,22 @@ void AcDbUndoController::recordAppend(AcDbObject* object, size_t lengthBefore) {
     step.records.push_back(std::move(record));
 }
 
-void AcDbUndoController::recordAction(std::function<void()> restore, const void* key) {
-    if (!isRecording() || !restore) return;
+void AcDbUndoController::recordAction(AcDbUndoAction action, const void* key) {
+    if (!isRecording() || !action.putBack) return;
+    forgetRedo();
     Step& step = currentStep();
     if (key && !step.actionKeys.insert(key).second) return;
-    step.records.push_back({Record::kAction, nullptr, nullptr, false, std::move(restore)});
+    step.records.push_back({Record::kAction, nullptr, nullptr, false, std::move(action)});
 }
 
 void AcDbUndoController::undoStep(Step& step) {
     for (auto it = step.records.rbegin(); it != step.records.rend(); ++it) {
         if (it->kind == Record::kAction) {
-            it->restore();
+            AcDbUndoAction found = it->action.putBack();
+            if (m_taking) m_redo->found.push_back({Record::kAction, nullptr, nullptr, false, std::move(found)});
             continue;
         }
+        if (m_taking) m_redo->found.push_back(takeFound(*it));
         AcDbStub* stub = it->stub;
         AcDbObject* object = stub->object();
         m_db->hostNoteChangedForDisplay(stub);
@@ -246,6 +256,7 @@ void AcDbUndoController::undoStep(Step& step) {
 
 bool AcDbUndoController::undoLast(bool stopAtMark, bool& reachedMark) {
     while (!m_steps.empty() && m_steps.back().isMark) {
+        if (m_taking) m_redo->taken.push_back(std::move(m_steps.back()));
         m_steps.pop_back();
         if (stopAtMark) {
             reachedMark = true;
@@ -258,6 +269,7 @@ bool AcDbUndoController::undoLast(bool stopAtMark, bool& reachedMark) {
         Step step = std::move(m_steps.back());
         m_steps.pop_back();
         undoStep(step);
+        if (m_taking) m_redo->taken.push_back(std::move(step));
     } while (group != 0 && !m_steps.empty() && !m_steps.back().isMark && m_steps.back().group == group);
     return true;
 }
@@ -282,10 +294,11 @@ void AcDbUndoController::putBackRunningStep(const std::optional<Step>& running) 
 int AcDbUndoController::undo(int count) {
     if (count <= 0) return 0;
     m_undoing = true;
+    beginTaking();
     int done = 0;
     std::optional<Step> running = takeRunningStep();
     if (running && !running->records.empty()) {
-        undoStep(*running);
+        undoRunningStep(*running);
         ++done;
     }
     if (m_commandDepth == 0) {
@@ -295,14 +308,16 @@ int AcDbUndoController::undo(int count) {
     bool reachedMark = false;
     while (done < count && undoLast(false, reachedMark)) ++done;
     putBackRunningStep(running);
+    endTaking();
     m_undoing = false;
     return done;
 }
 
 bool AcDbUndoController::undoBack() {
     m_undoing = true;
+    beginTaking();
     std::optional<Step> running = takeRunningStep();
-    if (running) undoStep(*running);
+    if (running) undoRunningStep(*running);
     if (m_commandDepth == 0) {
         m_groupDepth = 0;
         m_group = 0;
@@ -311,6 +326,7 @@ bool AcDbUndoController::undoBack() {
     while (undoLast(true, reachedMark)) {
     }
     putBackRunningStep(running);
+    endTaking();
     m_undoing = false;
     return reachedMark;
 }

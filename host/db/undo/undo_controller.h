@@ -19,8 +19,13 @@
 // Back stops. An undo while a command runs takes back what that command did so far as
 // its first step, and the steps before it after that (a LISP expression (command "_.U")
 // takes back the command before it).
-// Control: kAll keeps every step, kOne only the last, kNone records nothing. Undo of undo
-// is not kept.
+// Control: kAll keeps every step, kOne only the last, kNone records nothing.
+//
+// Redo: an undo keeps what it took back, the steps (and marks) it took off the history
+// and the state it found in each object and setting it put back, until the drawing
+// changes again (any record of a step) or the next undo; redo puts those states back and
+// the steps on the history again, so that an undo takes them back once more. An undo of
+// several steps is redone as one.
 #pragma once
 
 #include <cstddef>
@@ -38,6 +43,13 @@ class AcDbDatabase;
 class AcDbFiledState;
 class AcDbObject;
 class AcDbStub;
+
+// State kept outside objects (system variables, the current UCS), as an undo step holds
+// it: putBack puts back the state the action holds and gives the action that puts back
+// the state it found (what a redo runs).
+struct AcDbUndoAction {
+    std::function<AcDbUndoAction()> putBack;
+};
 
 class HOST_API AcDbUndoController {
 public:
@@ -65,6 +77,13 @@ public:
     // Undoes back to the last mark (removing it), or everything when there is none.
     // Returns true when a mark was reached.
     bool undoBack();
+    // Puts back what the last undo took back, when nothing changed the drawing since;
+    // false when there is nothing to redo.
+    bool redo();
+    bool canRedo() const { return m_redo != nullptr; }
+    // What an undo took back is not to be redone (the drawing changed, or the undo took
+    // back a command that failed).
+    void forgetRedo() { m_redo.reset(); }
     int stepCount() const;
     std::wstring lastStepName() const;
 
@@ -97,10 +116,10 @@ public:
     const AcDbFiledState* stateFiledInStep(AcDbStub* stub) const;
     void recordCreate(AcDbObject* object);
     void recordAppend(AcDbObject* object, size_t lengthBefore);
-    // For state kept outside objects (system variables, the current UCS): restore runs,
+    // For state kept outside objects (system variables, the current UCS): the action runs,
     // in reverse order with the object records, when the step is undone. With a key, only
     // the step's first action of that key is kept (the state from before the step).
-    void recordAction(std::function<void()> restore, const void* key = nullptr);
+    void recordAction(AcDbUndoAction action, const void* key = nullptr);
 
 private:
     struct Record {
@@ -108,7 +127,7 @@ private:
         AcDbStub* stub;
         std::shared_ptr<AcDbFiledState> state;
         bool wasErased = false;
-        std::function<void()> restore;
+        AcDbUndoAction action;
         size_t lengthBefore = 0;  // kAppended
         uint64_t stamp = 0;       // kModified: the object's state stamp when its state was taken
     };
@@ -139,6 +158,24 @@ private:
     void putBackRunningStep(const std::optional<Step>& running);
     void trim();
 
+    // What the last undo took back, for a redo (undo_controller_redo.cpp): the entries it
+    // took off the history, the last first, and what each record it put back found, in
+    // the order it put them back.
+    struct Redo {
+        std::vector<Step> taken;
+        std::vector<Record> found;
+    };
+    // Undoes what the running command did so far, as a step ended now (its states told
+    // against the objects as they are), kept so for a redo.
+    void undoRunningStep(Step& running);
+    // An undo keeps what it takes back from here (the redo before is forgotten).
+    void beginTaking();
+    void endTaking();
+    // What the undo of an object's record is about to put back over: the object's state
+    // (of an appended list, the items past its first length), erased flag and stamp.
+    Record takeFound(const Record& record) const;
+    void putBackFound(Record& found);
+
     AcDbDatabase* m_db;
     std::vector<Step> m_steps;
     int m_groupDepth = 0;
@@ -150,4 +187,6 @@ private:
     bool m_auto = false;
     bool m_undoing = false;
     int m_suspended = 0;
+    std::unique_ptr<Redo> m_redo;
+    bool m_taking = false;  // an undo runs that keeps what it takes back in m_redo
 };
