@@ -21,6 +21,7 @@ the growth exponent between sizes (1.0 is linear) and the load average before an
     bench/annotation_bench.py --sizes 1000,10000 --repeats 5
     bench/annotation_bench.py --sizes 10000,50000 --repeats 3   # growth 10k -> 50k
     bench/annotation_bench.py --sizes 3000,10000 --repeats 2 --instructions   # callgrind counts
+    bench/annotation_bench.py --sizes 3000,10000 --repeats 2 --instructions --built   # on the built drawing
 
 Run it from a built tree (build/). Nothing here needs ezdxf.
 """
@@ -316,25 +317,35 @@ def run_size(build, n, repeats, work, transcript):
     return times, peak_kb
 
 
-def run_size_counted(build, n, repeats, work, transcript):
+def run_size_counted(build, n, repeats, work, transcript, built=False):
     """The instructions of each step (callgrind), repetitions after the first: the drawing is
     built and saved by a plain run (as the stand-in's own drawing file: DXF keeps no links
     between balloons and rows, so an erase opened from it would close up no rows), then
     opened under callgrind, which writes its counts
     at every call of the clock, so that a step's count is the part between its two calls.
-    The first repetition pays the reading of the opened drawing's indexes and is left out."""
+    The first repetition pays the reading of the opened drawing's indexes and is left out.
+    `built`: the steps are counted on the drawing built in the same run instead, the build
+    made under callgrind too (slower still); the first repetition pays the display draws
+    the built annotations are owed and is left out as well."""
     install = prepare_install(build, n, work)
     lines, balloons = build_lines(n)
     drawing = os.path.join(work, "annotations-%d.dwg" % n)
     cadhost = os.path.join(build, "bin", "cadhost")
-    out = run_cadhost([cadhost, "--install", install, "--script", write_script(work, "build-%d.scr" % n, lines),
-                       "--save", drawing], n, transcript, "-build")
-    check_build(out, n, balloons)
-    build_seconds = float(re.search(r"<T build ([-0-9.eE+]+)>", out).group(1))
-    script = write_script(work, "steps-%d.scr" % n, REOPEN_LINES + step_lines(balloons, repeats) + [END_LINE])
     counts = os.path.join(work, "callgrind-%d.out" % n)
-    out = run_cadhost(["valgrind", "--tool=callgrind", "--dump-before=*hostClock*", "--callgrind-out-file=" + counts,
-                       cadhost, "--install", install, "--open", drawing, "--script", script], n, transcript)
+    callgrind = ["valgrind", "--tool=callgrind", "--dump-before=*hostClock*", "--callgrind-out-file=" + counts]
+    if built:
+        script = write_script(work, "steps-%d.scr" % n, lines + step_lines(balloons, repeats) + [END_LINE])
+        out = run_cadhost(callgrind + [cadhost, "--install", install, "--script", script], n, transcript)
+        check_build(out, n, balloons)
+    else:
+        out = run_cadhost([cadhost, "--install", install, "--script", write_script(work, "build-%d.scr" % n, lines),
+                           "--save", drawing], n, transcript, "-build")
+        check_build(out, n, balloons)
+    build_seconds = float(re.search(r"<T build ([-0-9.eE+]+)>", out).group(1))
+    if not built:
+        script = write_script(work, "steps-%d.scr" % n, REOPEN_LINES + step_lines(balloons, repeats) + [END_LINE])
+        out = run_cadhost(callgrind + [cadhost, "--install", install, "--open", drawing, "--script", script], n,
+                          transcript)
     check_steps(out, n, balloons)
     totals = []
     for k in range(1, 2 * len(step_names(out)) + 1):
@@ -347,7 +358,8 @@ def run_size_counted(build, n, repeats, work, transcript):
         steps.setdefault(name, []).append(totals[2 * j + 1])
     steps = {name: values[1:] or values for name, values in steps.items()}
     steps["build"] = [build_seconds]
-    os.remove(drawing)
+    if os.path.exists(drawing):
+        os.remove(drawing)
     shutil.rmtree(install, ignore_errors=True)
     return steps, 0
 
@@ -366,11 +378,18 @@ def main():
     parser.add_argument("--instructions", action="store_true",
                         help="counts each step's instructions with callgrind instead of timing it (slow: a 50k"
                              " drawing takes some 20 minutes; needs valgrind)")
+    parser.add_argument("--built", action="store_true",
+                        help="with --instructions: counts the steps on the drawing built in the same run, not on"
+                             " the drawing opened from its file")
     args = parser.parse_args()
     sizes = [int(s) for s in args.sizes.split(",")]
     loads = [load_average()]
     results = {}
-    run = run_size_counted if args.instructions else run_size
+    if args.instructions:
+        def run(build, n, repeats, work, transcript):
+            return run_size_counted(build, n, repeats, work, transcript, args.built)
+    else:
+        run = run_size
     with tempfile.TemporaryDirectory(prefix="annotation-bench-") as work:
         for n in sizes:
             results[n] = run(args.build, n, args.repeats, work, args.transcript)

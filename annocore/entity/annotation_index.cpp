@@ -19,13 +19,15 @@
 
 namespace {
 
-void AddEntryNumbers(const wchar_t* detail, int length, std::vector<int>& numbers) {
+template <class Numbers>
+void AddEntryNumbers(const wchar_t* detail, int length, Numbers& numbers) {
     ForEachEntryNumber(detail, length, [&numbers](int number, int) { numbers.push_back(number); });
 }
 
 // AddEntryNumbers, and the largest item number above 0 as a balloon record reads an item
 // (its text before its first "|", the whole item without one), in one pass.
-void AddBlockNumbers(const CString& detail, std::vector<int>& numbers, int& largest) {
+template <class Numbers>
+void AddBlockNumbers(const CString& detail, Numbers& numbers, int& largest) {
     largest = 0;
     ForEachBraceField(detail, detail.GetLength(), [&](const wchar_t* item, int length, int) {
         const wchar_t* bar = std::wmemchr(item, L'|', static_cast<size_t>(length));

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "annocore/entity/fact_numbers.h"
 #include "db/db.h"
 #include "ge/ge_arrays.h"
 #include "ge/point3d.h"
@@ -18,16 +19,15 @@ class CZRVDimEntity;
 struct AnnotationFacts {
     bool balloon = false;  // of the balloon kind, else of the row kind
     bool hasListClass = false;
-    CString listClass;   // the sClassName property, when the list has one
-    CString paramClass;  // sClassName of the parameter block
+    bool hasHead = false;  // a balloon whose list has a ptBase1 property (head below)
+    int largestItem = 0;   // a balloon: LargestItemNumber of its block's detail
+    CString listClass;     // the sClassName property, when the list has one
+    CString paramClass;    // sClassName of the parameter block
     // A balloon: the numbers its entries read as (ReadEntryNumber), of the sDoRevDetail
     // property and of the parameter block both; a row: its iDoRev.
-    std::vector<int> numbers;
-    int largestItem = 0;  // a balloon: LargestItemNumber of its block's detail
+    FactNumbers numbers;
     AcGePoint3d position;  // GetPosition()
-    // A balloon: the ptBase1 property (where its number sits), when its list has one.
-    bool hasHead = false;
-    AcGePoint3d head;
+    AcGePoint3d head;      // a balloon: where its number sits, when hasHead
 
     bool HasNumber(int number) const;
     bool HasNumberAbove(int start) const;

@@ -92,6 +92,9 @@ public:
     // What FindValueByWalk finds of a row's "sClassName", taken at its place in a list
     // known to have the writer's shape.
     const PropertyNode* FindTableRowClass() const;
+    // What FindValuesByWalk finds of a row's "sClassName" and "sColumnDetail" (the third
+    // place null), taken at their places in a list known to have the writer's shape.
+    void FindTableRowClassDetail(const PropertyNode* (&values)[3]) const;
     int GetPropertyCount() const;
     // Whether the annotation can be drawn and filed as it stands: its position and every
     // real and point of its list are finite, and its kind's sizes are sound.
@@ -288,6 +291,9 @@ public:
     // As SetTableRowParam with the block as it is but for iDoRev and, when given, the
     // column detail (a renumbering), without a copy of the block.
     void SetTableRowNumber(int number, const CString* detail);
+    // SetTableRowPoints(insertion), then SetTableRowNumber(number, detail), written into
+    // the list in one pass where the list is of the block (a row moved and renumbered).
+    void SetTableRowNumberAt(int number, const CString* detail, const AcGePoint3d& insertion);
     void GetTableRowParam(TableRowParam& param) const;
     void WriteTableRowList();
     void ReadTableRowList();
@@ -671,6 +677,9 @@ private:
     unsigned long long m_listOfWriterShapeAt = 0;
     bool ListKnownInWriterShape() const { return ListIsOfBlockButMended() || m_listOfWriterShapeAt == m_listChanges; }
     void NoteListHasWriterShape() { m_listOfWriterShapeAt = m_listChanges; }
+    // The row's position and block corners at the insertion point (its width measured
+    // first when it is to be measured again); the list is left as it is.
+    void PlaceTableRowPoints(const AcGePoint3d& insertion);
     void NoteListIsOfBlock(bool mendedFieldsMayDiffer = false) {
         m_listOfBlockAt = m_listChanges;
         m_mendedFieldsMayDiffer = mendedFieldsMayDiffer;

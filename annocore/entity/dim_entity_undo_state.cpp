@@ -57,7 +57,7 @@ DimEntityFiledState::OwnFields DimEntityFiledState::OwnFields::Of(const CZRVDimE
     bool exact = false;
     const DimKind* kind = ListedKind(entity.sEntityName, exact);
     if (kind && exact) own.listedName = kind->name;
-    else own.name = entity.sEntityName;
+    else own.name = std::make_shared<const CString>(entity.sEntityName);
     own.filesLinks = kind && kind->filesLinks;
     if (own.filesLinks) own.links.Keep(entity.idsLinked);
     return own;
@@ -70,12 +70,12 @@ void DimEntityFiledState::OwnFields::PutBack(CZRVDimEntity& entity) const {
     entity.dScaleY = scales[1];
     entity.dScaleZ = scales[2];
     if (listedName) entity.sEntityName = listedName;
-    else entity.sEntityName = name;
+    else entity.sEntityName = name ? *name : CString();
     links.PutBack(filesLinks, entity.idsLinked);
 }
 
 bool DimEntityFiledState::OwnFields::Held(const CZRVDimEntity& entity) const {
-    const wchar_t* kindName = listedName ? listedName : name.GetString();
+    const wchar_t* kindName = listedName ? listedName : name ? name->GetString() : L"";
     if (!SameBits(position.x, entity.ptPosition.x) || !SameBits(position.y, entity.ptPosition.y) ||
         !SameBits(position.z, entity.ptPosition.z) || !SameBits(rotation, entity.dRotation) ||
         !SameBits(scales[0], entity.dScaleX) || !SameBits(scales[1], entity.dScaleY) ||
@@ -85,13 +85,19 @@ bool DimEntityFiledState::OwnFields::Held(const CZRVDimEntity& entity) const {
 }
 
 size_t DimEntityFiledState::OwnFields::HeapBytes() const {
-    const size_t text = name.GetLength() > 3 ? (static_cast<size_t>(name.GetLength()) + 1) * sizeof(wchar_t) : 0;
-    return text + static_cast<size_t>(links.more.physicalLength()) * sizeof(AcDbObjectId);
+    size_t bytes = 0;
+    if (name) {
+        bytes += sizeof(CString);
+        if (name->GetLength() > 3) bytes += (static_cast<size_t>(name->GetLength()) + 1) * sizeof(wchar_t);
+    }
+    if (links.more)
+        bytes += sizeof(AcDbObjectIdArray) + static_cast<size_t>(links.more->physicalLength()) * sizeof(AcDbObjectId);
+    return bytes;
 }
 
 void DimEntityFiledState::Links::Keep(const AcDbObjectIdArray& ids) {
     count = ids.length();
-    if (count > kFew) more = ids;
+    if (count > kFew) more = std::make_shared<const AcDbObjectIdArray>(ids);
     else std::copy(ids.asArrayPtr(), ids.asArrayPtr() + count, few);
 }
 
@@ -100,13 +106,13 @@ void DimEntityFiledState::Links::PutBack(bool filed, AcDbObjectIdArray& ids) con
         ids.setLogicalLength(0);
         for (int i = 0; filed && i < count; ++i) ids.append(few[i]);
     } else {
-        ids = more;
+        ids = *more;
     }
 }
 
 bool DimEntityFiledState::Links::Held(bool filed, const AcDbObjectIdArray& ids) const {
     if (!filed) return ids.isEmpty();
-    if (count > kFew) return ids == more;
+    if (count > kFew) return ids == *more;
     return ids.length() == count && std::equal(few, few + count, ids.asArrayPtr());
 }
 

@@ -49,7 +49,7 @@ private:
         static constexpr int kFew = 2;
         int count = 0;
         AcDbObjectId few[kFew];
-        AcDbObjectIdArray more;  // when there are more
+        std::shared_ptr<const AcDbObjectIdArray> more;  // when there are more
 
         void Keep(const AcDbObjectIdArray& ids);
         // The ids put back (none when they were not filed).
@@ -61,9 +61,10 @@ private:
         AcGePoint3d position;
         double rotation = 0.0;
         double scales[3] = {1.0, 1.0, 1.0};
-        // A kind name that is exactly a listed kind's is kept as the kind table's text.
+        // A kind name that is exactly a listed kind's is kept as the kind table's text,
+        // another (seldom) in a text of its own.
         const wchar_t* listedName = nullptr;
-        CString name;
+        std::shared_ptr<const CString> name;
         // The linked ids, of a kind that files them.
         bool filesLinks = false;
         Links links;

@@ -67,6 +67,7 @@ struct Row {
     bool downward = false;
     AcGePoint3d position;
     bool laidOutAtPosition = false;
+    bool pointsAtPosition = false;  // its list too (TableRowPointsAlreadyAt)
 };
 
 // A table that loses rows: its class as the table search takes it, and its rows in the
@@ -137,6 +138,7 @@ private:
     bool CloseUp(int cls, int64_t now);
     bool Settle();
     CString RenumberedDetail(const Balloon& balloon) const;
+    void HoldTableRowMoves(const Table& table, const AcGePoint3dArray& bottoms, const AcGePoint3dArray& tops) const;
 
     std::vector<Balloon> m_balloons;  // the erased ones first, in erase order
     size_t m_erased = 0;
@@ -200,13 +202,13 @@ bool Upkeep::ReadRow(const CZRVDimEntity* e) {
     r.downward = TableGrowsDownward(param.sFlag);
     r.position = e->GetPosition();
     r.laidOutAtPosition = e->TableRowBlockAlreadyAt(r.position);
-    // (The third key only fills the walk's three places.)
+    r.pointsAtPosition = r.laidOutAtPosition && e->TableRowPointsAlreadyAt(r.position);
     const PropertyNode* found[3] = {nullptr, nullptr, nullptr};
-    e->FindValuesByWalk({L"sClassName", L"sColumnDetail", L"sColumnDetail"}, found);
+    e->FindTableRowClassDetail(found);
     if (!ListHoldsBlock(found, r.className, r.detail)) return false;
     r.cls = ClassOf(r.className);
     m_rowAt[r.id] = m_rows.size();
-    m_rows.push_back(r);
+    m_rows.push_back(std::move(r));
     return true;
 }
 
@@ -541,6 +543,26 @@ CString Upkeep::RenumberedDetail(const Balloon& balloon) const {
     return text.c_str();
 }
 
+// What closing up the table's rows standing (CloseTableRowGap) does while row moves are
+// held, worked out from the rows as read: each row not already at its place, its list
+// included, is held to go there. Nothing of the table has changed since it was read, and
+// every row of its class may be written (the erase checked their layers).
+void Upkeep::HoldTableRowMoves(const Table& table, const AcGePoint3dArray& bottoms,
+                               const AcGePoint3dArray& tops) const {
+    std::vector<const Row*> standing;
+    for (size_t r : table.rows)
+        if (m_rows[r].live) standing.push_back(&m_rows[r]);
+    if (standing.empty() || bottoms.isEmpty() || bottoms.length() != tops.length()) return;
+    if (standing.front()->width < 1e-6) return;
+    TableRowStacking stacking(bottoms, tops, standing.front()->width, standing.front()->downward);
+    for (const Row* row : standing) {
+        const AcGePoint3d insertion = stacking.Next(row->height);
+        const bool atPlace = insertion.x == row->position.x && insertion.y == row->position.y &&
+                             insertion.z == row->position.z;
+        if (!atPlace || !row->pointsAtPosition) HoldRowMove(row->id, insertion);
+    }
+}
+
 // The rows go, the tables close up once, and every balloon and row whose number moved is
 // written once (a row that also moves in the same open).
 void Upkeep::Write() {
@@ -555,13 +577,9 @@ void Upkeep::Write() {
         // The table's search would now find the rows it found before less the erased ones,
         // in the same order and where they were.
         const Table& table = m_tables[t];
-        AcDbObjectIdArray ids;
         std::vector<RowCorners> corners;
         for (int i = 0; i < table.ids.length(); ++i)
-            if (m_rows[table.rows[static_cast<size_t>(i)]].live) {
-                ids.append(table.ids[i]);
-                corners.push_back(table.corners[static_cast<size_t>(i)]);
-            }
+            if (m_rows[table.rows[static_cast<size_t>(i)]].live) corners.push_back(table.corners[static_cast<size_t>(i)]);
         AcGePoint3dArray bottoms, tops;
         GroupRowsIntoColumns(corners, bottoms, tops);
         for (size_t r : m_rowsToErase) {
@@ -571,7 +589,7 @@ void Upkeep::Write() {
             WidenColumnByRow(row->TableRowBlock(), bottoms, tops);
             row->close();
         }
-        CloseTableRowGap(ids, bottoms, tops);
+        HoldTableRowMoves(table, bottoms, tops);
     }
     for (const Row& row : m_rows)
         if (row.live && row.moved) UpdateTableRowNumber(row.id, row.number);

@@ -61,11 +61,17 @@ AcGePoint3d HeldRowPosition(const CZRVDimEntity& row) {
 }
 
 void MakeHeldRowMove(CZRVDimEntity& row) {
-    if (Held().moves.empty()) return;
-    if (HeldMoves::Move* move = MoveOf(row.objectId())) {
-        move->made = true;
-        row.SetTableRowPoints(move->insertion);
-    }
+    AcGePoint3d insertion;
+    if (TakeHeldRowMove(row, insertion)) row.SetTableRowPoints(insertion);
+}
+
+bool TakeHeldRowMove(const CZRVDimEntity& row, AcGePoint3d& insertion) {
+    if (Held().moves.empty()) return false;
+    HeldMoves::Move* move = MoveOf(row.objectId());
+    if (!move) return false;
+    move->made = true;
+    insertion = move->insertion;
+    return true;
 }
 
 void MakeHeldRowMoves() {

@@ -34,3 +34,6 @@ AcGePoint3d HeldRowPosition(const CZRVDimEntity& row);
 void MakeHeldRowMove(CZRVDimEntity& row);
 // Makes every held move now, each row opened for write in turn (the hold stays).
 void MakeHeldRowMoves();
+// True, with the insertion point, when the row is held to go somewhere: the move is
+// forgotten, for the caller to make in the row's open for write.
+bool TakeHeldRowMove(const CZRVDimEntity& row, AcGePoint3d& insertion);

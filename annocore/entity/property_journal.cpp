@@ -7,12 +7,6 @@
 #include "annocore/entity/property_list_bytes.h"
 #include "annocore/entity/property_nodes.h"
 
-namespace {
-
-constexpr size_t kUsualChanges = 384;
-
-}  // namespace
-
 bool PropertyJournal::Kept(size_t position) {
     if (position < 64 * m_keptBits.size()) {
         uint64_t& word = m_keptBits[position / 64];
@@ -29,17 +23,18 @@ bool PropertyJournal::Kept(size_t position) {
 
 void PropertyJournal::KeepNode(const PropertyNodes& list, size_t position) {
     if (m_holdsWhole || position >= list.size() || Kept(position)) return;
-    // Room for what a renumbering and a move keep (a detail text and four points).
-    if (m_changes.empty()) m_changes.reserve(kUsualChanges);
+    // The values grow as they come: a room set aside for the usual renumbering would lie
+    // unused in most of the many journals one step keeps at once.
     if (!PackNodeChange(static_cast<uint32_t>(position), list[position], m_changes)) KeepWhole(list);
 }
 
 void PropertyJournal::KeepWhole(const PropertyNodes& list) {
     if (m_holdsWhole) return;
-    m_whole.resize(PackPropertyListWith(list, m_changes, m_whole));
-    m_whole.shrink_to_fit();
+    std::string whole;
+    whole.resize(PackPropertyListWith(list, m_changes, whole));
+    whole.shrink_to_fit();
+    m_changes.swap(whole);
     m_holdsWhole = true;
-    std::string().swap(m_changes);
     m_keptBits = {};
     std::vector<uint32_t>().swap(m_keptBeyond);
 }
@@ -51,8 +46,8 @@ std::string PropertyJournal::TakeChanges() {
 }
 
 void PropertyJournal::Clear() {
+    if (m_holdsWhole) std::string().swap(m_changes);
     m_changes.clear();
-    std::string().swap(m_whole);
     m_holdsWhole = false;
     m_keptBits = {};
     m_keptBeyond.clear();
@@ -60,5 +55,5 @@ void PropertyJournal::Clear() {
 
 size_t PropertyJournal::ByteSize() const {
     auto heap = [](const std::string& text) { return text.capacity() > 15 ? text.capacity() + 1 : 0; };
-    return sizeof(*this) + heap(m_changes) + heap(m_whole) + m_keptBeyond.capacity() * sizeof(uint32_t);
+    return sizeof(*this) + heap(m_changes) + m_keptBeyond.capacity() * sizeof(uint32_t);
 }

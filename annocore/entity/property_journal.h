@@ -23,7 +23,7 @@ public:
     void KeepWhole(const PropertyNodes& list);
     // The list before as a whole (KeepWhole ran), else as the values kept.
     bool HoldsWhole() const { return m_holdsWhole; }
-    const std::string& Whole() const { return m_whole; }
+    const std::string& Whole() const { return m_changes; }
     const std::string& Changes() const { return m_changes; }
     // The values kept, taken out of the journal (which keeps none after).
     std::string TakeChanges();
@@ -34,8 +34,8 @@ public:
 private:
     bool Kept(size_t position);
 
+    // The values kept, or the list packed whole once it holds the whole.
     std::string m_changes;
-    std::string m_whole;
     bool m_holdsWhole = false;
     // The positions kept, a bit each for the first 256 (lists hold about 120 nodes).
     std::array<uint64_t, 4> m_keptBits{};

@@ -224,10 +224,12 @@ void UpdateTableRowNumber(AcDbObjectId rowId, int number) {
         return;
     }
     const uint64_t before = row->hostStateStamp();
-    MakeHeldRowMove(*row);
     CString renumbered;
     const bool cellFound = RenumberRowDetail(row->TableRowBlock().sColumnDetail, number, renumbered);
-    row->SetTableRowNumber(number, cellFound ? &renumbered : nullptr);
+    // A move held for the row is made in the same write.
+    AcGePoint3d insertion;
+    if (TakeHeldRowMove(*row, insertion)) row->SetTableRowNumberAt(number, cellFound ? &renumbered : nullptr, insertion);
+    else row->SetTableRowNumber(number, cellFound ? &renumbered : nullptr);
     row->close();
     TellAnnotationIndex(rowId, before, true);
 }

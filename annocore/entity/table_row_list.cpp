@@ -183,6 +183,9 @@ bool CZRVDimEntity::TableRowRefillKeepsBlock() const {
 constexpr std::size_t kTableRowNumberFields[] = {12, 4};
 constexpr std::size_t kTableRowPointFields[] = {18, 19, 20, 21};
 constexpr std::size_t kTableRowMendedFields[] = {5, 19, 20, 21, 24};
+// Both together, and the mended fields that are not points.
+constexpr std::size_t kTableRowNumberAndPointFields[] = {18, 19, 20, 21, 12, 4};
+constexpr std::size_t kTableRowMendedBesidesPoints[] = {5, 24};
 
 void CZRVDimEntity::SetTableRowNumber(int number, const CString* detail) {
     assertWriteEnabled();
@@ -206,6 +209,18 @@ const PropertyNode* CZRVDimEntity::FindTableRowClass() const {
     if (!ListKnownInWriterShape() || m_properties.size() != KindListSize(std::size(kTableRowListFields)))
         return FindValueByWalk(L"sClassName");
     return &m_properties[KindListValueNode(kClassField)];
+}
+
+void CZRVDimEntity::FindTableRowClassDetail(const PropertyNode* (&values)[3]) const {
+    constexpr std::size_t kClassField = 1, kDetailField = 4;
+    if (!ListKnownInWriterShape() || m_properties.size() != KindListSize(std::size(kTableRowListFields))) {
+        FindValuesByWalk({L"sClassName", L"sColumnDetail", L"sColumnDetail"}, values);
+        values[2] = nullptr;
+        return;
+    }
+    values[0] = &m_properties[KindListValueNode(kClassField)];
+    values[1] = &m_properties[KindListValueNode(kDetailField)];
+    values[2] = nullptr;
 }
 
 void CZRVDimEntity::GetTableRowParam(TableRowParam& param) const { GetKindBlock(param); }
@@ -281,10 +296,7 @@ void CZRVDimEntity::RebuildTableRowCells() {
     p.ptBase3 = p.ptBase0 + AcGeVector3d(0, p.dRowHeight, 0);
 }
 
-void CZRVDimEntity::SetTableRowPoints(const AcGePoint3d& insertion) {
-    assertWriteEnabled();
-    const bool listOfBlock = ListIsOfBlockButMended();
-    const bool mended = !ListIsOfBlock();
+void CZRVDimEntity::PlaceTableRowPoints(const AcGePoint3d& insertion) {
     TableRowParam& p = KindBlock<TableRowParam>();
     if (std::abs(dTotalWidth) < 1e-6) {
         dTotalWidth = 0.0;
@@ -297,10 +309,39 @@ void CZRVDimEntity::SetTableRowPoints(const AcGePoint3d& insertion) {
     p.ptBase1 = insertion + AcGeVector3d(dTotalWidth, 0, 0);
     p.ptBase2 = p.ptBase1 + AcGeVector3d(0, p.dRowHeight, 0);
     p.ptBase3 = insertion + AcGeVector3d(0, p.dRowHeight, 0);
+}
+
+void CZRVDimEntity::SetTableRowPoints(const AcGePoint3d& insertion) {
+    assertWriteEnabled();
+    const bool listOfBlock = ListIsOfBlockButMended();
+    const bool mended = !ListIsOfBlock();
+    TableRowParam& p = KindBlock<TableRowParam>();
+    PlaceTableRowPoints(insertion);
     // The four point groups are replaced, as ReplaceBasePointProperties does; the other
     // mended fields stay as the list holds them.
     if (listOfBlock && PatchKindListValues(kTableRowListFields, p, kTableRowPointFields)) return NoteListIsOfBlock(mended);
     ReplaceBasePointProperties(p);
+}
+
+void CZRVDimEntity::SetTableRowNumberAt(int number, const CString* detail, const AcGePoint3d& insertion) {
+    assertWriteEnabled();
+    if (!ListIsOfBlockButMended() || m_properties.size() != KindListSize(std::size(kTableRowListFields))) {
+        SetTableRowPoints(insertion);
+        return SetTableRowNumber(number, detail);
+    }
+    const bool mended = !ListIsOfBlock();
+    TableRowParam& p = KindBlock<TableRowParam>();
+    // The points as SetTableRowPoints sets them, measured by the detail before the number.
+    PlaceTableRowPoints(insertion);
+    // Then the number and the detail as SetTableRowNumber sets them.
+    if (detail && *detail != p.sColumnDetail) {
+        dTotalWidth = 0.0;
+        p.sColumnDetail = *detail;
+    }
+    p.iDoRev = number;
+    PatchKindList(kTableRowKind, p.ptBase0, kTableRowListFields, p, kTableRowNumberAndPointFields,
+                  mended ? std::span<const std::size_t>(kTableRowMendedBesidesPoints) : std::span<const std::size_t>());
+    NoteListIsOfBlock();
 }
 
 bool CZRVDimEntity::TableRowBlockAlreadyAt(const AcGePoint3d& insertion) const {

@@ -155,7 +155,7 @@ bool EachModelSpaceFrame(const std::function<void(AcDbBlockReference*, const AcD
     struct NoFacts {};
     static ModelSpaceIndex<NoFacts> frameReferences(
         [](AcDbEntity* entity, NoFacts&) { return AcDbBlockReference::cast(entity) && hasXData(entity, kFrameApp); },
-        nullptr, "the index of frame references");
+        nullptr, "the index of frame references", AcDbBlockReference::desc());
     static FrameExtentsCache extents;
     AcDbObjectIdArray ids;
     if (!frameReferences.Candidates([](const NoFacts&) { return true; }, ids)) return false;

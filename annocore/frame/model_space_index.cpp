@@ -40,8 +40,8 @@ bool ModelSpaceTracker::Sync() {
     std::vector<size_t> again;
     again.swap(m_retry);
     for (const AcDbObjectId& id : changed) {
-        const auto found = m_ordinals.find(id);
-        if (found != m_ordinals.end() && found->second < common) again.push_back(found->second);
+        const size_t found = m_ordinals.find(id);
+        if (found != OrdinalTable::kNone && found < common) again.push_back(found);
     }
     // Each slot once, in stored order: a few are sorted, many (a command that changed
     // thousands) are marked and taken in one pass over the slots, cheaper than their sort.
@@ -66,12 +66,12 @@ bool ModelSpaceTracker::Sync() {
         if (ordinal < m_toldAt.size()) m_toldAt[ordinal] = 0;
     m_told.clear();
     for (size_t i = common; i < m_ids.size(); ++i) {
-        m_ordinals[m_ids[i]] = i;
+        m_ordinals.set(m_ids[i], i);
         Reread(i);
     }
     m_changedOutside.clear();
     for (const AcDbObjectId& id : changed)
-        if (!m_ordinals.count(id)) m_changedOutside.push_back(id);
+        if (!m_ordinals.contains(id)) m_changedOutside.push_back(id);
     m_position = db->hostChangeLogEnd();
     if (CachesVerified()) VerifyAgainstWalk();
     return true;
@@ -81,8 +81,8 @@ void ModelSpaceTracker::Tell(AcDbObjectId id, uint64_t before, unsigned changed)
     // Only while the index follows the working database; an id it holds is one of that
     // database's model space.
     if (!m_database || acdbHostApplicationServices()->workingDatabase() != m_database) return;
-    const auto found = m_ordinals.find(id);
-    if (found == m_ordinals.end() || found->second >= m_ids.size()) return;
+    const size_t ordinal = m_ordinals.find(id);
+    if (ordinal == OrdinalTable::kNone || ordinal >= m_ids.size()) return;
     const uint64_t end = m_database->hostChangeLogEnd();
     if (end <= m_position || !m_database->hostChangesSince(end - 1, m_lastLogged) || m_lastLogged.size() != 1 ||
         m_lastLogged[0] != id)
@@ -91,7 +91,6 @@ void ModelSpaceTracker::Tell(AcDbObjectId id, uint64_t before, unsigned changed)
     if (acdbOpenObject(object, id, AcDb::kForRead, true) != Acad::eOk) return;
     const uint64_t after = object->hostStateStamp();
     object->close();
-    const size_t ordinal = found->second;
     if (m_toldAt.size() < m_ids.size()) m_toldAt.resize(m_ids.size(), 0);
     if (const uint32_t at = m_toldAt[ordinal]) {
         // Told again: one telling from the first writer's state when the second writer

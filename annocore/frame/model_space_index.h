@@ -35,8 +35,10 @@
 #include <vector>
 
 #include "annocore/frame/cache_verification.h"
+#include "annocore/frame/ordinal_table.h"
 #include "db/db.h"
 #include "db/db_arrays.h"
+#include "rx/rx_class.h"
 
 // The part that follows model space and the change log; the facts are the subclass's.
 class ModelSpaceTracker {
@@ -91,7 +93,7 @@ private:
     AcDbObjectId m_space;
     uint64_t m_position = 0;
     std::vector<AcDbObjectId> m_ids;
-    std::unordered_map<AcDbObjectId, size_t> m_ordinals;
+    OrdinalTable m_ordinals;
     // The tellings since the last Sync, and per slot the place of its own in them plus one
     // (0: none; kept only once something was told).
     std::vector<std::pair<size_t, Told>> m_told;
@@ -109,9 +111,12 @@ public:
     using Reader = bool (*)(AcDbEntity* entity, Facts& facts);
     // Reads again, into the facts held, those a writer told it changed (Told::changed).
     using Updater = void (*)(AcDbEntity* entity, unsigned changed, Facts& facts);
-    // `name` names the index in the verify mode's message.
-    explicit ModelSpaceIndex(Reader reader, Updater updater = nullptr, const char* name = "the model-space index")
-        : m_reader(reader), m_updater(updater), m_name(name) {}
+    // `name` names the index in the verify mode's message. `kind`, when given, is a class
+    // every entity of interest derives from: an entity of another class is known to have
+    // no facts without being opened.
+    explicit ModelSpaceIndex(Reader reader, Updater updater = nullptr, const char* name = "the model-space index",
+                             const AcRxClass* kind = nullptr)
+        : m_reader(reader), m_updater(updater), m_name(name), m_kind(kind) {}
 
     // The entities of model space not erased whose facts pass `mayMatch` (and those not
     // read yet), in stored order. False when model space cannot be read.
@@ -164,9 +169,19 @@ private:
     }
 
     void Reread(size_t ordinal) override {
+        if (OfAnotherKind(ordinal)) return;
         AcDbEntity* entity = nullptr;
         const Acad::ErrorStatus es = acdbOpenObject(entity, Ids()[ordinal], AcDb::kForRead, true);
         ReadOpened(ordinal, entity, es);
+    }
+
+    // True, the slot left without facts, for an entity not of the kind that held none.
+    bool OfAnotherKind(size_t ordinal) {
+        if (!m_kind || m_facts[ordinal] || m_state[ordinal] == kUnread) return false;
+        const AcRxClass* found = Ids()[ordinal].objectClass();
+        if (!found || found->isDerivedFrom(m_kind)) return false;
+        m_state[ordinal] = kNone;
+        return true;
     }
 
     // Reread with the entity opened for read already (`es` the open's answer); closes it.
@@ -265,6 +280,7 @@ private:
     Reader m_reader;
     Updater m_updater;
     const char* m_name;
+    const AcRxClass* m_kind;
     std::vector<State> m_state;
     std::vector<std::unique_ptr<Facts>> m_facts;
     std::vector<uint64_t> m_stamps;  // the state stamp each slot was read at

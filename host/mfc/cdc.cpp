@@ -10,6 +10,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "base/platform_types.h"
 #include "mfc/cwnd.h"
@@ -141,14 +142,48 @@ double advance(cairo_t* cr, const std::wstring& text) {
     return te.x_advance;
 }
 
-// A scratch context for measuring text with the DC's font.
+// The scratch contexts text is measured in, one per font as applyFont sets it (slant,
+// weight, size): measuring leaves a context as it was, so each is made once per thread.
+class MeasureContexts {
+public:
+    ~MeasureContexts() {
+        for (const Kept& kept : m_kept) {
+            cairo_destroy(kept.cr);
+            cairo_surface_destroy(kept.surface);
+        }
+    }
+    cairo_t* of(const DcState* st) {
+        const LOGFONTW& lf = gdiData(st->font ? st->font : GetStockObject(DEFAULT_GUI_FONT))->font;
+        const Key key{lf.lfItalic != 0, lf.lfWeight >= FW_BOLD, fontPixelSize(lf)};
+        for (const Kept& kept : m_kept)
+            if (kept.key.italic == key.italic && kept.key.bold == key.bold && kept.key.size == key.size) return kept.cr;
+        Kept made{key, cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1), nullptr};
+        made.cr = cairo_create(made.surface);
+        applyFont(made.cr, st);
+        m_kept.push_back(made);
+        return made.cr;
+    }
+
+private:
+    struct Key {
+        bool italic = false, bold = false;
+        double size = 0.0;
+    };
+    struct Kept {
+        Key key;
+        cairo_surface_t* surface = nullptr;
+        cairo_t* cr = nullptr;
+    };
+    std::vector<Kept> m_kept;
+};
+
+// A context for measuring text with the DC's font.
 struct Measure {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
-    cairo_t* cr = cairo_create(s);
-    explicit Measure(const DcState* st) { applyFont(cr, st); }
-    ~Measure() {
-        cairo_destroy(cr);
-        cairo_surface_destroy(s);
+    cairo_t* cr;
+    explicit Measure(const DcState* st) : cr(contexts().of(st)) {}
+    static MeasureContexts& contexts() {
+        static thread_local MeasureContexts kept;
+        return kept;
     }
 };
 

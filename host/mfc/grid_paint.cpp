@@ -5,6 +5,8 @@
 #include "mfc/grid_ctrl.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_set>
 
 #include "mfc/gdi_api.h"
 #include "win/system_metrics.h"
@@ -100,10 +102,15 @@ BOOL CGridCtrl::AutoSizeColumn(int column) {
     if (column < 0 || column >= GetColumnCount()) return FALSE;
     CClientDC dc(this);
     CFont* oldFont = GetFont() ? dc.SelectObject(GetFont()) : nullptr;
+    // Each text is measured once: a column repeats many (a quantity, a material).
     int widest = 0;
+    std::unordered_set<std::wstring_view> measured;
     for (int r = 0; r < GetRowCount(); ++r) {
         const CString& text = GetCell(r, column)->text;
-        if (!text.IsEmpty()) widest = std::max(widest, static_cast<int>(dc.GetTextExtent(text).cx));
+        if (text.IsEmpty() ||
+            !measured.emplace(text.GetString(), static_cast<size_t>(text.GetLength())).second)
+            continue;
+        widest = std::max(widest, static_cast<int>(dc.GetTextExtent(text).cx));
     }
     if (oldFont) dc.SelectObject(oldFont);
     SetColumnWidth(column, widest + 4 * kTextMargin);

@@ -187,10 +187,13 @@ private:
     // The editor of the frame opened on the class: for a class other than the standard one,
     // the standard list is generated first (a command of its own), so that the editor opens
     // with no change of its own to the standard list and takes the other class without
-    // asking whether to drop it ("明细表内容已经修改,切换另一个分类会使修改的内容丢失").
+    // asking whether to drop it ("明细表内容已经修改,切换另一个分类会使修改的内容丢失"). An
+    // editor of a frame with no standard entry left opens on the other class, whose first
+    // list asks for its corner.
     std::string OpenOnClass(int f, const std::string& className) const {
         if (className == kStandardClassName) return PickLine(f);
-        return PickLine(f) + ">> click 260\nZrvVHMXB\n" + PickLine(f) + ">> select 241 " + className + "\n";
+        return PickLine(f) + ">> click 260\n" + ClassCorner(f) + "ZrvVHMXB\n" + PickLine(f) + ">> select 241 " +
+               className + "\n";
     }
 
     // The answer to the frame question, when the drawing asks it (two frames or more).
@@ -694,19 +697,27 @@ private:
                      std::map<std::string, int>& listOf, const std::string& lines) {
         std::set<std::string> handles;
         for (const Annotation& a : all) handles.insert(a.handle);
-        int expected = 0;
-        for (const Annotation& a : all) {
-            if (ClassOf(a) != className) continue;
-            if (a.kind == "_ZRV_REG_TABLEROW" && listOf[a.handle] == f) ++expected;
-            if (a.kind == "_ZRV_REG_DOREV" && m_sheets[static_cast<size_t>(f)].Holds(a.x, a.y)) {
-                int linked = 0;
-                for (const std::string& h : a.links) linked += handles.count(h) ? 1 : 0;
-                expected += std::max(0, static_cast<int>(EntryValues(a.detail).size()) - linked);
+        const auto linesOf = [&](const std::string& listClass) {
+            int count = 0;
+            for (const Annotation& a : all) {
+                if (ClassOf(a) != listClass) continue;
+                if (a.kind == "_ZRV_REG_TABLEROW" && listOf[a.handle] == f) ++count;
+                if (a.kind == "_ZRV_REG_DOREV" && m_sheets[static_cast<size_t>(f)].Holds(a.x, a.y)) {
+                    int linked = 0;
+                    for (const std::string& h : a.links) linked += handles.count(h) ? 1 : 0;
+                    count += std::max(0, static_cast<int>(EntryValues(a.detail).size()) - linked);
+                }
             }
-        }
+            return count;
+        };
+        // The editor opens on the standard class, or on the other one when the frame has no
+        // standard row or entry left.
+        std::string shownClass = className;
+        int expected = linesOf(className);
+        if (className == kStandardClassName && expected == 0) expected = linesOf(shownClass = kSecondClass);
         const int shown = std::max(0, TextLines(lines) - 1);
         if (expected > 0 || shown > 0) {
-            EXPECT_EQ(shown, expected) << where << ": frame " << f << "'s editor of class " << className << " shows "
+            EXPECT_EQ(shown, expected) << where << ": frame " << f << "'s editor of class " << shownClass << " shows "
                                        << shown << " lines";
         }
     }

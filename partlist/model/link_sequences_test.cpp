@@ -671,6 +671,18 @@ TEST_F(LinkSequences, ErasingManyBalloonsWithoutFramesEndsAsOneByOne) {
     };
     check("one table per class");
     const std::string oneTable = m_start;
+    // Each row's list holding a corner its block does not: closing up a table writes the
+    // list of every row of it as the block has it, the rows that stay where they are too.
+    ASSERT_EQ(hostReadDrawing(database(), oneTable), Acad::eOk);
+    for (const RowFacts& r : rows()) {
+        CZRVDimEntity* row = nullptr;
+        ASSERT_EQ(acdbOpenObject(row, r.id, AcDb::kForWrite), Acad::eOk);
+        row->ReplacePointProperty(L"ptBase2", r.param.ptBase2 + AcGeVector3d(0.5, 0, 0));
+        row->close();
+    }
+    ASSERT_EQ(hostWriteDrawing(database(), m_start), Acad::eOk);
+    check("rows whose lists hold a corner apart from their blocks");
+    m_start = oneTable;
     // A row of balloon 3 that also lists balloon 4.
     ASSERT_EQ(hostReadDrawing(database(), m_start), Acad::eOk);
     const std::vector<BalloonFacts> placed = balloons();

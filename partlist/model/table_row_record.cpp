@@ -332,29 +332,35 @@ bool DetailCellsStorable(const CString& detail) {
     return storable;
 }
 
-// Whether the detail is the record's cells put together again ("{" cell "}" each), and
-// how many cells it holds.
+// Whether the detail is the record's cells put together again ("{" cell "}" each): then
+// it is a run of such groups with no brace inside a cell. Also counts the cells.
 bool DetailIsItsCells(const CString& detail, int& cells) {
     const wchar_t* text = detail.GetString();
     const int length = detail.GetLength();
-    int at = 0;
-    bool same = true;
     cells = 0;
-    ForEachBraceField(text, length, [&](const wchar_t* cell, int size, int) {
-        ++cells;
-        same = same && at + size + 2 <= length && text[at] == L'{' &&
-               std::wmemcmp(text + at + 1, cell, static_cast<size_t>(size)) == 0 && text[at + 1 + size] == L'}';
-        at += size + 2;
-    });
-    return same && at == length;
+    bool inside = false;
+    for (int i = 0; i < length; ++i) {
+        const wchar_t c = text[i];
+        if (c == L'{') {
+            if (inside) return false;
+            inside = true;
+        } else if (c == L'}') {
+            if (!inside) return false;
+            inside = false;
+            ++cells;
+        } else if (!inside) {
+            return false;
+        }
+    }
+    return !inside;
 }
 
 // Whether the block MakeBlock gives of a record loaded from the row's block, with the
-// row's corners as its property list holds them, has every listed field of the block:
-// the record copies the block's fields but the cell count, the detail (put together from
-// its cells), the cross-line colour (0 taken as the text colour) and the corners. The
-// corners need no look: a row whose list holds its block (TableRowAlreadyHolds) holds
-// the block's corners in its point groups.
+// row's corners as its property list holds them, has every listed field of the block,
+// for a detail that is its cells put together: the record copies the block's fields but
+// the cell count, the detail, the cross-line colour (0 taken as the text colour) and the
+// corners. The corners need no look: a row whose list holds its block holds the block's
+// corners in its point groups.
 bool RecordBlockIsRowBlock(const TableRowParam& p) {
     int cells = 0;
     return DetailIsItsCells(p.sColumnDetail, cells) && cells == p.iColumns && !(p.iXLineColor == 0 && p.iTextColor != 0);
@@ -368,8 +374,12 @@ bool CKVDoRevTableRow::LoadedRowWouldStay(AcDbObjectId id) {
     // The block LoadFromId would copy, where it reads it without a write open.
     if (const TableRowParam* p = RowBlockReadInPlace(entity)) {
         const CZRVDimEntity* row = CZRVDimEntity::cast(entity);
-        const bool stays = IsRowKind(row) && row->TableRowAlreadyHolds(*p) &&
-                           (!DetailCellsStorable(p->sColumnDetail) || RecordBlockIsRowBlock(*p));
+        // TableRowAlreadyHolds of the row's own block: its list holds the block and a
+        // refill keeps it (a block is the same as itself). Cells that cannot be stored are
+        // not written (UpdateEntity writes nothing), so the record's block counts only for
+        // cells that can.
+        const bool stays = IsRowKind(row) && row->TableRowListWouldHold(*p) && row->TableRowRefillKeepsBlock() &&
+                           (RecordBlockIsRowBlock(*p) || !DetailCellsStorable(p->sColumnDetail));
         entity->close();
         return stays;
     }

@@ -174,7 +174,8 @@ TEST_F(TableRowRecordTest, RowsAreCreatedUpdatedAndCopiedIntoTheirBalloons) {
 // The answer told from the row's block in place is the one the record gives, loaded and
 // checked: rows whose record differs from the block (cell count, a detail that is not its
 // cells put together, the cross-line colour taken from the text colour), cells that cannot
-// be stored, rows on a locked layer, balloons and older forms.
+// be stored, rows on a locked layer, blocks as written and as a refill gives them,
+// balloons and older forms.
 TEST_F(TableRowRecordTest, RowStaysAsLoadedAgreesWithTheRecord) {
     const struct {
         const char* what;
@@ -193,24 +194,46 @@ TEST_F(TableRowRecordTest, RowStaysAsLoadedAgreesWithTheRecord) {
         {"cross lines of colour 0", [](TableRowParam& p) { p.iXLineColor = 0; p.iTextColor = 3; }},
         {"cross lines and text of colour 0", [](TableRowParam& p) { p.iXLineColor = 0; p.iTextColor = 0; }},
         {"a number beyond 16 bits", [](TableRowParam& p) { p.iDoRev = 70000; }},
+        {"an empty cell", [](TableRowParam& p) { p.sColumnDetail += L"{}"; p.iColumns += 1; }},
+        {"a closing brace first", [](TableRowParam& p) { p.sColumnDetail = L"}" + p.sColumnDetail; }},
+        {"a cell opened within a cell", [](TableRowParam& p) { p.sColumnDetail += L"{a{b|1|5|0|1}"; p.iColumns += 1; }},
+        {"a second closing brace", [](TableRowParam& p) { p.sColumnDetail += L"{a|1|5|0|1}}"; p.iColumns += 2; }},
+        {"@ on both sides of a bar", [](TableRowParam& p) { p.sColumnDetail += L"{名@|@a|5|0|1}"; p.iColumns += 1; }},
+        {"@@ and = in a cell without a bar", [](TableRowParam& p) { p.sColumnDetail += L"{a=b@@c}"; p.iColumns += 1; }},
+        {"@@ in a cell's name", [](TableRowParam& p) { p.sColumnDetail += L"{a@@b|1|5|0|1}"; p.iColumns += 1; }},
+        // Cells that cannot be stored are not written: the record's other differences do not count.
+        {"@@ in a cell's value, the count off", [](TableRowParam& p) { p.sColumnDetail += L"{名|a@@b|5|0|1}"; }},
+        {"= in a cell's name, the count off", [](TableRowParam& p) { p.sColumnDetail += L"{a=b|1|5|0|1}"; }},
+        {"@@ in a cell's name, the count off", [](TableRowParam& p) { p.sColumnDetail += L"{a@@b|1|5|0|1}"; }},
+        {"a brace in a cell, the count off", [](TableRowParam& p) { p.sColumnDetail += L"{a|1|5|0|1}}"; }},
     };
     bool stayed = false, moved = false;
-    for (const bool locked : {false, true}) {
+    for (const bool locked : {false, true})
+    for (const bool refilled : {false, true}) {
         for (const auto& c : cases) {
             const AcDbObjectId id = addStandardRow(3, 3, L"<标准>", AcGePoint3d(100, 50, 0));
-            if (c.change) {
+            {
+                // The cross lines of the text's colour, as a refill mends them, then the change.
                 CZRVDimEntity* row = nullptr;
                 ASSERT_EQ(acdbOpenObject(row, id, AcDb::kForWrite), Acad::eOk);
                 TableRowParam p;
                 row->GetTableRowParam(p);
-                c.change(p);
+                p.iXLineColor = p.iTextColor;
+                if (c.change) c.change(p);
                 row->SetTableRowParam(p);
+                if (refilled) {
+                    // The list holding the detail as it stands (as a file may give it), the
+                    // block as a refill from the list gives it.
+                    row->ReplaceProperty(PropertyValueRecord::Text(L"sColumnDetail", p.sColumnDetail));
+                    row->ReadTableRowList();
+                }
                 row->close();
             }
             if (locked) setLayerLocked(id, true);
             CKVDoRevTableRow record;
             const bool expected = record.LoadFromId(id) == RTNORM && record.RowWouldStay(id);
-            EXPECT_EQ(CKVDoRevTableRow::LoadedRowWouldStay(id), expected) << c.what << (locked ? ", locked" : "");
+            EXPECT_EQ(CKVDoRevTableRow::LoadedRowWouldStay(id), expected)
+                << c.what << (locked ? ", locked" : "") << (refilled ? ", refilled" : "");
             (expected ? stayed : moved) = true;
             if (locked) setLayerLocked(id, false);
         }

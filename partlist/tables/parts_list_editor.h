@@ -231,7 +231,8 @@ public:
     // Generation helpers.
     void FillBalloonItemFromGrid(CKVDoRev& record, int item, int row);
     void FillRowCellsFromGrid(CKVDoRevTableRow& record, int row);
-    bool LineShowsRowAsRead(int line, AcDbObjectId id, const std::vector<CString>& cells, double& rowHeight);
+    bool LineShowsRowAsRead(int line, AcDbObjectId id, const std::vector<CString>& cells,
+                            const std::vector<int>& cellColumns, double& rowHeight);
     // The texts a line gives its row's cells, one per column field in the fields' order.
     std::vector<CString> LineCells(int row) const;
     // The grid column of each column field (the number's is column 0), for LineCells.

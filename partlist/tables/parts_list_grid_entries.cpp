@@ -110,14 +110,12 @@ void CDLGXHTableDetail::FillRowCellsFromGrid(CKVDoRevTableRow& record, int row) 
 // number and the order as read, and the row holding the rest of the record (its balloons
 // taken as in step with it, as the write that made them so left them).
 bool CDLGXHTableDetail::LineShowsRowAsRead(int line, AcDbObjectId id, const std::vector<CString>& cells,
-                                           double& rowHeight) {
+                                           const std::vector<int>& cellColumns, double& rowHeight) {
     const RowAsRead* row = readRows.Unchanged(id);
     if (!row || !row->cellsWriteBack || row->order != line || cells != row->values) return false;
-    for (int i = 0; i < columnFields.GetSize(); ++i) {
+    for (size_t i = 0; i < cellColumns.size(); ++i) {
         int number = 0;
-        if (IsKey(columnFields[i], L"序号") &&
-            (GridCellNumber(cells[static_cast<size_t>(i)], number) ? number : 0) != row->number)
-            return false;
+        if (cellColumns[i] == 0 && (GridCellNumber(cells[i], number) ? number : 0) != row->number) return false;
     }
     if (!CKVDoRevTableRow::LoadedRowWouldStay(id)) return false;
     rowHeight = row->rowHeight;
@@ -145,7 +143,7 @@ bool CDLGXHTableDetail::WriteGridIntoEntries(int lines, std::vector<AcGePoint3d>
                 linesLeftAsWritten[static_cast<size_t>(g)] = true;
                 continue;
             }
-            if (LineShowsRowAsRead(g, id, cells, keptHeight)) {
+            if (LineShowsRowAsRead(g, id, cells, cellColumns, keptHeight)) {
                 existed = true;
                 rowHeight = keptHeight;
                 writtenLines.Keep(id, std::move(cells), g);
