@@ -164,8 +164,11 @@ private:
         m_state.resize(count, kNone);
         m_facts.resize(count);
         m_stamps.resize(count, kNoStamp);
-        m_earlierFacts.resize(count);
-        m_earlierStamps.resize(count, kNoStamp);
+        // The earlier facts are kept only as far as the last slot that had some.
+        if (m_earlierFacts.size() > count) {
+            m_earlierFacts.resize(count);
+            m_earlierStamps.resize(count);
+        }
     }
 
     void Reread(size_t ordinal) override {
@@ -173,6 +176,16 @@ private:
         AcDbEntity* entity = nullptr;
         const Acad::ErrorStatus es = acdbOpenObject(entity, Ids()[ordinal], AcDb::kForRead, true);
         ReadOpened(ordinal, entity, es);
+    }
+
+    uint64_t EarlierStamp(size_t ordinal) const {
+        return ordinal < m_earlierStamps.size() ? m_earlierStamps[ordinal] : kNoStamp;
+    }
+    // Makes room for the earlier facts of the slot.
+    void KeepEarlier(size_t ordinal) {
+        if (ordinal < m_earlierFacts.size()) return;
+        m_earlierFacts.resize(ordinal + 1);
+        m_earlierStamps.resize(ordinal + 1, kNoStamp);
     }
 
     // True, the slot left without facts, for an entity not of the kind that held none.
@@ -195,7 +208,7 @@ private:
             }
             // One put back (by an undo) in the state it was read in the time before gets the
             // facts read then.
-            if (m_earlierStamps[ordinal] == stamp) {
+            if (EarlierStamp(ordinal) == stamp) {
                 entity->close();
                 std::swap(m_facts[ordinal], m_earlierFacts[ordinal]);
                 std::swap(m_stamps[ordinal], m_earlierStamps[ordinal]);
@@ -217,7 +230,8 @@ private:
             m_stamps[ordinal] = stamp;
             // The earlier facts about to be dropped lend their room, else the room kept from
             // a reading of an entity of no interest.
-            std::unique_ptr<Facts> facts = beforeStamp != kNoStamp && m_earlierFacts[ordinal]
+            std::unique_ptr<Facts> facts = beforeStamp != kNoStamp && ordinal < m_earlierFacts.size() &&
+                                                   m_earlierFacts[ordinal]
                                                ? std::move(m_earlierFacts[ordinal])
                                            : m_spare ? std::move(m_spare)
                                                      : std::make_unique<Facts>();
@@ -231,6 +245,7 @@ private:
         }
         if (before || m_facts[ordinal]) FactsReplaced(ordinal, before.get(), m_facts[ordinal].get());
         if (beforeStamp != kNoStamp) {
+            KeepEarlier(ordinal);
             m_earlierStamps[ordinal] = beforeStamp;
             m_earlierFacts[ordinal] = std::move(before);
         }
@@ -243,6 +258,7 @@ private:
         if (es != Acad::eOk || entity->hostStateStamp() != told.after) return ReadOpened(ordinal, entity, es);
         // The facts held become the earlier ones, as a read again would leave them; their
         // copy, made in the earlier ones' room, takes the change.
+        KeepEarlier(ordinal);
         std::unique_ptr<Facts>& earlier = m_earlierFacts[ordinal];
         if (earlier) *earlier = *m_facts[ordinal];
         else earlier = std::make_unique<Facts>(*m_facts[ordinal]);
@@ -286,6 +302,7 @@ private:
     std::vector<uint64_t> m_stamps;  // the state stamp each slot was read at
     // The facts each slot held before it was last read again, and their stamp: an ERASE
     // reads what it changed again before it ends, and its U puts back the state before.
+    // Both reach only as far as the last slot that had earlier facts.
     std::vector<std::unique_ptr<Facts>> m_earlierFacts;
     std::vector<uint64_t> m_earlierStamps;
     std::unique_ptr<Facts> m_spare;
