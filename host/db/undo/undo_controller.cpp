@@ -256,7 +256,7 @@ void AcDbUndoController::undoStep(Step& step) {
 
 bool AcDbUndoController::undoLast(bool stopAtMark, bool& reachedMark) {
     while (!m_steps.empty() && m_steps.back().isMark) {
-        if (m_taking) m_redo->taken.push_back(std::move(m_steps.back()));
+        noteTaken(m_steps.back());
         m_steps.pop_back();
         if (stopAtMark) {
             reachedMark = true;
@@ -269,7 +269,7 @@ bool AcDbUndoController::undoLast(bool stopAtMark, bool& reachedMark) {
         Step step = std::move(m_steps.back());
         m_steps.pop_back();
         undoStep(step);
-        if (m_taking) m_redo->taken.push_back(std::move(step));
+        noteTaken(step);
     } while (group != 0 && !m_steps.empty() && !m_steps.back().isMark && m_steps.back().group == group);
     return true;
 }
@@ -298,7 +298,8 @@ int AcDbUndoController::undo(int count) {
     int done = 0;
     std::optional<Step> running = takeRunningStep();
     if (running && !running->records.empty()) {
-        undoRunningStep(*running);
+        undoStep(*running);
+        noteTaken(*running);
         ++done;
     }
     if (m_commandDepth == 0) {
@@ -317,7 +318,10 @@ bool AcDbUndoController::undoBack() {
     m_undoing = true;
     beginTaking();
     std::optional<Step> running = takeRunningStep();
-    if (running) undoRunningStep(*running);
+    if (running) {
+        undoStep(*running);
+        if (!running->records.empty()) noteTaken(*running);
+    }
     if (m_commandDepth == 0) {
         m_groupDepth = 0;
         m_group = 0;

@@ -21,11 +21,12 @@
 // takes back the command before it).
 // Control: kAll keeps every step, kOne only the last, kNone records nothing.
 //
-// Redo: an undo keeps what it took back, the steps (and marks) it took off the history
-// and the state it found in each object and setting it put back, until the drawing
-// changes again (any record of a step) or the next undo; redo puts those states back and
-// the steps on the history again, so that an undo takes them back once more. An undo of
-// several steps is redone as one.
+// Redo: an undo keeps, for each record it puts back, what the object or setting held
+// where the record changes it, and the outline of the steps (and marks) it took off the
+// history, until the drawing changes again (any record of a step) or the next undo. Redo
+// puts those states back and makes the steps again, each record holding what the redo
+// put back over, so that an undo takes them back once more. An undo of several steps is
+// redone as one.
 #pragma once
 
 #include <cstddef>
@@ -158,23 +159,30 @@ private:
     void putBackRunningStep(const std::optional<Step>& running);
     void trim();
 
-    // What the last undo took back, for a redo (undo_controller_redo.cpp): the entries it
-    // took off the history, the last first, and what each record it put back found, in
-    // the order it put them back.
+    // What the last undo took back, for a redo (undo_controller_redo.cpp): the outline of
+    // each entry it took off the history (its records are let go), the last first, and
+    // for each record it put back what that record put back over, in the order it put
+    // them back.
+    struct TakenStep {
+        std::wstring name;
+        bool isMark = false;
+        uint64_t group = 0;
+        size_t records = 0;
+    };
     struct Redo {
-        std::vector<Step> taken;
+        std::vector<TakenStep> taken;
         std::vector<Record> found;
     };
-    // Undoes what the running command did so far, as a step ended now (its states told
-    // against the objects as they are), kept so for a redo.
-    void undoRunningStep(Step& running);
     // An undo keeps what it takes back from here (the redo before is forgotten).
     void beginTaking();
     void endTaking();
+    void noteTaken(const Step& step);
     // What the undo of an object's record is about to put back over: the object's state
-    // (of an appended list, the items past its first length), erased flag and stamp.
+    // where the record's state differs (of an appended list, the items past its first
+    // length), erased flag and stamp.
     Record takeFound(const Record& record) const;
-    void putBackFound(Record& found);
+    // Puts back what was found; gives the record an undo of the redo puts back.
+    Record putBackFound(Record& found);
 
     AcDbDatabase* m_db;
     std::vector<Step> m_steps;

@@ -1,4 +1,8 @@
-// Redo: what an undo took back, put back as it was before the undo.
+// Redo: what an undo took back, put back as it was before the undo, and the steps it took
+// off the history made again from what the redo puts back over.
+#include <algorithm>
+#include <iterator>
+
 #include "db/db_database.h"
 #include "db/db_object.h"
 #include "db/db_stub.h"
@@ -16,20 +20,13 @@ void AcDbUndoController::endTaking() {
     if (m_redo && m_redo->taken.empty()) forgetRedo();
 }
 
-void AcDbUndoController::undoRunningStep(Step& running) {
-    if (running.records.empty()) return;
-    Step ended;
-    ended.name = running.name;
-    ended.group = running.group;
-    ended.closed = true;
-    ended.records = std::move(running.records);
-    shrinkStates(ended);
-    undoStep(ended);
-    m_redo->taken.push_back(std::move(ended));
+void AcDbUndoController::noteTaken(const Step& step) {
+    if (m_taking) m_redo->taken.push_back({step.name, step.isMark, step.group, step.records.size()});
 }
 
 AcDbUndoController::Record AcDbUndoController::takeFound(const Record& record) const {
-    Record found{Record::kModified, record.stub, nullptr, record.stub->isErased()};
+    Record found{record.kind, record.stub, nullptr, record.stub->isErased()};
+    found.lengthBefore = record.lengthBefore;
     const AcDbObject* object = record.stub->object();
     if (!object) return found;
     found.stamp = object->hostStateStamp();
@@ -39,30 +36,48 @@ AcDbUndoController::Record AcDbUndoController::takeFound(const Record& record) c
     return found;
 }
 
-void AcDbUndoController::putBackFound(Record& found) {
-    if (found.kind == Record::kAction) {
-        found.action.putBack();
-        return;
-    }
+AcDbUndoController::Record AcDbUndoController::putBackFound(Record& found) {
+    if (found.kind == Record::kAction) return {Record::kAction, nullptr, nullptr, false, found.action.putBack()};
     AcDbStub* stub = found.stub;
     AcDbObject* object = stub->object();
+    Record again{found.kind, stub, nullptr, stub->isErased()};
+    again.lengthBefore = found.lengthBefore;
+    if (object) {
+        again.stamp = object->hostStateStamp();
+        if (found.kind == Record::kModified && found.state) again.state = found.state->fileCounterpart(object);
+    }
     m_db->hostNoteChangedForDisplay(stub);
     if (object && found.state) object->hostRestoreFromUndo(*found.state);
     stub->setErased(found.wasErased);
     // The state put back is the one the object had with that stamp.
     if (object) object->hostSetStateStamp(found.stamp);
+    return again;
 }
 
 // The undo put its records back last first, each over the state it found: the redo puts
-// those states back first first. The steps go on the history as they were, before the
-// running command's (a LISP line's) step, which has recorded nothing since the undo.
+// those states back first first, each record of the steps made again holding what it
+// put back over. The steps go on the history as they were, before the running command's
+// (a LISP line's) step, which has recorded nothing since the undo.
 bool AcDbUndoController::redo() {
     if (!m_redo) return false;
     const std::unique_ptr<Redo> redo = std::move(m_redo);
     m_undoing = true;
-    for (auto it = redo->found.rbegin(); it != redo->found.rend(); ++it) putBackFound(*it);
+    std::vector<Record> again;
+    again.reserve(redo->found.size());
+    for (auto it = redo->found.rbegin(); it != redo->found.rend(); ++it) again.push_back(putBackFound(*it));
     std::optional<Step> running = takeRunningStep();
-    for (auto it = redo->taken.rbegin(); it != redo->taken.rend(); ++it) m_steps.push_back(std::move(*it));
+    auto next = again.begin();
+    for (auto it = redo->taken.rbegin(); it != redo->taken.rend(); ++it) {
+        Step step;
+        step.name = it->name;
+        step.isMark = it->isMark;
+        step.group = it->group;
+        step.closed = true;
+        const auto end = next + static_cast<std::ptrdiff_t>(std::min(it->records, static_cast<size_t>(again.end() - next)));
+        step.records.assign(std::make_move_iterator(next), std::make_move_iterator(end));
+        next = end;
+        m_steps.push_back(std::move(step));
+    }
     if (running) m_steps.push_back(std::move(*running));
     trim();
     m_undoing = false;
