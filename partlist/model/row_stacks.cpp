@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "ads/selection/selection_sets.h"
+#include "annocore/entity/balloon_row_lookups.h"
 #include "annocore/entity/dim_entity.h"
+#include "annocore/entity/frame_list_rule.h"
 #include "annocore/frame/selection_ids.h"
 #include "db/db.h"
 #include "draftlib/sorting_between_barriers.h"
@@ -43,6 +45,17 @@ AcDbObjectIdArray AllRows() {
     return ids;
 }
 
+// The rows of the row's list: on a drawing of frames, the rows of the frame's list it
+// belongs to (a list of another frame standing at the same place of its sheet is not
+// restacked with it), else every row.
+AcDbObjectIdArray RowsOfItsList(AcDbObjectId rowId) {
+    bool windowed = false;
+    AcGePoint3d minimum, maximum;
+    if (FrameWindowOfPoint(ListPointOfRow(rowId), windowed, minimum, maximum) && windowed)
+        return CollectFrameListRows(minimum, maximum);
+    return AllRows();
+}
+
 // Moves the row to the point and sets its display order (when it keeps one).
 void PlaceRow(AcDbObjectId id, const AcGePoint3d& base, const int* order) {
     CZRVDimEntity* row = nullptr;
@@ -68,7 +81,7 @@ void RestackTableColumn(AcDbObjectId rowId) {
     AcGePoint3d S = B;
     int order = r.iShow;
     std::vector<StackRow> candidates;
-    const AcDbObjectIdArray all = AllRows();
+    const AcDbObjectIdArray all = RowsOfItsList(rowId);
     for (int i = 0; i < all.length(); ++i) {
         TableRowParam p;
         if (all[i] == rowId || !ReadRow(all[i], p)) continue;
