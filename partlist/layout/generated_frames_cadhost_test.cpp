@@ -839,7 +839,7 @@ class GeneratedFrames : public ::testing::TestWithParam<unsigned> {};
 
 TEST_P(GeneratedFrames, EveryStepKeepsEachListWhole) { ExpectSeedHolds(GetParam(), 16); }
 
-INSTANTIATE_TEST_SUITE_P(GeneratedFramesCadhost, GeneratedFrames, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u, 7u, 1082u, 1152u),
+INSTANTIATE_TEST_SUITE_P(GeneratedFramesCadhost, GeneratedFrames, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u, 7u, 1082u, 1152u, 1003u, 1432u),
                          [](const ::testing::TestParamInfo<unsigned>& info) {
                              return "Seed" + std::to_string(info.param);
                          });
