@@ -209,7 +209,7 @@ Acad::ErrorStatus readDrawing(AcDbDatabase* db, const std::string& bytes, bool c
     // the number of objects and each object as its class name, handle, number of values
     // and values. The whole byte form is checked before anything changes; an object's
     // values are read into it one object at a time, once every entry exists.
-    const size_t headerValues = 14 + 4 + 2 + (version1 ? 0 : 4);
+    const size_t headerValues = version1 ? kDrawingFileHeaderValuesVersion1 : kDrawingFileHeaderValues;
     if (count > bytes.size() || count < headerValues + 1) return Acad::eDwgObjectImproperlyRead;
     ObjectDirectory directory;
     if (!findObjects(bytes, pos, count, form, headerValues, directory)) return Acad::eDwgObjectImproperlyRead;

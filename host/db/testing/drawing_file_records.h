@@ -106,9 +106,7 @@ inline Records ReadRecords(const std::string& bytes, bool nullIdsLeftOut = false
     DwgTapeFiler tape(AcDb::kFileFiler);
     if (!tape.deserialize(bytes, pos, static_cast<size_t>(count), TapeByteForm::Compact)) return read;
     const std::vector<TapeValue>& values = tape.values();
-    // As the drawing file's writer puts them: 14 ids, 4 points and vectors, the linetype
-    // scale, the handle seed, the kept header variables, the limits and the units.
-    const size_t headerValues = 14 + 4 + 2 + 4, handleSeedAt = 19;
+    const size_t headerValues = kDrawingFileHeaderValues, handleSeedAt = kDrawingFileHandleSeedAt;
     if (values.size() <= headerValues) return read;
     read.handleSeed = static_cast<uint64_t>(values[handleSeedAt].integer);
     // The objects' handles first, for the ids that name none of them.
