@@ -6,13 +6,22 @@
 #include "db/db_database.h"
 #include "db/undo/undo_controller.h"
 
+namespace {
+
+// The names of the variables read, made once: the settings are read around every command.
+const std::wstring kClayer = L"CLAYER", kCecolor = L"CECOLOR", kCeltype = L"CELTYPE", kTextstyle = L"TEXTSTYLE",
+                   kUcsname = L"UCSNAME", kPlinewid = L"PLINEWID", kViewctr = L"VIEWCTR", kViewsize = L"VIEWSIZE",
+                   kVsmin = L"VSMIN", kVsmax = L"VSMAX";
+
+}  // namespace
+
 DrawingSettings DrawingSettings::current(AcDbDatabase* db) {
     DrawingSettings s;
-    s.clayer = hostGetVarString(L"CLAYER");
-    s.cecolor = hostGetVarString(L"CECOLOR");
-    s.celtype = hostGetVarString(L"CELTYPE");
-    s.textstyle = hostGetVarString(L"TEXTSTYLE");
-    s.ucsname = hostGetVarString(L"UCSNAME");
+    s.clayer = hostGetVarString(kClayer);
+    s.cecolor = hostGetVarString(kCecolor);
+    s.celtype = hostGetVarString(kCeltype);
+    s.textstyle = hostGetVarString(kTextstyle);
+    s.ucsname = hostGetVarString(kUcsname);
     if (db) {
         s.ucsOrigin = db->ucsorg();
         s.ucsX = db->ucsxdir();
@@ -20,11 +29,11 @@ DrawingSettings DrawingSettings::current(AcDbDatabase* db) {
         s.drawing = {db->clayer(),  db->celtype(), db->textstyle(), db->dimstyle(), db->ltscale(),
                      db->insbase(), db->limmin(),  db->limmax(),    db->insunits()};
     }
-    s.plinewid = hostGetVarReal(L"PLINEWID");
-    hostGetVarPoint(L"VIEWCTR", s.viewctr);
-    s.viewsize = hostGetVarReal(L"VIEWSIZE");
-    hostGetVarPoint(L"VSMIN", s.vsmin);
-    hostGetVarPoint(L"VSMAX", s.vsmax);
+    s.plinewid = hostGetVarReal(kPlinewid);
+    hostGetVarPoint(kViewctr, s.viewctr);
+    s.viewsize = hostGetVarReal(kViewsize);
+    hostGetVarPoint(kVsmin, s.vsmin);
+    hostGetVarPoint(kVsmax, s.vsmax);
     return s;
 }
 
@@ -83,6 +92,10 @@ AcDbUndoAction settingsAction(AcDbDatabase* db, DrawingSettings settings) {
 }  // namespace
 
 void recordSettingsUndo(AcDbDatabase* db, const DrawingSettings& before) {
-    if (!db || before == DrawingSettings::current(db)) return;
+    if (db) recordSettingsUndo(db, before, DrawingSettings::current(db));
+}
+
+void recordSettingsUndo(AcDbDatabase* db, const DrawingSettings& before, const DrawingSettings& now) {
+    if (!db || before == now) return;
     db->undoController().recordAction(settingsAction(db, before));
 }
