@@ -8,20 +8,29 @@
 
 namespace {
 
-// The names of the variables read, made once: the settings are read around every command.
-const std::wstring kClayer = L"CLAYER", kCecolor = L"CECOLOR", kCeltype = L"CELTYPE", kTextstyle = L"TEXTSTYLE",
-                   kUcsname = L"UCSNAME", kPlinewid = L"PLINEWID", kViewctr = L"VIEWCTR", kViewsize = L"VIEWSIZE",
-                   kVsmin = L"VSMIN", kVsmax = L"VSMAX";
+// The variables' names, made once: the settings are read as every command and every LISP
+// input begins and ends.
+struct SettingNames {
+    std::wstring clayer = L"CLAYER", cecolor = L"CECOLOR", celtype = L"CELTYPE", textstyle = L"TEXTSTYLE",
+                 ucsname = L"UCSNAME", plinewid = L"PLINEWID", viewctr = L"VIEWCTR", viewsize = L"VIEWSIZE",
+                 vsmin = L"VSMIN", vsmax = L"VSMAX";
+};
+
+const SettingNames& settingNames() {
+    static const SettingNames names;
+    return names;
+}
 
 }  // namespace
 
 DrawingSettings DrawingSettings::current(AcDbDatabase* db) {
+    const SettingNames& names = settingNames();
     DrawingSettings s;
-    s.clayer = hostGetVarString(kClayer);
-    s.cecolor = hostGetVarString(kCecolor);
-    s.celtype = hostGetVarString(kCeltype);
-    s.textstyle = hostGetVarString(kTextstyle);
-    s.ucsname = hostGetVarString(kUcsname);
+    s.clayer = hostGetVarString(names.clayer);
+    s.cecolor = hostGetVarString(names.cecolor);
+    s.celtype = hostGetVarString(names.celtype);
+    s.textstyle = hostGetVarString(names.textstyle);
+    s.ucsname = hostGetVarString(names.ucsname);
     if (db) {
         s.ucsOrigin = db->ucsorg();
         s.ucsX = db->ucsxdir();
@@ -29,11 +38,11 @@ DrawingSettings DrawingSettings::current(AcDbDatabase* db) {
         s.drawing = {db->clayer(),  db->celtype(), db->textstyle(), db->dimstyle(), db->ltscale(),
                      db->insbase(), db->limmin(),  db->limmax(),    db->insunits()};
     }
-    s.plinewid = hostGetVarReal(kPlinewid);
-    hostGetVarPoint(kViewctr, s.viewctr);
-    s.viewsize = hostGetVarReal(kViewsize);
-    hostGetVarPoint(kVsmin, s.vsmin);
-    hostGetVarPoint(kVsmax, s.vsmax);
+    s.plinewid = hostGetVarReal(names.plinewid);
+    hostGetVarPoint(names.viewctr, s.viewctr);
+    s.viewsize = hostGetVarReal(names.viewsize);
+    hostGetVarPoint(names.vsmin, s.vsmin);
+    hostGetVarPoint(names.vsmax, s.vsmax);
     return s;
 }
 
