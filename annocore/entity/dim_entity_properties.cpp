@@ -357,6 +357,10 @@ void CZRVDimEntity::FindValuesByWalk(const std::array<const wchar_t*, 3>& keys, 
     FindValueNodes(m_properties, keys, values);
 }
 
+void CZRVDimEntity::FindValuesByWalk(const std::array<const wchar_t*, 4>& keys, const PropertyNode* (&values)[4]) const {
+    FindValueNodes(m_properties, keys, values);
+}
+
 int CZRVDimEntity::GetPropertyCount() const {
     int count = 0;
     for (size_t i = 0; i < m_properties.size(); ++i) count += IsKeyNode(m_properties[i]) ? 1 : 0;

@@ -149,13 +149,18 @@ void VerifyModelSpaceFrames(const FrameAnswer& kept) {
 // Each frame reference of model space, in drawing order, open for read, with its extents
 // (kept between calls as long as the frame and what it draws stay as they were). False
 // when model space cannot be read.
-bool EachModelSpaceFrame(const std::function<void(AcDbBlockReference*, const AcDbExtents&)>& visit) {
-    // Block references carrying frame data, from the index of model space; each is
-    // tested again as it is taken.
-    struct NoFacts {};
-    static ModelSpaceIndex<NoFacts> frameReferences(
+// Block references carrying frame data, from the index of model space; each is tested
+// again as it is taken.
+struct NoFacts {};
+ModelSpaceIndex<NoFacts>& FrameReferences() {
+    static ModelSpaceIndex<NoFacts> references(
         [](AcDbEntity* entity, NoFacts&) { return AcDbBlockReference::cast(entity) && hasXData(entity, kFrameApp); },
         nullptr, "the index of frame references", AcDbBlockReference::desc());
+    return references;
+}
+
+bool EachModelSpaceFrame(const std::function<void(AcDbBlockReference*, const AcDbExtents&)>& visit) {
+    ModelSpaceIndex<NoFacts>& frameReferences = FrameReferences();
     static FrameExtentsCache extents;
     AcDbObjectIdArray ids;
     if (!frameReferences.Candidates([](const NoFacts&) { return true; }, ids)) return false;
@@ -183,7 +188,8 @@ int CollectModelSpaceFrames(CStringArray& handles, AcGePoint3dArray& minimums, A
 }
 
 void CatchUpModelSpaceFrames() {
-    EachModelSpaceFrame([](AcDbBlockReference*, const AcDbExtents&) {});
+    // Frames of a drawing not read yet are read whole at the first question.
+    if (FrameReferences().FollowsWorkingDrawing()) EachModelSpaceFrame([](AcDbBlockReference*, const AcDbExtents&) {});
 }
 
 int CollectFramesWithNumbers(CStringArray& handles, AcGePoint3dArray& minimums, AcGePoint3dArray& maximums,

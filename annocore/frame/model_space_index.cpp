@@ -77,6 +77,12 @@ bool ModelSpaceTracker::Sync() {
     return true;
 }
 
+bool ModelSpaceTracker::FollowsWorkingDrawing() const {
+    const AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    std::vector<AcDbObjectId> changed;
+    return db && db == m_database && db->modelSpaceId() == m_space && db->hostChangesSince(m_position, changed);
+}
+
 void ModelSpaceTracker::Tell(AcDbObjectId id, uint64_t before, unsigned changed) {
     // Only while the index follows the working database; an id it holds is one of that
     // database's model space.

@@ -78,8 +78,15 @@ public:
     // only the facts `changed` names. Nothing is done for an entity the index does not
     // hold, nor when anything was logged after its close.
     void Tell(AcDbObjectId id, uint64_t before, unsigned changed);
-    // Brings the index up to date now, so that the next question finds it so (Sync).
-    bool CatchUp() { return Sync(); }
+    // Brings the index up to date now, so that the next question finds it so (Sync), when
+    // it follows the working drawing: one that has not read it, or whose reading the log
+    // no longer reaches back to, reads it whole at its first question, which a catch-up
+    // now would only bring forward.
+    void CatchUp() {
+        if (FollowsWorkingDrawing()) Sync();
+    }
+    // Whether a Sync now would read only what the change log holds since the last one.
+    bool FollowsWorkingDrawing() const;
 
     // The objects logged since the Sync before the last one that are not entities of
     // model space (entities of block definitions, attributes, table records ...), for a

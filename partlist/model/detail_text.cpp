@@ -28,7 +28,9 @@ CString JoinItemGroup(const CString fields[kItemFieldCount]) {
 
 namespace {
 
-bool SameNoCase(std::wstring_view a, std::wstring_view b) { return winCompareNoCase(a, b) == 0; }
+// Texts of one length that fold to the same (winCompareNoCase's 0), told apart by their
+// lengths first.
+bool SameNoCase(std::wstring_view a, std::wstring_view b) { return winEqualNoCase(a, b); }
 
 bool NameMatches(std::wstring_view stored, std::wstring_view wanted) {
     return SameNoCase(stored, wanted) || IsBracketedName(stored, wanted) || IsBracketedName(wanted, stored);

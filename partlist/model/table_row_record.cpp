@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr const wchar_t* kRowKind = L"_ZRV_REG_TABLEROW";
 constexpr const wchar_t* kBalloonKind = L"_ZRV_REG_DOREV";
 
 bool IsNullText(const CString& text) { return text.CompareNoCase(L"NULL") == 0; }
@@ -271,10 +270,6 @@ TableRowParam WithRowCorners(TableRowParam block, const CZRVDimEntity* row) {
     return block;
 }
 
-bool IsRowKind(const CZRVDimEntity* row) {
-    PropertyValueRecord kind;
-    return row->FindProperty(L"EntityName", kind) && kind.textValue.CompareNoCase(kRowKind) == 0;
-}
 
 }  // namespace
 
@@ -284,7 +279,7 @@ int CKVDoRevTableRow::UpdateEntity(const ads_name entity, bool copyToBalloons) {
     CZRVDimEntity* row = nullptr;
     // Read first: a row that holds the block already is not opened for write.
     if (acdbOpenObject(row, id, AcDb::kForRead) != Acad::eOk) return RTERROR;
-    if (!IsRowKind(row)) {
+    if (!EntityNameIsRow(row)) {
         row->close();
         return RTERROR;
     }
@@ -305,7 +300,7 @@ bool CKVDoRevTableRow::RowWouldStay(AcDbObjectId id) {
     const bool storable = CellsStorable();  // else UpdateEntity writes nothing
     CZRVDimEntity* row = nullptr;
     if (acdbOpenObject(row, id, AcDb::kForRead) != Acad::eOk) return false;
-    const bool stays = IsRowKind(row) && row->TableRowAlreadyHolds(row->TableRowBlock()) &&
+    const bool stays = EntityNameIsRow(row) && row->TableRowAlreadyHolds(row->TableRowBlock()) &&
                        (!storable || row->TableRowListWouldHold(WithRowCorners(MakeBlock(), row)));
     row->close();
     return stays;
@@ -378,7 +373,7 @@ bool CKVDoRevTableRow::LoadedRowWouldStay(AcDbObjectId id) {
         // refill keeps it (a block is the same as itself). Cells that cannot be stored are
         // not written (UpdateEntity writes nothing), so the record's block counts only for
         // cells that can.
-        const bool stays = IsRowKind(row) && row->TableRowListWouldHold(*p) && row->TableRowRefillKeepsBlock() &&
+        const bool stays = EntityNameIsRow(row) && row->TableRowListWouldHold(*p) && row->TableRowRefillKeepsBlock() &&
                            (RecordBlockIsRowBlock(*p) || !DetailCellsStorable(p->sColumnDetail));
         entity->close();
         return stays;

@@ -80,11 +80,11 @@ ReadRows& KeptReadRows() {
 
 void ReadRows::TakeValue(RowAsRead& row, CString value) {
     if (value.IsEmpty()) row.cellsWriteBack = false;  // no such cell, or an empty value
-    if (value.CompareNoCase(L"NULL") == 0) {
+    if (value.GetLength() == 4 && value.CompareNoCase(L"NULL") == 0) {
         if (value != L"NULL") row.cellsWriteBack = false;  // written back in capitals
         value.Empty();
     }
-    row.values.push_back(value);
+    row.values.push_back(std::move(value));
 }
 
 // The block read where it stands, the cells as the record cuts them from the detail
@@ -121,6 +121,7 @@ bool ReadRows::ReadInPlace(AcDbObjectId id, const CStringArray& fields, RowAsRea
                                       CString(bar + 1, next ? static_cast<int>(next - bar - 1) : rest);
                               }
                           });
+        row.values.reserve(values.size());
         for (CString& value : values) TakeValue(row, std::move(value));
         row.stamp = entity->hostStateStamp();
     }
