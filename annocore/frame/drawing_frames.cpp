@@ -148,22 +148,19 @@ void VerifyModelSpaceFrames(const FrameAnswer& kept) {
 
 // Each frame reference of model space, in drawing order, open for read, with its extents
 // (kept between calls as long as the frame and what it draws stay as they were). False
-// when model space cannot be read.
-// Block references carrying frame data, from the index of model space; each is tested
-// again as it is taken.
-struct NoFacts {};
-ModelSpaceIndex<NoFacts>& FrameReferences() {
-    static ModelSpaceIndex<NoFacts> references(
+// when model space cannot be read, and, unless `mayReadWhole`, when the index of frame
+// references would read it whole (it has not read the working drawing yet).
+bool EachModelSpaceFrame(const std::function<void(AcDbBlockReference*, const AcDbExtents&)>& visit,
+                         bool mayReadWhole = true) {
+    // Block references carrying frame data, from the index of model space; each is
+    // tested again as it is taken.
+    struct NoFacts {};
+    static ModelSpaceIndex<NoFacts> frameReferences(
         [](AcDbEntity* entity, NoFacts&) { return AcDbBlockReference::cast(entity) && hasXData(entity, kFrameApp); },
         nullptr, "the index of frame references", AcDbBlockReference::desc());
-    return references;
-}
-
-bool EachModelSpaceFrame(const std::function<void(AcDbBlockReference*, const AcDbExtents&)>& visit) {
-    ModelSpaceIndex<NoFacts>& frameReferences = FrameReferences();
     static FrameExtentsCache extents;
     AcDbObjectIdArray ids;
-    if (!frameReferences.Candidates([](const NoFacts&) { return true; }, ids)) return false;
+    if (!frameReferences.Candidates([](const NoFacts&) { return true; }, ids, mayReadWhole)) return false;
     extents.Follow(frameReferences.ChangedOutside(), frameReferences.WholeReads());
     const bool verified = CachesVerified();
     FrameAnswer answer;
@@ -189,7 +186,7 @@ int CollectModelSpaceFrames(CStringArray& handles, AcGePoint3dArray& minimums, A
 
 void CatchUpModelSpaceFrames() {
     // Frames of a drawing not read yet are read whole at the first question.
-    if (FrameReferences().FollowsWorkingDrawing()) EachModelSpaceFrame([](AcDbBlockReference*, const AcDbExtents&) {});
+    EachModelSpaceFrame([](AcDbBlockReference*, const AcDbExtents&) {}, false);
 }
 
 int CollectFramesWithNumbers(CStringArray& handles, AcGePoint3dArray& minimums, AcGePoint3dArray& maximums,

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 
-bool ModelSpaceTracker::Sync() {
+bool ModelSpaceTracker::Sync(bool mayReadWhole) {
     AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
     AcDbBlockTable* table = nullptr;
     if (!db || db->getBlockTable(table, AcDb::kForRead) != Acad::eOk) return false;
@@ -15,6 +15,10 @@ bool ModelSpaceTracker::Sync() {
 
     std::vector<AcDbObjectId> changed;
     const bool whole = db != m_database || space->objectId() != m_space || !db->hostChangesSince(m_position, changed);
+    if (whole && !mayReadWhole) {
+        space->close();
+        return false;
+    }
     if (whole) {
         m_ids.clear();
         m_ordinals.clear();
@@ -75,12 +79,6 @@ bool ModelSpaceTracker::Sync() {
     m_position = db->hostChangeLogEnd();
     if (CachesVerified()) VerifyAgainstWalk();
     return true;
-}
-
-bool ModelSpaceTracker::FollowsWorkingDrawing() const {
-    const AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-    std::vector<AcDbObjectId> changed;
-    return db && db == m_database && db->modelSpaceId() == m_space && db->hostChangesSince(m_position, changed);
 }
 
 void ModelSpaceTracker::Tell(AcDbObjectId id, uint64_t before, unsigned changed) {
