@@ -2,8 +2,7 @@
 // LISP command (the modules' commands) that added entities to model space, so that what
 // such a command added or changed is read where it was made, not by the first search of the user's next command (an ERASE
 // after an import that added thousands of rows and pages). Built-in commands such as
-// ERASE and U are left to the searches that follow them, as before. An index that has not
-// read the drawing yet (one just opened) reads it whole at its first search instead.
+// ERASE and U are left to the searches that follow them, as before.
 #pragma once
 
 void AttachIndexCatchUp();

@@ -1,7 +1,7 @@
 // The index catch-up: LISP typed at the prompt that runs a LISP command, named in either
 // case, and adds entities to model space leaves the annotation index caught up when it
 // ends (or is cancelled); a plain expression, or a command that only changed entities,
-// leaves them to the next search, as does any command on a drawing the index has not read.
+// leaves them to the next search.
 #include "annocore/entity/index_catch_up.h"
 
 #include <gtest/gtest.h>
@@ -58,10 +58,6 @@ TEST_F(IndexCatchUpTest, LispCommandsThatAddEntitiesAreCaughtUpInEitherCase) {
     struct Case {
         const wchar_t* typed;
         bool caughtUp;
-        // The index had read the drawing before its log was started again, as reading a
-        // file starts it: it reads the drawing whole at its first search, not at the end
-        // of the command.
-        bool logRestarted = false;
     } cases[] = {
         {L"(C:ADDLINE)", true},
         {L"(c:addline)", true},
@@ -70,16 +66,13 @@ TEST_F(IndexCatchUpTest, LispCommandsThatAddEntitiesAreCaughtUpInEitherCase) {
         {L"(addline)", false},       // a plain expression
         {L"(c:movelast)", false},    // changed, added nothing
         {L"(C:MOVELAST)", false},
-        {L"(C:ADDLINE)", false, true},
-        {L"(c:addthenquit)", false, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.typed, c.typed + std::wcslen(c.typed)) + (c.logRestarted ? " log restarted" : ""));
+        SCOPED_TRACE(std::string(c.typed, c.typed + std::wcslen(c.typed)));
         // The line the command changes, and everything before, read.
         addLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0));
         AcDbObjectIdArray none;
         FindIndexedAnnotations([](const AnnotationFacts&) { return true; }, none);
-        if (c.logRestarted) db()->hostRestartChangeLog();
         hostEvaluateLispInput(c.typed, false);
         EXPECT_EQ(LastEntityRead(), c.caughtUp);
     }

@@ -148,10 +148,8 @@ void VerifyModelSpaceFrames(const FrameAnswer& kept) {
 
 // Each frame reference of model space, in drawing order, open for read, with its extents
 // (kept between calls as long as the frame and what it draws stay as they were). False
-// when model space cannot be read, and, unless `mayReadWhole`, when the index of frame
-// references would read it whole (it has not read the working drawing yet).
-bool EachModelSpaceFrame(const std::function<void(AcDbBlockReference*, const AcDbExtents&)>& visit,
-                         bool mayReadWhole = true) {
+// when model space cannot be read.
+bool EachModelSpaceFrame(const std::function<void(AcDbBlockReference*, const AcDbExtents&)>& visit) {
     // Block references carrying frame data, from the index of model space; each is
     // tested again as it is taken.
     struct NoFacts {};
@@ -160,7 +158,7 @@ bool EachModelSpaceFrame(const std::function<void(AcDbBlockReference*, const AcD
         nullptr, "the index of frame references", AcDbBlockReference::desc());
     static FrameExtentsCache extents;
     AcDbObjectIdArray ids;
-    if (!frameReferences.Candidates([](const NoFacts&) { return true; }, ids, mayReadWhole)) return false;
+    if (!frameReferences.Candidates([](const NoFacts&) { return true; }, ids)) return false;
     extents.Follow(frameReferences.ChangedOutside(), frameReferences.WholeReads());
     const bool verified = CachesVerified();
     FrameAnswer answer;
@@ -185,8 +183,7 @@ int CollectModelSpaceFrames(CStringArray& handles, AcGePoint3dArray& minimums, A
 }
 
 void CatchUpModelSpaceFrames() {
-    // Frames of a drawing not read yet are read whole at the first question.
-    EachModelSpaceFrame([](AcDbBlockReference*, const AcDbExtents&) {}, false);
+    EachModelSpaceFrame([](AcDbBlockReference*, const AcDbExtents&) {});
 }
 
 int CollectFramesWithNumbers(CStringArray& handles, AcGePoint3dArray& minimums, AcGePoint3dArray& maximums,
