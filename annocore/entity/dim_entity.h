@@ -86,7 +86,6 @@ public:
     const PropertyNode* FindValueByWalk(const wchar_t* key) const;
     // FindValueByWalk for each of three keys, in one walk of the list.
     void FindValuesByWalk(const std::array<const wchar_t*, 3>& keys, const PropertyNode* (&values)[3]) const;
-    void FindValuesByWalk(const std::array<const wchar_t*, 4>& keys, const PropertyNode* (&values)[4]) const;
     // What FindValuesByWalk finds of a balloon's "sClassName", "sDoRevDetail" and
     // "ptBase1", taken at their places in a list known to have the writer's shape.
     void FindDoRevClassDetailHead(const PropertyNode* (&values)[3]) const;

@@ -17,13 +17,15 @@ namespace {
 
 constexpr const wchar_t* kRowKind = L"_ZRV_REG_TABLEROW";
 
-}  // namespace
-
+// The "EntityName" group names the row kind (without case); read by the walk that finds
+// what FindProperty finds, without building the entity's key table.
 bool EntityNameIsRow(const CZRVDimEntity* entity) {
     bool found = false;
     const wchar_t* name = TextFoundByWalk(entity, L"EntityName", L"", found);
     return found && winCompareNoCase(name, kRowKind) == 0;
 }
+
+}  // namespace
 
 int IsTableRowEntity(AcDbObjectId id) {
     AcDbEntity* entity = nullptr;

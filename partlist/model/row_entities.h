@@ -19,9 +19,6 @@ class CZRVDimEntity;
 // RTNORM when the object is an annotation whose EntityName property is
 // "_ZRV_REG_TABLEROW" (without case), else RTERROR.
 int IsTableRowEntity(AcDbObjectId id);
-// Whether the annotation's "EntityName" group names the row kind (without case), as
-// FindProperty finds it, read by a walk that builds no key table.
-bool EntityNameIsRow(const CZRVDimEntity* entity);
 // Fills the block from a row entity (as opened for writing, so a row on a locked layer does
 // not read) or from the older form (26 values, each with one of its two codes). RTNORM
 // or RTERROR; a broken older form leaves the values read before the fault.

@@ -19,6 +19,7 @@
 
 namespace {
 
+constexpr const wchar_t* kRowKind = L"_ZRV_REG_TABLEROW";
 constexpr const wchar_t* kBalloonKind = L"_ZRV_REG_DOREV";
 
 bool IsNullText(const CString& text) { return text.CompareNoCase(L"NULL") == 0; }
@@ -270,6 +271,10 @@ TableRowParam WithRowCorners(TableRowParam block, const CZRVDimEntity* row) {
     return block;
 }
 
+bool IsRowKind(const CZRVDimEntity* row) {
+    PropertyValueRecord kind;
+    return row->FindProperty(L"EntityName", kind) && kind.textValue.CompareNoCase(kRowKind) == 0;
+}
 
 }  // namespace
 
@@ -279,7 +284,7 @@ int CKVDoRevTableRow::UpdateEntity(const ads_name entity, bool copyToBalloons) {
     CZRVDimEntity* row = nullptr;
     // Read first: a row that holds the block already is not opened for write.
     if (acdbOpenObject(row, id, AcDb::kForRead) != Acad::eOk) return RTERROR;
-    if (!EntityNameIsRow(row)) {
+    if (!IsRowKind(row)) {
         row->close();
         return RTERROR;
     }
@@ -300,7 +305,7 @@ bool CKVDoRevTableRow::RowWouldStay(AcDbObjectId id) {
     const bool storable = CellsStorable();  // else UpdateEntity writes nothing
     CZRVDimEntity* row = nullptr;
     if (acdbOpenObject(row, id, AcDb::kForRead) != Acad::eOk) return false;
-    const bool stays = EntityNameIsRow(row) && row->TableRowAlreadyHolds(row->TableRowBlock()) &&
+    const bool stays = IsRowKind(row) && row->TableRowAlreadyHolds(row->TableRowBlock()) &&
                        (!storable || row->TableRowListWouldHold(WithRowCorners(MakeBlock(), row)));
     row->close();
     return stays;

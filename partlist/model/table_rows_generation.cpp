@@ -35,9 +35,14 @@ struct Entry {
     int key;
 };
 
-// A value FindProperty would find, as a short (0 for none or another type).
-int ShortOfValueFound(const PropertyNode* value) {
-    return value && value->type() == RTSHORT ? value->shortValue() : 0;
+int ShortProperty(const CZRVDimEntity* entity, const wchar_t* key) {
+    PropertyValueRecord record;
+    return entity->FindProperty(key, record) ? record.shortValue : 0;
+}
+
+CString TextProperty(const CZRVDimEntity* entity, const wchar_t* key) {
+    PropertyValueRecord record;
+    return entity->FindProperty(key, record) ? record.textValue : CString();
 }
 
 // The class, the item numbers (each item's text before its first "|", the whole item
@@ -217,13 +222,10 @@ int GenerateTableRows(const AcGePoint3d& minimum, const AcGePoint3d& maximum, Ac
             row->close();
             if (acdbOpenObject(row, rows[i], AcDb::kForWrite) != Acad::eOk) continue;
         }
-        // The four values in one walk of the list: a row only read builds no key table.
-        const PropertyNode* values[4];
-        row->FindValuesByWalk({L"iRowType", L"sClassName", L"iShow", L"iDoRev"}, values);
-        int rowType = ShortOfValueFound(values[0]);
-        CString className = TextOfValueFound(values[1], L"");
-        const int show = ShortOfValueFound(values[2]);
-        const int number = ShortOfValueFound(values[3]);
+        int rowType = ShortProperty(row, L"iRowType");
+        CString className = TextProperty(row, L"sClassName");
+        const int show = ShortProperty(row, L"iShow");
+        const int number = ShortProperty(row, L"iDoRev");
         if (row->isWriteEnabled() && row->GetKindName().CompareNoCase(kRowKind) == 0) {
             AcDbObjectIdArray mutual;
             GetMutualBalloonLinks(row, mutual);
