@@ -12,6 +12,7 @@
 #include "annocore/entity/balloon_row_test_fixture.h"
 #include "annocore/entity/row_restacking.h"
 #include "annocore/frame/block_walk.h"
+#include "annocore/frame/cache_verification.h"
 #include "db/undo/undo_controller.h"
 
 namespace {
@@ -157,6 +158,7 @@ TEST_F(AnnotationIndexTest, VerifyModeStopsAtFactsLeftStale) {
     const char* mode = std::getenv("SUITE_VERIFY_CACHES");
     const std::string before = mode ? mode : "";
     setenv("SUITE_VERIFY_CACHES", "1", 1);
+    RereadCachesVerified();
     EXPECT_DEATH(
         {
             uint64_t stamp = 0;
@@ -172,6 +174,7 @@ TEST_F(AnnotationIndexTest, VerifyModeStopsAtFactsLeftStale) {
         "walk gives entity [0-9A-F]+: balloon .* numbers 5 ");
     if (mode) setenv("SUITE_VERIFY_CACHES", before.c_str(), 1);
     else unsetenv("SUITE_VERIFY_CACHES");
+    RereadCachesVerified();
 }
 
 }  // namespace

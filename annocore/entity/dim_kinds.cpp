@@ -3,6 +3,8 @@
 // written, drawing, DXF out and in, base points).
 #include "annocore/entity/dim_kinds.h"
 
+#include <array>
+#include <iterator>
 #include <string_view>
 
 #include "annocore/entity/dim_entity.h"
@@ -71,9 +73,15 @@ const DimKind kKinds[] = {
 }  // namespace
 
 const DimKind* FindDimKind(const CString& name) {
+    // The kinds' names measured once: every read of an entity's kind asks.
+    static const std::array<std::wstring_view, std::size(kKinds)> names = [] {
+        std::array<std::wstring_view, std::size(kKinds)> measured;
+        for (size_t i = 0; i < measured.size(); ++i) measured[i] = kKinds[i].name;
+        return measured;
+    }();
     const std::wstring_view wanted(name.GetString(), static_cast<size_t>(name.GetLength()));
-    for (const DimKind& kind : kKinds)
-        if (winEqualNoCase(wanted, kind.name)) return &kind;
+    for (size_t i = 0; i < names.size(); ++i)
+        if (winEqualNoCase(wanted, names[i])) return &kKinds[i];
     return nullptr;
 }
 

@@ -384,13 +384,28 @@ void VisitFrameListRows(const AcGePoint3d& windowMin, const AcGePoint3d& windowM
         if (f.balloon) return false;
         return !className || (f.hasListClass && ListClassName(f.listClass).CompareNoCase(wanted) == 0);
     };
+    // A row the index has read passed the class test on its facts, which hold its kind and
+    // class as OfClass reads them; only one not read yet (open for write when the index
+    // looked) is tested open.
+    struct Candidate {
+        AcDbObjectId id;
+        bool read;
+    };
+    std::vector<Candidate> candidates;
+    EachIndexedAnnotationId([&](const AnnotationFacts* facts, AcDbObjectId id) {
+        if (!facts || mayMatch(*facts)) candidates.push_back({id, facts != nullptr});
+    });
     std::vector<AcDbObjectId> found;
     const bool verifying = CachesVerified();
-    WalkIndexedAnnotations(mayMatch, [&](CZRVDimEntity* e) {
-        if (!OfClass(e, className, wanted) || !scope.HoldsRow(e)) return;
-        if (verifying) found.push_back(e->objectId());
-        visit(e);
-    });
+    for (const Candidate& candidate : candidates) {
+        CZRVDimEntity* e = nullptr;
+        if (acdbOpenObject(e, candidate.id, AcDb::kForRead) != Acad::eOk) continue;
+        if ((candidate.read || OfClass(e, className, wanted)) && scope.HoldsRow(e)) {
+            if (verifying) found.push_back(e->objectId());
+            visit(e);
+        }
+        e->close();
+    }
     if (verifying) VerifyFrameListRows(windowMin, windowMax, className, wanted, found);
 }
 

@@ -31,6 +31,14 @@ bool UpgradeAsWriteOpen(CZRVDimEntity* entity) {
     return !entity->isNotifyEnabled() && entity->upgradeOpen() == Acad::eOk;
 }
 
+// Whether UpgradeAsWriteOpen would succeed on this read open and change nothing of the
+// entity: the display draw a write open makes first (if the entity owes one) would leave
+// it as it stands. Such an entity need not be upgraded only to learn that it may be.
+bool WouldUpgradeUnchanged(const CZRVDimEntity* entity) {
+    return !entity->isNotifyEnabled() && entity->DisplayDrawChangesNothing() &&
+           entity->hostUpgradeRefusal() == Acad::eOk;
+}
+
 template <class Visit>
 void ForEachBraceField(const CString& detail, Visit&& visit) {
     ::ForEachBraceField(static_cast<const wchar_t*>(detail), detail.GetLength(), visit);
@@ -164,6 +172,17 @@ void CloseTableRowGap(AcDbObjectIdArray ids, AcGePoint3dArray bottoms, AcGePoint
         CZRVDimEntity* row = nullptr;
         if (acdbOpenObject(row, ids[i], AcDb::kForRead) != Acad::eOk) continue;
         const uint64_t before = row->hostStateStamp();
+        // A row a write open would leave as it stands is upgraded only when it moves now.
+        if (WouldUpgradeUnchanged(row)) {
+            const AcGePoint3d insertion = stacking.Next(row->TableRowBlock());
+            const bool moves = !row->TableRowPointsAlreadyAt(insertion);
+            if (moves && RowMovesHeld()) HoldRowMove(ids[i], insertion);
+            const bool moved = moves && !RowMovesHeld() && row->upgradeOpen() == Acad::eOk;
+            if (moved) MoveRow(row, insertion);
+            row->close();
+            if (moved) TellAnnotationIndex(ids[i], before, false);
+            continue;
+        }
         if (!UpgradeAsWriteOpen(row)) {
             row->close();
             continue;

@@ -3,10 +3,14 @@
 // numbers of a balloon class in its balloons and rows.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "annocore/entity/balloon_row_test_fixture.h"
+#include "annocore/entity/held_row_moves.h"
 #include "annocore/entity/row_restacking.h"
+#include "db/undo/undo_controller.h"
 
 namespace {
 
@@ -80,6 +84,85 @@ TEST_F(RowRestackingTest, BadColumnsOrANarrowFirstRowMoveNothing) {
     EditTableRow(a, [](TableRowParam& p) { p.ptBase1 = p.ptBase0; });
     CloseTableRowGap(Ids({a, b}), Points({{148, 0, 0}}), Points({{148, 24, 0}}));
     EXPECT_EQ(Y(b), 16);
+}
+
+// A row that refuses writing (its layer locked, or open for read elsewhere) is passed
+// over wherever it stands, at its place or not, and the rows after it close up without
+// it; a row at its place is not filed for undo; held moves end where made moves do. Each
+// case runs on rows just written (their display draw owed) and on rows drawn since,
+// which a write open would leave as they stand.
+TEST_F(RowRestackingTest, ARowThatRefusesWritingIsPassedOver) {
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    {
+        AcDbLayerTable* table = nullptr;
+        ASSERT_EQ(db->getLayerTable(table, AcDb::kForWrite), Acad::eOk);
+        auto* layer = new AcDbLayerTableRecord;
+        layer->setName(L"Locked rows");
+        AcDbObjectId id;
+        ASSERT_EQ(table->add(id, layer), Acad::eOk);
+        layer->close();
+        table->close();
+    }
+    auto lockLayer = [&](bool locked) {
+        AcDbLayerTable* table = nullptr;
+        ASSERT_EQ(db->getLayerTable(table, AcDb::kForRead), Acad::eOk);
+        AcDbLayerTableRecord* layer = nullptr;
+        ASSERT_EQ(table->getAt(L"Locked rows", layer, AcDb::kForWrite), Acad::eOk);
+        layer->setIsLocked(locked);
+        layer->close();
+        table->close();
+    };
+    enum Refusal { kNone, kLocked, kReadElsewhere };
+    const struct {
+        const char* what;
+        int refusing;  // the index of the row that refuses, -1: none
+        Refusal refusal;
+        bool held;
+        std::vector<double> after;  // the rows' heights after, bottom first
+        size_t filed;               // the rows the undo step holds
+    } cases[] = {
+        {"none refuses", -1, kNone, false, {0, 8, 16, 24}, 3},
+        {"none refuses, moves held", -1, kNone, true, {0, 8, 16, 24}, 3},
+        {"a row to move on a locked layer", 1, kLocked, false, {0, 16, 8, 16}, 2},
+        {"a row to move read elsewhere", 1, kReadElsewhere, false, {0, 16, 8, 16}, 2},
+        {"a row at its place on a locked layer", 0, kLocked, false, {0, 0, 8, 16}, 3},
+        {"a row at its place read elsewhere", 0, kReadElsewhere, false, {0, 0, 8, 16}, 3},
+        {"a row at its place read elsewhere, moves held", 0, kReadElsewhere, true, {0, 0, 8, 16}, 3},
+    };
+    for (const auto& c : cases) {
+        for (const bool drawn : {false, true}) {
+            const std::vector<AcDbObjectId> rows = {Row(100, 0), Row(100, 16), Row(100, 24), Row(100, 40)};
+            if (c.refusal == kLocked) {
+                Opened row(rows[c.refusing], AcDb::kForWrite);
+                ASSERT_EQ(row->setLayer(L"Locked rows"), Acad::eOk);
+            }
+            for (const AcDbObjectId& id : rows) {
+                Opened row(id);
+                AcDbExtents extents;
+                if (drawn) {
+                    ASSERT_EQ(row->getGeomExtents(extents), Acad::eOk);
+                }
+                EXPECT_EQ(row->DisplayDrawChangesNothing(), drawn) << c.what;
+            }
+            if (c.refusal == kLocked) lockLayer(true);
+            AcDbUndoController& undo = db->undoController();
+            undo.beginStep(L"close up");
+            {
+                std::unique_ptr<Opened> reader;
+                if (c.refusal == kReadElsewhere) reader = std::make_unique<Opened>(rows[c.refusing]);
+                std::unique_ptr<HoldRowMoves> hold;
+                if (c.held) hold = std::make_unique<HoldRowMoves>();
+                CloseTableRowGap(Ids({rows[0], rows[1], rows[2], rows[3]}), Points({{148, 0, 0}}),
+                                 Points({{148, 48, 0}}));
+            }
+            undo.endStep();
+            EXPECT_EQ(undo.lastStepFigures().modified, c.filed) << c.what << (drawn ? ", drawn" : "");
+            for (size_t i = 0; i < rows.size(); ++i)
+                EXPECT_EQ(Y(rows[i]), c.after[i]) << c.what << (drawn ? ", drawn" : "") << ", row " << i;
+            if (c.refusal == kLocked) lockLayer(false);
+            for (const AcDbObjectId& row : rows) Erase(row);
+        }
+    }
 }
 
 TEST_F(RowRestackingTest, ShiftTableRowsRestacksTheColumnBeyondTheStart) {

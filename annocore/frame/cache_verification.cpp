@@ -9,6 +9,8 @@
 // the modules'.
 bool CachesVerified() { return hostCachesVerified(); }
 
+void RereadCachesVerified() { hostRereadCachesVerified(); }
+
 void VerifyKeptAnswer(const char* cache, const std::wstring& kept, const std::wstring& walked) {
     hostVerifyKeptAnswer(cache, kept, walked);
 }

@@ -20,8 +20,10 @@
 
 #include "ge/point3d.h"
 
-// Whether SUITE_VERIFY_CACHES is "1" (read at each call, so a test may switch it).
+// Whether SUITE_VERIFY_CACHES is "1" (read once, at the first question, and kept).
 bool CachesVerified();
+// Reads SUITE_VERIFY_CACHES again, for a test that switches the mode in its own process.
+void RereadCachesVerified();
 
 // Stops the program with the message below when the two descriptions differ:
 //   "SUITE_VERIFY_CACHES: <cache> answered <kept> where a full walk gives <walked>"

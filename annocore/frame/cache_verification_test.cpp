@@ -14,11 +14,32 @@ TEST(CacheVerification, OnlyTheValueOneSwitchesTheModeOn) {
     const std::string before = mode ? mode : "";
     for (const auto& [value, on] : {std::pair{"1", true}, {"0", false}, {"", false}, {"yes", false}, {"11", false}}) {
         setenv("SUITE_VERIFY_CACHES", value, 1);
+        RereadCachesVerified();
         EXPECT_EQ(CachesVerified(), on) << value;
     }
     unsetenv("SUITE_VERIFY_CACHES");
+    RereadCachesVerified();
     EXPECT_FALSE(CachesVerified());
     if (mode) setenv("SUITE_VERIFY_CACHES", before.c_str(), 1);
+    RereadCachesVerified();
+}
+
+// The mode is read once and kept (the symbol tables ask at every lookup): a change of the
+// environment counts only once it is read again.
+TEST(CacheVerification, TheModeIsKeptUntilReadAgain) {
+    const char* mode = std::getenv("SUITE_VERIFY_CACHES");
+    const std::string before = mode ? mode : "";
+    for (const bool on : {true, false}) {
+        setenv("SUITE_VERIFY_CACHES", on ? "1" : "0", 1);
+        RereadCachesVerified();
+        setenv("SUITE_VERIFY_CACHES", on ? "0" : "1", 1);
+        EXPECT_EQ(CachesVerified(), on);
+        RereadCachesVerified();
+        EXPECT_EQ(CachesVerified(), !on);
+    }
+    if (mode) setenv("SUITE_VERIFY_CACHES", before.c_str(), 1);
+    else unsetenv("SUITE_VERIFY_CACHES");
+    RereadCachesVerified();
 }
 
 TEST(CacheVerification, ADifferenceStopsTheProgramNamingBothAnswers) {

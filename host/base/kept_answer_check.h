@@ -9,8 +9,12 @@
 
 #include "base/platform_types.h"
 
-// Whether SUITE_VERIFY_CACHES is "1" (read at each call, so a test may switch it).
+// Whether SUITE_VERIFY_CACHES is "1": read at the first call and kept, as the symbol
+// tables ask at every name lookup.
 HOST_API bool hostCachesVerified();
+
+// Reads SUITE_VERIFY_CACHES again, for a test that switches the mode in its own process.
+HOST_API void hostRereadCachesVerified();
 
 // Stops the program when the two descriptions differ, with
 //   "SUITE_VERIFY_CACHES: <cache> answered <kept> where a full walk gives <walked>"

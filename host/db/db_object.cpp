@@ -197,14 +197,16 @@ Acad::ErrorStatus AcDbObject::cancel() {
     return es;
 }
 
-Acad::ErrorStatus AcDbObject::upgradeOpen() {
+Acad::ErrorStatus AcDbObject::hostUpgradeRefusal() const {
     if (m_writeOpen) return Acad::eWasOpenForWrite;
     if (m_readers == 0) return Acad::eNotOpenForRead;
     if (m_readers > 1) return Acad::eHadMultipleReaders;
-    if (!isUndoing()) {
-        const Acad::ErrorStatus refused = hostWriteRefusal();
-        if (refused != Acad::eOk) return refused;
-    }
+    return isUndoing() ? Acad::eOk : hostWriteRefusal();
+}
+
+Acad::ErrorStatus AcDbObject::upgradeOpen() {
+    const Acad::ErrorStatus refused = hostUpgradeRefusal();
+    if (refused != Acad::eOk) return refused;
     gi::drawOwedDisplay(this);
     m_readers = 0;
     m_writeOpen = true;

@@ -60,6 +60,9 @@ public:
     // Open state.
     Acad::ErrorStatus close();
     Acad::ErrorStatus upgradeOpen();
+    // What upgradeOpen would give now, without upgrading (eOk: it would be granted), for
+    // a reader that writes only where something changes.
+    Acad::ErrorStatus hostUpgradeRefusal() const;
     Acad::ErrorStatus downgradeOpen();
     Acad::ErrorStatus upgradeFromNotify(Adesk::Boolean& wasWritable);
     Acad::ErrorStatus downgradeToNotify(Adesk::Boolean wasWritable);

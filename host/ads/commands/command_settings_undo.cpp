@@ -6,13 +6,31 @@
 #include "db/db_database.h"
 #include "db/undo/undo_controller.h"
 
+namespace {
+
+// The variables' names, made once: the settings are read as every command and every LISP
+// input begins and ends.
+struct SettingNames {
+    std::wstring clayer = L"CLAYER", cecolor = L"CECOLOR", celtype = L"CELTYPE", textstyle = L"TEXTSTYLE",
+                 ucsname = L"UCSNAME", plinewid = L"PLINEWID", viewctr = L"VIEWCTR", viewsize = L"VIEWSIZE",
+                 vsmin = L"VSMIN", vsmax = L"VSMAX";
+};
+
+const SettingNames& settingNames() {
+    static const SettingNames names;
+    return names;
+}
+
+}  // namespace
+
 DrawingSettings DrawingSettings::current(AcDbDatabase* db) {
+    const SettingNames& names = settingNames();
     DrawingSettings s;
-    s.clayer = hostGetVarString(L"CLAYER");
-    s.cecolor = hostGetVarString(L"CECOLOR");
-    s.celtype = hostGetVarString(L"CELTYPE");
-    s.textstyle = hostGetVarString(L"TEXTSTYLE");
-    s.ucsname = hostGetVarString(L"UCSNAME");
+    s.clayer = hostGetVarString(names.clayer);
+    s.cecolor = hostGetVarString(names.cecolor);
+    s.celtype = hostGetVarString(names.celtype);
+    s.textstyle = hostGetVarString(names.textstyle);
+    s.ucsname = hostGetVarString(names.ucsname);
     if (db) {
         s.ucsOrigin = db->ucsorg();
         s.ucsX = db->ucsxdir();
@@ -20,11 +38,11 @@ DrawingSettings DrawingSettings::current(AcDbDatabase* db) {
         s.drawing = {db->clayer(),  db->celtype(), db->textstyle(), db->dimstyle(), db->ltscale(),
                      db->insbase(), db->limmin(),  db->limmax(),    db->insunits()};
     }
-    s.plinewid = hostGetVarReal(L"PLINEWID");
-    hostGetVarPoint(L"VIEWCTR", s.viewctr);
-    s.viewsize = hostGetVarReal(L"VIEWSIZE");
-    hostGetVarPoint(L"VSMIN", s.vsmin);
-    hostGetVarPoint(L"VSMAX", s.vsmax);
+    s.plinewid = hostGetVarReal(names.plinewid);
+    hostGetVarPoint(names.viewctr, s.viewctr);
+    s.viewsize = hostGetVarReal(names.viewsize);
+    hostGetVarPoint(names.vsmin, s.vsmin);
+    hostGetVarPoint(names.vsmax, s.vsmax);
     return s;
 }
 
