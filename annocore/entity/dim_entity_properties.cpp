@@ -344,7 +344,6 @@ const std::vector<CZRVDimEntity::KeyNode>& CZRVDimEntity::KeyTable() const {
         if (i + 1 >= list.size() || list[i + 1].type() != RTSTR) break;
         inListOrder.push_back({TextOf(list[i]), i});
     }
-    m_keyTable.reserve(inListOrder.size());
     for (uint32_t at : KeyOrderOf(inListOrder)) m_keyTable.push_back(inListOrder[at]);
     m_keyTableBuilt = true;
     return m_keyTable;
