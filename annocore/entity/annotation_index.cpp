@@ -283,7 +283,7 @@ bool FindIndexedAnnotations(const std::function<bool(const AnnotationFacts&)>& m
     return Index().Candidates(mayMatch, ids);
 }
 
-void CatchUpAnnotationIndex() { Index().CatchUp(); }
+void CatchUpAnnotationIndex(bool mayReadWhole) { Index().CatchUp(mayReadWhole); }
 
 bool EachIndexedAnnotation(const std::function<void(const AnnotationFacts&)>& known,
                            const std::function<void(CZRVDimEntity*)>& unread) {

@@ -49,8 +49,10 @@ std::wstring DescribeAnnotationFacts(const AnnotationFacts& facts);
 void TellAnnotationIndex(AcDbObjectId id, uint64_t before, bool numbersChanged);
 
 // Reads what changed in model space since the index last looked, so that the next search
-// finds it read (the end of a command that changed much calls it).
-void CatchUpAnnotationIndex();
+// finds it read (the end of a command that changed much calls it). Unless `mayReadWhole`,
+// an index that has not read the working drawing yet is left to read it whole at its
+// first search.
+void CatchUpAnnotationIndex(bool mayReadWhole = true);
 
 // The facts the index keeps of the entity, as it reads them (false: neither a balloon
 // nor a row), for checks that compare the index with a fresh reading.

@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cwchar>
+#include <string>
+#include <vector>
 
 #include "annocore/entity/dim_kinds.h"
 #include "draftlib/plane_vectors.h"
@@ -295,17 +298,53 @@ void CZRVDimEntity::ForgetKeyTable() {
     m_keyTableBuilt = false;
 }
 
+namespace {
+
+// The order the sort by key gives a run of keys (equal keys in list order), kept for the
+// last few runs met: the lists of one kind hold the same keys in the same order, so most
+// tables are put in order without sorting them.
+struct KeyOrder {
+    std::vector<std::wstring> keys;  // in list order
+    std::vector<uint32_t> order;     // the list places, in key order
+};
+
+template <class Entry>
+const std::vector<uint32_t>& KeyOrderOf(const std::vector<Entry>& entries) {
+    static std::array<KeyOrder, 4> kept;
+    static size_t next = 0;
+    for (const KeyOrder& known : kept) {
+        if (known.keys.size() != entries.size() || known.keys.empty()) continue;
+        bool same = true;
+        for (size_t i = 0; i < entries.size() && same; ++i) same = known.keys[i] == entries[i].key;
+        if (same) return known.order;
+    }
+    KeyOrder& made = kept[next];
+    next = (next + 1) % kept.size();
+    made.keys.clear();
+    made.order.resize(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i) {
+        made.keys.emplace_back(entries[i].key);
+        made.order[i] = static_cast<uint32_t>(i);
+    }
+    std::stable_sort(made.order.begin(), made.order.end(),
+                     [&](uint32_t a, uint32_t b) { return std::wcscmp(entries[a].key, entries[b].key) < 0; });
+    return made.order;
+}
+
+}  // namespace
+
 const std::vector<CZRVDimEntity::KeyNode>& CZRVDimEntity::KeyTable() const {
     if (m_keyTableBuilt) return m_keyTable;
     // A walk of the list stops at a group without a caption: keys after it are not found.
+    static std::vector<KeyNode> inListOrder;
+    inListOrder.clear();
     const PropertyNodes& list = m_properties;
     for (size_t i = 0; i < list.size(); ++i) {
         if (!IsKeyNode(list[i])) continue;
         if (i + 1 >= list.size() || list[i + 1].type() != RTSTR) break;
-        m_keyTable.push_back({TextOf(list[i]), i});
+        inListOrder.push_back({TextOf(list[i]), i});
     }
-    std::stable_sort(m_keyTable.begin(), m_keyTable.end(),
-                     [](const KeyNode& a, const KeyNode& b) { return std::wcscmp(a.key, b.key) < 0; });
+    for (uint32_t at : KeyOrderOf(inListOrder)) m_keyTable.push_back(inListOrder[at]);
     m_keyTableBuilt = true;
     return m_keyTable;
 }

@@ -236,4 +236,30 @@ TEST(DimEntityProperties, FindingByKeyKeepsInStepWithEveryEditOfTheList) {
     }
 }
 
+// Lists of like runs of keys (the same keys, in another order, one more or one fewer, a
+// key twice) looked up in turn, more runs than the key order kept for runs met before:
+// each lookup finds the first group of its key.
+TEST(DimEntityProperties, FindingByKeyInManyListsOfLikeKeys) {
+    const wchar_t* keys[] = {L"iShow", L"iDoRev", L"sClassName", L"ptBase0", L"EntityName", L"a"};
+    std::mt19937 random(29);
+    CZRVDimEntity lists[7];
+    for (int step = 0; step < 3000; ++step) {
+        CZRVDimEntity& e = lists[random() % 7];
+        if (step < 7 || random() % 4 == 0) {
+            e.ClearProperties();
+            const size_t count = 3 + random() % 4;
+            for (size_t k = 0; k < count; ++k)
+                e.AppendProperty(PropertyValueRecord::Real(keys[random() % 6], static_cast<double>(step * 10 + k)));
+        }
+        for (const wchar_t* probe : keys) {
+            PropertyValueRecord walked, looked;
+            const int expected = FindByWalking(e, probe, walked);
+            ASSERT_EQ(e.FindProperty(probe, looked), expected) << "step " << step << " key " << probe;
+            if (expected) {
+                EXPECT_EQ(looked.realValue, walked.realValue) << "step " << step << " key " << probe;
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -30,9 +30,11 @@ private:
     // once however many commands changed them.
     void End() {
         if (m_depth > 0 && --m_depth > 0) return;
-        if (ModelSpaceEntityCount() <= m_entitiesBefore) return;
-        CatchUpAnnotationIndex();
-        CatchUpModelSpaceFrames();
+        const size_t count = ModelSpaceEntityCount();
+        if (count <= m_entitiesBefore) return;
+        const bool madeMuch = 4 * (count - m_entitiesBefore) >= count;
+        CatchUpAnnotationIndex(madeMuch);
+        CatchUpModelSpaceFrames(madeMuch);
     }
 
     // LISP names know no case: "(c:cftc)" is the command C:CFTC.

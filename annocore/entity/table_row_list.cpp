@@ -137,15 +137,17 @@ bool SameTableRowBlock(const TableRowParam& a, const TableRowParam& b) {
 
 // The block must also be what a refill from that list gives: opening the row for write
 // may draw it, and a refill that changed the block would change what the write puts back.
+// The row's own block (TableRowBlock) is the same as itself, field by field, without
+// comparing them.
 bool CZRVDimEntity::TableRowAlreadyHolds(const TableRowParam& param) const {
     const TableRowParam& p = KindBlock<TableRowParam>();
-    return SameTableRowBlock(param, p) && KindListAlreadyHolds(kTableRowKind, p.ptBase0, kTableRowListFields, p) &&
-           TableRowRefillKeepsBlock();
+    return (&param == &p || SameTableRowBlock(param, p)) &&
+           KindListAlreadyHolds(kTableRowKind, p.ptBase0, kTableRowListFields, p) && TableRowRefillKeepsBlock();
 }
 
 bool CZRVDimEntity::TableRowListWouldHold(const TableRowParam& param) const {
     const TableRowParam& p = KindBlock<TableRowParam>();
-    return SameListedFields(kTableRowListFields, param, p) &&
+    return (&param == &p || SameListedFields(kTableRowListFields, param, p)) &&
            KindListAlreadyHolds(kTableRowKind, p.ptBase0, kTableRowListFields, p);
 }
 

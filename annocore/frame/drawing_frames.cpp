@@ -148,8 +148,10 @@ void VerifyModelSpaceFrames(const FrameAnswer& kept) {
 
 // Each frame reference of model space, in drawing order, open for read, with its extents
 // (kept between calls as long as the frame and what it draws stay as they were). False
-// when model space cannot be read.
-bool EachModelSpaceFrame(const std::function<void(AcDbBlockReference*, const AcDbExtents&)>& visit) {
+// when model space cannot be read, and, unless `mayReadWhole`, when the index of frame
+// references would read it whole (it has not read the working drawing yet).
+bool EachModelSpaceFrame(const std::function<void(AcDbBlockReference*, const AcDbExtents&)>& visit,
+                         bool mayReadWhole = true) {
     // Block references carrying frame data, from the index of model space; each is
     // tested again as it is taken.
     struct NoFacts {};
@@ -158,7 +160,7 @@ bool EachModelSpaceFrame(const std::function<void(AcDbBlockReference*, const AcD
         nullptr, "the index of frame references", AcDbBlockReference::desc());
     static FrameExtentsCache extents;
     AcDbObjectIdArray ids;
-    if (!frameReferences.Candidates([](const NoFacts&) { return true; }, ids)) return false;
+    if (!frameReferences.Candidates([](const NoFacts&) { return true; }, ids, mayReadWhole)) return false;
     extents.Follow(frameReferences.ChangedOutside(), frameReferences.WholeReads());
     const bool verified = CachesVerified();
     FrameAnswer answer;
@@ -182,8 +184,8 @@ int CollectModelSpaceFrames(CStringArray& handles, AcGePoint3dArray& minimums, A
     return static_cast<int>(handles.GetSize());
 }
 
-void CatchUpModelSpaceFrames() {
-    EachModelSpaceFrame([](AcDbBlockReference*, const AcDbExtents&) {});
+void CatchUpModelSpaceFrames(bool mayReadWhole) {
+    EachModelSpaceFrame([](AcDbBlockReference*, const AcDbExtents&) {}, mayReadWhole);
 }
 
 int CollectFramesWithNumbers(CStringArray& handles, AcGePoint3dArray& minimums, AcGePoint3dArray& maximums,

@@ -18,8 +18,9 @@ int CollectFrames(CStringArray& handles, AcGePoint3dArray& minimums, AcGePoint3d
 // The same for the frames of model space only, walked in drawing order.
 int CollectModelSpaceFrames(CStringArray& handles, AcGePoint3dArray& minimums, AcGePoint3dArray& maximums);
 // Reads what changed in model space's frames since the last call, and the extents of new
-// or changed ones, so that the next CollectModelSpaceFrames finds them read.
-void CatchUpModelSpaceFrames();
+// or changed ones, so that the next CollectModelSpaceFrames finds them read; unless
+// `mayReadWhole`, nothing before the frames of the working drawing were first collected.
+void CatchUpModelSpaceFrames(bool mayReadWhole = true);
 // As CollectFrames without the IgnoreBorder switch, and for every frame that carries
 // title data one drawing number appended to `numbers` (not cleared): the value of the
 // first title item, in item order, whose name is one of the names of MarkNameBorder

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 
-bool ModelSpaceTracker::Sync() {
+bool ModelSpaceTracker::Sync(bool mayReadWhole) {
     AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
     AcDbBlockTable* table = nullptr;
     if (!db || db->getBlockTable(table, AcDb::kForRead) != Acad::eOk) return false;
@@ -15,6 +15,10 @@ bool ModelSpaceTracker::Sync() {
 
     std::vector<AcDbObjectId> changed;
     const bool whole = db != m_database || space->objectId() != m_space || !db->hostChangesSince(m_position, changed);
+    if (whole && !mayReadWhole) {
+        space->close();
+        return false;
+    }
     if (whole) {
         m_ids.clear();
         m_ordinals.clear();

@@ -49,8 +49,10 @@ public:
 protected:
     // Brings the index to the working database's model space, calling Resize and Reread
     // for what changed. False (the index left as it was) when model space cannot be
-    // read, as a walk of it would fail.
-    bool Sync();
+    // read, as a walk of it would fail, and, unless `mayReadWhole`, when the index would
+    // read it whole (it has not read the working drawing, or the log no longer reaches
+    // back to its reading).
+    bool Sync(bool mayReadWhole = true);
     const std::vector<AcDbObjectId>& Ids() const { return m_ids; }
     // The slots from `count` on are dropped; new slots hold no facts.
     virtual void Resize(size_t count) = 0;
@@ -80,7 +82,9 @@ public:
     // hold, nor when anything was logged after its close.
     void Tell(AcDbObjectId id, uint64_t before, unsigned changed);
     // Brings the index up to date now, so that the next question finds it so (Sync).
-    bool CatchUp() { return Sync(); }
+    // Unless `mayReadWhole`, an index that would read model space whole is left to read it
+    // at its first question (false then).
+    bool CatchUp(bool mayReadWhole = true) { return Sync(mayReadWhole); }
 
     // The objects logged since the Sync before the last one that are not entities of
     // model space (entities of block definitions, attributes, table records ...), for a
@@ -120,10 +124,12 @@ public:
         : m_reader(reader), m_updater(updater), m_name(name), m_kind(kind) {}
 
     // The entities of model space not erased whose facts pass `mayMatch` (and those not
-    // read yet), in stored order. False when model space cannot be read.
-    bool Candidates(const std::function<bool(const Facts&)>& mayMatch, AcDbObjectIdArray& ids) {
+    // read yet), in stored order. False when model space cannot be read (or, unless
+    // `mayReadWhole`, would be read whole: Sync).
+    bool Candidates(const std::function<bool(const Facts&)>& mayMatch, AcDbObjectIdArray& ids,
+                    bool mayReadWhole = true) {
         ids.setLogicalLength(0);
-        if (!Sync()) return false;
+        if (!Sync(mayReadWhole)) return false;
         const std::vector<AcDbObjectId>& all = Ids();
         for (size_t i = 0; i < all.size(); ++i) {
             if (m_state[i] == kNone) continue;

@@ -1,6 +1,7 @@
 // Item groups, detail pairs, field-name matching and the storable-text tests.
 #include "partlist/model/detail_text.h"
 
+#include <string>
 #include <string_view>
 
 #include "draftlib/string_split.h"
@@ -28,7 +29,9 @@ CString JoinItemGroup(const CString fields[kItemFieldCount]) {
 
 namespace {
 
-bool SameNoCase(std::wstring_view a, std::wstring_view b) { return winCompareNoCase(a, b) == 0; }
+// Texts of one length that fold to the same (winCompareNoCase's 0), told apart by their
+// lengths first.
+bool SameNoCase(std::wstring_view a, std::wstring_view b) { return winEqualNoCase(a, b); }
 
 bool NameMatches(std::wstring_view stored, std::wstring_view wanted) {
     return SameNoCase(stored, wanted) || IsBracketedName(stored, wanted) || IsBracketedName(wanted, stored);
@@ -43,6 +46,26 @@ bool IsBracketedName(std::wstring_view bracketed, std::wstring_view inner) {
 }
 
 bool FieldNameMatches(std::wstring_view stored, std::wstring_view wanted) { return NameMatches(stored, wanted); }
+
+std::wstring FoldedFieldName(std::wstring_view name) {
+    std::wstring folded(name);
+    for (wchar_t& ch : folded) ch = winFoldCase(ch);
+    return folded;
+}
+
+namespace {
+
+// "[" and "]" fold to themselves.
+bool IsFoldedBracketedName(std::wstring_view bracketed, std::wstring_view inner) {
+    return bracketed.size() == inner.size() + 2 && bracketed.front() == L'[' && bracketed.back() == L']' &&
+           bracketed.substr(1, inner.size()) == inner;
+}
+
+}  // namespace
+
+bool FoldedFieldNamesMatch(std::wstring_view stored, std::wstring_view wanted) {
+    return stored == wanted || IsFoldedBracketedName(stored, wanted) || IsFoldedBracketedName(wanted, stored);
+}
 
 bool FieldNameMatches(const CString& stored, const CString& wanted) {
     return NameMatches(std::wstring_view(stored.GetString(), static_cast<size_t>(stored.GetLength())),

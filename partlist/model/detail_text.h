@@ -24,6 +24,11 @@ bool FieldNameMatches(const CString& stored, const CString& wanted);
 bool FieldNameMatches(std::wstring_view stored, std::wstring_view wanted);
 // Whether `bracketed` is "[" + inner + "]" without regard to case.
 bool IsBracketedName(std::wstring_view bracketed, std::wstring_view inner);
+// A field name folded to the case the comparisons fold to, character by character: two
+// names folded match (FoldedFieldNamesMatch) exactly when FieldNameMatches matches them,
+// so a name compared with many is folded once.
+std::wstring FoldedFieldName(std::wstring_view name);
+bool FoldedFieldNamesMatch(std::wstring_view stored, std::wstring_view wanted);
 
 // The value of the first pair of the detail whose key matches; "NULL" (any case) reads as
 // empty. False, value empty, when no pair matches. A pair is cut at its first "="; a

@@ -105,4 +105,38 @@ TEST(DetailTextTest, TextsThatWouldBreakTheFormatsAreRefused) {
     EXPECT_FALSE(IsStorableDetailValue(L"a@@b"));
 }
 
+// Names folded once match exactly as FieldNameMatches matches them: a table of the cases
+// that tell them apart, then names drawn from letters of both cases (ASCII and not, as
+// the locale folds them), brackets and a Chinese character, in both orders.
+TEST(DetailTextTest, FoldedNamesMatchAsTheNamesDo) {
+    const struct {
+        const wchar_t* stored;
+        const wchar_t* wanted;
+        bool matches;
+    } cases[] = {
+        {L"名称", L"名称", true},   {L"[名称]", L"名称", true}, {L"名称", L"[名称]", true},
+        {L"名称", L"数量", false},  {L"Name", L"nAME", true},   {L"[NAME]", L"name", true},
+        {L"[A]", L"a", true},       {L"[[a]]", L"a", false},    {L"[a]", L"[A]", true},
+        {L"[名称", L"名称", false}, {L"", L"", true},           {L"[]", L"", true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FieldNameMatches(std::wstring_view(c.stored), std::wstring_view(c.wanted)), c.matches)
+            << CString(c.stored).GetString() << " / " << CString(c.wanted).GetString();
+        EXPECT_EQ(FoldedFieldNamesMatch(FoldedFieldName(c.stored), FoldedFieldName(c.wanted)), c.matches)
+            << CString(c.stored).GetString() << " / " << CString(c.wanted).GetString();
+    }
+    std::mt19937 random(20261229);
+    const std::wstring letters = L"aAbBäÄ[]名";
+    auto draw = [&] {
+        std::wstring name(random() % 5, L' ');
+        for (wchar_t& ch : name) ch = letters[random() % letters.size()];
+        return name;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const std::wstring a = draw(), b = draw();
+        ASSERT_EQ(FoldedFieldNamesMatch(FoldedFieldName(a), FoldedFieldName(b)), FieldNameMatches(a, b))
+            << CString(a.c_str()).GetString() << " / " << CString(b.c_str()).GetString();
+    }
+}
+
 }  // namespace

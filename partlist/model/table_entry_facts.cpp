@@ -46,12 +46,13 @@ const BalloonEntryFacts* TableEntryFacts::Balloon(const CZRVDimEntity* balloon) 
     return &found->second.facts;
 }
 
-void TableEntryFacts::KeepBalloon(const CZRVDimEntity* balloon, BalloonEntryFacts facts) {
+const BalloonEntryFacts& TableEntryFacts::KeepBalloon(const CZRVDimEntity* balloon, BalloonEntryFacts facts) {
     KeptBalloon& kept = m_balloons[balloon->objectId()];
     kept.stamp = balloon->hostStateStamp();
     kept.facts = std::move(facts);
     if (!kept.met) ++m_met;
     kept.met = true;
+    return kept.facts;
 }
 
 namespace {

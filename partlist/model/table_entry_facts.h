@@ -41,7 +41,8 @@ public:
     void KeepRow(const CZRVDimEntity* row, RowEntryFacts facts, const std::vector<uint64_t>* linkStamps = nullptr);
     // The balloon's facts as last read, when it (open for read) has not changed since.
     const BalloonEntryFacts* Balloon(const CZRVDimEntity* balloon);
-    void KeepBalloon(const CZRVDimEntity* balloon, BalloonEntryFacts facts);
+    // Keeps the facts read of the balloon (open for read); the facts as kept.
+    const BalloonEntryFacts& KeepBalloon(const CZRVDimEntity* balloon, BalloonEntryFacts facts);
     // One gathering ended: when far more is kept than it met, what it did not meet goes.
     void EndGathering();
 

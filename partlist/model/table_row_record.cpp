@@ -377,8 +377,9 @@ bool CKVDoRevTableRow::LoadedRowWouldStay(AcDbObjectId id) {
         // TableRowAlreadyHolds of the row's own block: its list holds the block and a
         // refill keeps it (a block is the same as itself). Cells that cannot be stored are
         // not written (UpdateEntity writes nothing), so the record's block counts only for
-        // cells that can.
-        const bool stays = IsRowKind(row) && row->TableRowListWouldHold(*p) && row->TableRowRefillKeepsBlock() &&
+        // cells that can. The block read in place is a row's (its "EntityName" names the
+        // row kind).
+        const bool stays = row->TableRowListWouldHold(*p) && row->TableRowRefillKeepsBlock() &&
                            (RecordBlockIsRowBlock(*p) || !DetailCellsStorable(p->sColumnDetail));
         entity->close();
         return stays;

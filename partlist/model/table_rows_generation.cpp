@@ -4,10 +4,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cwchar>
+#include <utility>
 #include <vector>
 
 #include "ads/print.h"
 #include "ads/prompts.h"
+#include "annocore/entity/balloon_row_lookups.h"
 #include "annocore/entity/dim_entity.h"
 #include "annocore/entity/frame_list_rule.h"
 #include "db/db.h"
@@ -40,6 +43,19 @@ int ShortProperty(const CZRVDimEntity* entity, const wchar_t* key) {
 CString TextProperty(const CZRVDimEntity* entity, const wchar_t* key) {
     PropertyValueRecord record;
     return entity->FindProperty(key, record) ? record.textValue : CString();
+}
+
+// The class, the item numbers (each item's text before its first "|", the whole item
+// without one, as the balloon record cuts them) and the row links of a balloon open for
+// read.
+void ReadBalloonInPlace(const CZRVDimEntity& balloon, BalloonEntryFacts& read) {
+    const DoRevParam& block = balloon.DoRevBlock();
+    read.className = block.sClassName;
+    ForEachBraceField(block.sDoRevDetail, block.sDoRevDetail.GetLength(), [&](const wchar_t* item, int length, int) {
+        const wchar_t* bar = std::wmemchr(item, L'|', static_cast<size_t>(length));
+        read.numbers.emplace_back(item, bar ? static_cast<int>(bar - item) : length);
+    });
+    read.links = balloon.GetDoRevLinkIds();
 }
 
 // The corner the user picks; on any other answer the cursor's place over the view.
@@ -233,6 +249,11 @@ int GenerateTableRows(const AcGePoint3d& minimum, const AcGePoint3d& maximum, Ac
         CZRVDimEntity* entity = nullptr;
         if (acdbOpenObject(entity, balloons[i], AcDb::kForRead) == Acad::eOk) {
             facts = kept.Balloon(entity);
+            // One not kept is read where it stands, as the balloon record reads it.
+            if (!facts && entity->IsKindNamed(kBalloonKind)) {
+                ReadBalloonInPlace(*entity, read);
+                facts = &kept.KeepBalloon(entity, std::move(read));
+            }
             entity->close();
         }
         if (!facts) {

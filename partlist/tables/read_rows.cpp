@@ -13,6 +13,7 @@
 #include "partlist/model/detail_text.h"
 #include "partlist/model/row_entities.h"
 #include "partlist/model/table_row_record.h"
+#include "win/case_fold.h"
 
 bool ReadStateStamp(AcDbObjectId id, uint64_t& stamp) {
     AcDbObject* object = nullptr;
@@ -53,6 +54,10 @@ bool ReadRows::Read(AcDbObjectId id, const CStringArray& fields, const RowAsRead
     if (!sameFields) {
         m_read.clear();
         m_fields.assign(fields.GetData(), fields.GetData() + fields.GetSize());
+        m_foldedFields.clear();
+        for (const CString& field : m_fields)
+            m_foldedFields.push_back(
+                FoldedFieldName(std::wstring_view(field.GetString(), static_cast<size_t>(field.GetLength()))));
     }
     uint64_t stamp = 0;
     const auto found = m_read.find(id);
@@ -62,7 +67,7 @@ bool ReadRows::Read(AcDbObjectId id, const CStringArray& fields, const RowAsRead
         return true;
     }
     RowAsRead row;
-    if (!ReadInPlace(id, fields, row) && !ReadAsRecord(id, fields, row)) {
+    if (!ReadInPlace(id, m_foldedFields, row) && !ReadAsRecord(id, fields, row)) {
         m_read.erase(id);
         return false;
     }
@@ -80,16 +85,17 @@ ReadRows& KeptReadRows() {
 
 void ReadRows::TakeValue(RowAsRead& row, CString value) {
     if (value.IsEmpty()) row.cellsWriteBack = false;  // no such cell, or an empty value
-    if (value.CompareNoCase(L"NULL") == 0) {
+    if (value.GetLength() == 4 && value.CompareNoCase(L"NULL") == 0) {
         if (value != L"NULL") row.cellsWriteBack = false;  // written back in capitals
         value.Empty();
     }
-    row.values.push_back(value);
+    row.values.push_back(std::move(value));
 }
 
 // The block read where it stands, the cells as the record cuts them from the detail
-// (the value of the first cell of the field's name, between its first two bars).
-bool ReadRows::ReadInPlace(AcDbObjectId id, const CStringArray& fields, RowAsRead& row) {
+// (the value of the first cell of the field's name, between its first two bars). Each
+// cell's name is folded once and compared with the fields' folded names.
+bool ReadRows::ReadInPlace(AcDbObjectId id, const std::vector<std::wstring>& foldedFields, RowAsRead& row) {
     AcDbEntity* entity = nullptr;
     if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) return false;
     const TableRowParam* p = RowBlockReadInPlace(entity);
@@ -100,27 +106,30 @@ bool ReadRows::ReadInPlace(AcDbObjectId id, const CStringArray& fields, RowAsRea
         row.order = p->iShow;
         row.rowHeight = p->dRowHeight;
         // One pass over the cells: each field takes the first cell of its name.
-        const int count = static_cast<int>(fields.GetSize());
+        const int count = static_cast<int>(foldedFields.size());
         std::vector<CString> values(static_cast<size_t>(count));
         std::vector<bool> matched(static_cast<size_t>(count), false);
+        int left = count;
+        std::wstring name;
         ForEachBraceField(p->sColumnDetail.GetString(), p->sColumnDetail.GetLength(),
                           [&](const wchar_t* cell, int length, int) {
                               const wchar_t* bar = std::wmemchr(cell, L'|', static_cast<size_t>(length));
-                              if (!bar) return;
-                              const std::wstring_view name(cell, static_cast<size_t>(bar - cell));
+                              if (!bar || left == 0) return;
+                              name.assign(cell, static_cast<size_t>(bar - cell));
+                              for (wchar_t& ch : name) ch = winFoldCase(ch);
                               const int rest = length - static_cast<int>(bar - cell) - 1;
                               for (int l = 0; l < count; ++l) {
-                                  if (matched[static_cast<size_t>(l)]) continue;
-                                  const CString& field = fields[l];
-                                  if (!FieldNameMatches(name, std::wstring_view(field.GetString(),
-                                                                                static_cast<size_t>(field.GetLength()))))
+                                  if (matched[static_cast<size_t>(l)] ||
+                                      !FoldedFieldNamesMatch(name, foldedFields[static_cast<size_t>(l)]))
                                       continue;
+                                  --left;
                                   matched[static_cast<size_t>(l)] = true;
                                   const wchar_t* next = std::wmemchr(bar + 1, L'|', static_cast<size_t>(rest));
                                   values[static_cast<size_t>(l)] =
                                       CString(bar + 1, next ? static_cast<int>(next - bar - 1) : rest);
                               }
                           });
+        row.values.reserve(values.size());
         for (CString& value : values) TakeValue(row, std::move(value));
         row.stamp = entity->hostStateStamp();
     }

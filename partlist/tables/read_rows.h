@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -47,11 +48,12 @@ private:
         uint64_t fill = 0;  // the last fill that met it
     };
     static void TakeValue(RowAsRead& row, CString value);
-    static bool ReadInPlace(AcDbObjectId id, const CStringArray& fields, RowAsRead& row);
+    static bool ReadInPlace(AcDbObjectId id, const std::vector<std::wstring>& foldedFields, RowAsRead& row);
     static bool ReadAsRecord(AcDbObjectId id, const CStringArray& fields, RowAsRead& row);
     void Meet(Kept& kept);
     std::unordered_map<AcDbObjectId, Kept> m_read;
     std::vector<CString> m_fields;  // the column fields the rows were read with
+    std::vector<std::wstring> m_foldedFields;  // the same, folded (FoldedFieldName)
     uint64_t m_fill = 0;
     size_t m_metInFill = 0, m_metInLastFill = 0;
 };
