@@ -5,6 +5,8 @@
 // kind name, then the kind's own groups).
 #include "annocore/entity/dim_entity.h"
 
+#include <cwchar>
+
 #include "annocore/entity/dim_entity_undo_state.h"
 #include "annocore/entity/dim_kinds.h"
 #include "annocore/entity/property_list_bytes.h"
@@ -201,13 +203,15 @@ Acad::ErrorStatus CZRVDimEntity::ReadLinksAndBlock(AcDbDwgFiler* filer) {
 }
 
 bool CZRVDimEntity::RefillAfterRead() {
-    if (const DimKind* built = Kind()) ReadListAsDrawingRefills(*built);
-    if (sEntityName.CompareNoCase(kDoRevKind) == 0) {
+    // The kind is found once (names in any case), for the list and for what follows it.
+    const DimKind* kind = FindDimKind(sEntityName);
+    if (kind && kind->IsBuilt()) ReadListAsDrawingRefills(*kind);
+    if (kind && std::wcscmp(kind->name, kDoRevKind) == 0) {
         while (idsLinked.length() < DoRevBlock().iDoRevNums) idsLinked.append(AcDbObjectId::kNull);
         ptPosition = DoRevBlock().ptBase0;
         return true;
     }
-    if (sEntityName.CompareNoCase(kTableRowKind) == 0) ptPosition = TableRowBlock().ptBase0;
+    if (kind && std::wcscmp(kind->name, kTableRowKind) == 0) ptPosition = TableRowBlock().ptBase0;
     return false;
 }
 

@@ -190,8 +190,7 @@ private:
         // The bytes in Redo::bytes and the reader that makes them a state again; without
         // a reader, `apart` is the index in Redo::states (of an object's record) or in
         // Redo::actions (of an action), npos for nothing to put back.
-        size_t at = 0;
-        size_t size = 0;
+        AcDbFoundBytes::Place place;
         AcDbFoundReader reader = nullptr;
         size_t apart = npos;
     };
