@@ -256,13 +256,20 @@ AcDbFoundReader DimEntityFiledState::putBackNotingFound(AcDbObject* object, AcDb
     return &ReadFound;
 }
 
-bool DimEntityFiledState::NotePlainOwnFields(const CZRVDimEntity& entity, AcDbFoundBytes& found) {
-    bool exact = false;
-    const DimKind* kind = ListedKind(entity.sEntityName, exact);
-    if (!kind || !exact) return false;
+bool DimEntityFiledState::NotePlainOwnFields(const CZRVDimEntity& entity, AcDbFoundBytes& found) const {
+    // The kind the state filed, mostly the entity's still.
+    const wchar_t* listedName = m_own->listedName;
+    bool filesLinks = m_own->filesLinks;
+    if (!listedName || std::wcscmp(listedName, entity.sEntityName.GetString()) != 0) {
+        bool exact = false;
+        const DimKind* kind = ListedKind(entity.sEntityName, exact);
+        if (!kind || !exact) return false;
+        listedName = kind->name;
+        filesLinks = kind->filesLinks;
+    }
     static_assert(Links::kFew == 2);
     PlainOwnFields plain{entity.ptPosition, entity.dRotation, {entity.dScaleX, entity.dScaleY, entity.dScaleZ},
-                         kind->name, kind->filesLinks, 0, {}};
+                         listedName, filesLinks, 0, {}};
     if (plain.filesLinks) {
         plain.links = entity.idsLinked.length();
         if (plain.links > Links::kFew) return false;

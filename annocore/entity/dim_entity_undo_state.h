@@ -91,7 +91,7 @@ private:
     Acad::ErrorStatus PutBackInto(CZRVDimEntity& entity, bool checked) const;
     // Notes the entity's own fields as they are now where they hold nothing on the heap
     // (a listed kind name, few links); false, nothing noted, where they do.
-    static bool NotePlainOwnFields(const CZRVDimEntity& entity, AcDbFoundBytes& found);
+    bool NotePlainOwnFields(const CZRVDimEntity& entity, AcDbFoundBytes& found) const;
     // The counterpart putBackNotingFound noted.
     static std::shared_ptr<AcDbFiledState> ReadFound(std::string_view bytes);
     // Ends the journal: the state keeps the list from before whole (`whole`), else the

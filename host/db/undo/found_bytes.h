@@ -1,8 +1,8 @@
 // AcDbFoundBytes: the one buffer an undo notes in, for a redo, what each record it puts
 // back puts back over (AcDbFiledState::putBackNotingFound). A record's bytes are written
 // in place after begin(), in pages that are never copied whole (a page that has no room
-// left takes only the record begun along into the next), and all of it goes in a few
-// frees when the redo is forgotten.
+// left takes only the record begun along into the next). When the redo is forgotten the
+// pages are kept, emptied, for the next undo's notes.
 #pragma once
 
 #include <cstddef>
@@ -43,22 +43,28 @@ public:
         if (size < this->size()) m_used = m_begun + size;
     }
     Place place() const {
-        if (m_pages.empty()) return {};
-        return {static_cast<uint32_t>(m_pages.size() - 1), static_cast<uint32_t>(m_begun),
-                static_cast<uint32_t>(m_used - m_begun)};
+        if (!m_page) return {};
+        return {static_cast<uint32_t>(m_current), static_cast<uint32_t>(m_begun), static_cast<uint32_t>(m_used - m_begun)};
     }
     std::string_view view(const Place& place) const {
         if (place.size == 0) return {};
-        return {m_pages[place.page].get() + place.at, place.size};
+        return {m_pages[place.page].bytes.get() + place.at, place.size};
     }
+    // Empties the buffer, keeping its pages.
+    void clear();
     // The bytes written in all, and those the pages take.
     size_t written() const { return m_written + m_used; }
     size_t byteSize() const { return sizeof(*this) + m_pages.capacity() * sizeof(m_pages[0]) + m_taken; }
 
 private:
+    struct Page {
+        std::unique_ptr<char[]> bytes;
+        size_t room = 0;
+    };
     void nextPage(size_t count);
 
-    std::vector<std::unique_ptr<char[]>> m_pages;
+    std::vector<Page> m_pages;
+    size_t m_current = 0;  // the page written (of m_pages, while there is one)
     char* m_page = nullptr;
     size_t m_room = 0;     // the page's bytes
     size_t m_used = 0;     // those written

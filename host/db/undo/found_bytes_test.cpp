@@ -1,8 +1,9 @@
 // The buffer an undo notes what it puts back over in: each record's bytes come back as
 // written, whole, however many records and of whatever size filled the pages before; a
-// record cut back or dropped leaves the others as they were.
+// record cut back or dropped leaves the others as they were; an emptied buffer serves again.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -16,11 +17,12 @@ std::string RecordBytes(int i) {
     return std::string(length, static_cast<char>('a' + i % 26));
 }
 
-TEST(FoundBytes, RecordsComeBackWholeAcrossPages) {
-    AcDbFoundBytes found;
+// Writes records first..last (their bytes as RecordBytes gives them, every fifth cut back
+// or dropped) and checks that each comes back as written.
+void WriteAndRead(AcDbFoundBytes& found, int first, int last) {
     std::vector<AcDbFoundBytes::Place> places;
     size_t written = 0;
-    for (int i = 0; i < 2000; ++i) {
+    for (int i = first; i < last; ++i) {
         found.begin();
         const std::string bytes = RecordBytes(i);
         // Written in two parts, as a state writes its head and then its values.
@@ -36,12 +38,31 @@ TEST(FoundBytes, RecordsComeBackWholeAcrossPages) {
         written += found.size();
     }
     EXPECT_EQ(found.written(), written);
-    for (int i = 0; i < 2000; ++i) {
+    for (int i = first; i < last; ++i) {
         const std::string bytes = RecordBytes(i);
         const std::string wanted = i % 5 ? bytes : i % 10 == 0 ? bytes.substr(0, 1) : std::string();
-        EXPECT_EQ(std::string(found.view(places[i])), wanted) << i;
+        EXPECT_EQ(std::string(found.view(places[static_cast<size_t>(i - first)])), wanted) << i;
     }
     EXPECT_GE(found.byteSize(), written);
+}
+
+TEST(FoundBytes, RecordsComeBackWholeAcrossPages) {
+    AcDbFoundBytes found;
+    WriteAndRead(found, 0, 2000);
+}
+
+// Emptied, the buffer writes its pages again: the same records take no more room, and
+// more of them come back whole too.
+TEST(FoundBytes, AnEmptiedBufferWritesItsPagesAgain) {
+    AcDbFoundBytes found;
+    WriteAndRead(found, 0, 2000);
+    const size_t room = found.byteSize();
+    found.clear();
+    EXPECT_EQ(found.written(), 0u);
+    WriteAndRead(found, 0, 2000);
+    EXPECT_EQ(found.byteSize(), room) << "the pages kept served";
+    found.clear();
+    WriteAndRead(found, 0, 4000);
 }
 
 TEST(FoundBytes, AnEmptyRecordIsEmpty) {

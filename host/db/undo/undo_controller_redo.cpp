@@ -10,8 +10,18 @@
 #include "db/undo/filed_state.h"
 #include "db/undo/undo_controller.h"
 
+void AcDbUndoController::spareRedo(std::unique_ptr<Redo> redo) {
+    redo->taken.clear();
+    redo->found.clear();
+    redo->bytes.clear();
+    redo->states.clear();
+    redo->actions.clear();
+    m_spare = std::move(redo);
+}
+
 void AcDbUndoController::beginTaking() {
-    m_redo = std::make_unique<Redo>();
+    forgetRedo();
+    m_redo = m_spare ? std::move(m_spare) : std::make_unique<Redo>();
     m_taking = true;
 }
 
@@ -103,7 +113,7 @@ AcDbUndoController::Record AcDbUndoController::putBackFound(const Found& found, 
 // (a LISP line's) step, which has recorded nothing since the undo.
 bool AcDbUndoController::redo() {
     if (!m_redo) return false;
-    const std::unique_ptr<Redo> redo = std::move(m_redo);
+    std::unique_ptr<Redo> redo = std::move(m_redo);
     m_undoing = true;
     std::vector<Record> again;
     again.reserve(redo->found.size());
@@ -124,5 +134,6 @@ bool AcDbUndoController::redo() {
     if (running) m_steps.push_back(std::move(*running));
     trim();
     m_undoing = false;
+    spareRedo(std::move(redo));
     return true;
 }
