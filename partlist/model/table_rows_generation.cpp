@@ -252,8 +252,7 @@ int GenerateTableRows(const AcGePoint3d& minimum, const AcGePoint3d& maximum, Ac
             // One not kept is read where it stands, as the balloon record reads it.
             if (!facts && entity->IsKindNamed(kBalloonKind)) {
                 ReadBalloonInPlace(*entity, read);
-                kept.KeepBalloon(entity, read);
-                facts = &read;
+                facts = &kept.KeepBalloon(entity, std::move(read));
             }
             entity->close();
         }
