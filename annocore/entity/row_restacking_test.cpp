@@ -92,20 +92,10 @@ TEST_F(RowRestackingTest, BadColumnsOrANarrowFirstRowMoveNothing) {
 // case runs on rows just written (their display draw owed) and on rows drawn since,
 // which a write open would leave as they stand.
 TEST_F(RowRestackingTest, ARowThatRefusesWritingIsPassedOver) {
-    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-    {
-        AcDbLayerTable* table = nullptr;
-        ASSERT_EQ(db->getLayerTable(table, AcDb::kForWrite), Acad::eOk);
-        auto* layer = new AcDbLayerTableRecord;
-        layer->setName(L"Locked rows");
-        AcDbObjectId id;
-        ASSERT_EQ(table->add(id, layer), Acad::eOk);
-        layer->close();
-        table->close();
-    }
+    makeLayer(L"Locked rows");
     auto lockLayer = [&](bool locked) {
         AcDbLayerTable* table = nullptr;
-        ASSERT_EQ(db->getLayerTable(table, AcDb::kForRead), Acad::eOk);
+        ASSERT_EQ(db()->getLayerTable(table, AcDb::kForRead), Acad::eOk);
         AcDbLayerTableRecord* layer = nullptr;
         ASSERT_EQ(table->getAt(L"Locked rows", layer, AcDb::kForWrite), Acad::eOk);
         layer->setIsLocked(locked);
@@ -145,7 +135,7 @@ TEST_F(RowRestackingTest, ARowThatRefusesWritingIsPassedOver) {
                 EXPECT_EQ(row->DisplayDrawChangesNothing(), drawn) << c.what;
             }
             if (c.refusal == kLocked) lockLayer(true);
-            AcDbUndoController& undo = db->undoController();
+            AcDbUndoController& undo = db()->undoController();
             undo.beginStep(L"close up");
             {
                 std::unique_ptr<Opened> reader;

@@ -25,6 +25,7 @@
 // facts it holds of every entity not erased are compared with a fresh reading of it.
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <cstdint>
 #include <functional>
@@ -170,7 +171,7 @@ private:
         m_state.resize(count, kNone);
         m_facts.resize(count);
         m_stamps.resize(count, kNoStamp);
-        // The earlier facts are kept only as far as the last slot that had some.
+        // The room of the earlier facts reaches no further than the slots.
         if (m_earlierFacts.size() > count) {
             m_earlierFacts.resize(count);
             m_earlierStamps.resize(count);
@@ -187,11 +188,15 @@ private:
     uint64_t EarlierStamp(size_t ordinal) const {
         return ordinal < m_earlierStamps.size() ? m_earlierStamps[ordinal] : kNoStamp;
     }
-    // Makes room for the earlier facts of the slot.
+    // Makes room for the earlier facts of the slot: at least as far as the slot, and as
+    // far as twice the room before (never past the slots), so that a step that changes a
+    // run of slots grows the room as often as the vectors grow their storage, not once
+    // for each slot.
     void KeepEarlier(size_t ordinal) {
         if (ordinal < m_earlierFacts.size()) return;
-        m_earlierFacts.resize(ordinal + 1);
-        m_earlierStamps.resize(ordinal + 1, kNoStamp);
+        const size_t size = std::max(ordinal + 1, std::min(m_facts.size(), 2 * m_earlierFacts.size()));
+        m_earlierFacts.resize(size);
+        m_earlierStamps.resize(size, kNoStamp);
     }
 
     // True, the slot left without facts, for an entity not of the kind that held none.

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "ads/commands/command_processor.h"
@@ -11,6 +12,7 @@
 #include "draftlib/sysvar_access.h"
 #include "draftlib/text_file_lines.h"
 #include "partlist/frame/partlist_folders.h"
+#include "win/case_fold.h"
 #include "win/file_system.h"
 
 namespace {
@@ -31,6 +33,16 @@ KeptLayers& Kept() {
     return kept;
 }
 
+// The line's first field as SplitAtSpaces gives it: after any leading spaces, up to the
+// next space.
+std::wstring_view FirstField(const CString& line) {
+    const std::wstring_view text(line.GetString(), static_cast<size_t>(line.GetLength()));
+    const size_t start = text.find_first_not_of(L' ');
+    if (start == std::wstring_view::npos) return {};
+    const size_t end = text.find(L' ', start);
+    return text.substr(start, end == std::wstring_view::npos ? std::wstring_view::npos : end - start);
+}
+
 }  // namespace
 
 PlayerLayerScope::PlayerLayerScope() { ++Kept().scopes; }
@@ -44,10 +56,13 @@ PlayerLayerScope::~PlayerLayerScope() {
 }
 
 bool FindPlayerLayer(const CStringArray& lines, const CString& key, PlayerLayer& layer) {
+    const std::wstring_view wanted(key.GetString(), static_cast<size_t>(key.GetLength()));
     for (int i = 0; i < lines.GetSize(); ++i) {
+        // Only a line whose first field is the key is split into its fields.
+        if (!winEqualNoCase(FirstField(lines[i]), wanted)) continue;
         CStringArray fields;
         SplitAtSpaces(lines[i], fields);
-        if (fields.GetSize() < 2 || fields[0].CompareNoCase(key) != 0) continue;
+        if (fields.GetSize() < 2) continue;
         layer = PlayerLayer();
         layer.name = fields[1];
         double colour = 0;

@@ -18,7 +18,8 @@ namespace {
 TEST(PlayerLayers, TheFirstLineOfTheKeyDefinesTheLayer) {
     CStringArray lines;
     for (const wchar_t* line : {L"单字段", L"序号层 序号 3 continuous", L"RED 红层 256", L"TXT 文字 abc dashed",
-                                L"ONLY 名称", L"序号层 第二 5", L"FRAC 分数 4.9 center", L"TOP 顶 254"})
+                                L"ONLY 名称", L"序号层 第二 5", L"FRAC 分数 4.9 center", L"TOPMOST 顶上 9",
+                                L"TOP 顶 254", L"  LEAD   前导  2", L"  ", L"SOLO  "})
         lines.Add(line);
     const struct {
         const wchar_t* key;
@@ -32,9 +33,13 @@ TEST(PlayerLayers, TheFirstLineOfTheKeyDefinesTheLayer) {
         {L"TXT", true, L"文字", 7, L"dashed"},         // a colour that is no number
         {L"ONLY", true, L"名称", 7, L"Continuous"},
         {L"FRAC", true, L"分数", 4, L"center"},
-        {L"TOP", true, L"顶", 254, L"Continuous"},
+        {L"TOP", true, L"顶", 254, L"Continuous"},     // not the line of a longer key before it
+        {L"lead", true, L"前导", 2, L"Continuous"},    // spaces before and between the fields
         {L"单字段", false, L"", 0, L""},              // one field defines nothing
         {L"NONE", false, L"", 0, L""},
+        {L"SOLO", false, L"", 0, L""},                // one field and spaces after it
+        {L"", false, L"", 0, L""},                    // a line of spaces has no first field
+        {L"TOP 顶", false, L"", 0, L""},              // a field holds no space
     };
     for (const auto& c : cases) {
         PlayerLayer layer;
