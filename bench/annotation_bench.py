@@ -22,6 +22,7 @@ the growth exponent between sizes (1.0 is linear) and the load average before an
     bench/annotation_bench.py --sizes 10000,50000 --repeats 3   # growth 10k -> 50k
     bench/annotation_bench.py --sizes 3000,10000 --repeats 2 --instructions   # callgrind counts
     bench/annotation_bench.py --sizes 3000,10000 --repeats 2 --instructions --built   # on the built drawing
+    bench/annotation_bench.py --sizes 3000 --repeats 2 --instructions --exact   # whole counts, not millions
 
 Run it from a built tree (build/). Nothing here needs ezdxf.
 """
@@ -378,6 +379,9 @@ def main():
     parser.add_argument("--instructions", action="store_true",
                         help="counts each step's instructions with callgrind instead of timing it (slow: a 50k"
                              " drawing takes some 20 minutes; needs valgrind)")
+    parser.add_argument("--exact", action="store_true",
+                        help="with --instructions: prints each step's whole count of instructions, not millions"
+                             " rounded to 0.1 (to tell a step no dearer than another build's)")
     parser.add_argument("--built", action="store_true",
                         help="with --instructions: counts the steps on the drawing built in the same run, not on"
                              " the drawing opened from its file")
@@ -396,6 +400,8 @@ def main():
             loads.append(load_average())
 
     def cell(values, scale):
+        if args.exact and args.instructions and scale == 1e-6:
+            return "%d (%d-%d)" % (statistics.median(values), min(values), max(values))
         m = statistics.median(values) * scale
         return "%.1f (%.1f-%.1f)" % (m, min(values) * scale, max(values) * scale)
 
@@ -407,8 +413,8 @@ def main():
     print("load average (1 min) before and after each size: %s" % " ".join(loads))
     scale = 1e-6 if args.instructions else 1000.0
     if args.instructions:
-        print("| step, median million instructions (range of %d) | %s | growth |"
-              % (max(1, args.repeats - 1), " | ".join("N = %d" % n for n in sizes)))
+        print("| step, median %sinstructions (range of %d) | %s | growth |"
+              % ("" if args.exact else "million ", max(1, args.repeats - 1), " | ".join("N = %d" % n for n in sizes)))
         print("|---|%s---|" % ("---|" * len(sizes)))
         for name in STEPS:
             print("| %s | %s | %s |" % (name, " | ".join(cell(results[n][0][name], scale) for n in sizes),

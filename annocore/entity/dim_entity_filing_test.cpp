@@ -3,6 +3,7 @@
 // list, the states kept for undo and cancel, the record the list writers leave) and the DXF record through entmake / entget.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <map>
 
@@ -12,6 +13,7 @@
 #include "db/filers/dwg_tape_filer.h"
 #include "db/filers/dxf_group_filer.h"
 #include "db/undo/filed_state.h"
+#include "db/undo/found_bytes.h"
 #include "db/undo/undo_controller.h"
 #include "rx/rx_class.h"
 
@@ -230,10 +232,20 @@ TEST(DimEntityFiling, UndoStatesPutBackTheFiledRecordInEveryForm) {
         const char* what;
         std::function<void(CZRVDimEntity&)> make;
         bool toldAgainstPresent;  // whether the list keeps only the nodes that differ
+        // Whether an undo notes what it puts back over in one buffer for a redo.
+        bool notedInOneBuffer;
     };
     const Change changes[] = {
-        {"renumbered and moved", [&](CZRVDimEntity& e) { e.SetDoRevParam(renumbered(6, 1)); }, true},
-        {"moved only", [&](CZRVDimEntity& e) { e.SetDoRevParam(renumbered(7, 2)); }, true},
+        {"renumbered and moved", [&](CZRVDimEntity& e) { e.SetDoRevParam(renumbered(6, 1)); }, true, true},
+        {"moved only", [&](CZRVDimEntity& e) { e.SetDoRevParam(renumbered(7, 2)); }, true, true},
+        {"renumbered and linked to three rows (links kept apart)",
+         [&](CZRVDimEntity& e) {
+             e.SetDoRevParam(renumbered(6, 1));
+             AcDbObjectIdArray three;
+             for (int i = 0; i < 3; ++i) three.append(AcDbObjectId::kNull);
+             e.SetDoRevLinkIds(three);
+         },
+         true, false},
         {"made a row (another list)",
          [](CZRVDimEntity& e) {
              TableRowParam r;
@@ -241,43 +253,61 @@ TEST(DimEntityFiling, UndoStatesPutBackTheFiledRecordInEveryForm) {
              r.iDoRev = 7;
              e.SetTableRowParam(r);
          },
-         false},
+         false, false},
     };
-    for (const Change& change : changes) {
-        CZRVDimEntity e;
-        e.SetDoRevParam(p);
-        AcDbObjectIdArray links;  // one per head, as a read gives them
-        links.append(AcDbObjectId::kNull);
-        links.append(AcDbObjectId::kNull);
-        e.SetDoRevLinkIds(links);
-        const std::vector<TapeValue> before = FileRecord(e);
-        const std::shared_ptr<AcDbFiledState> whole = e.hostFileState();
+    // The redo's state taken before the undo puts the state back, or noted as it does
+    // (in one buffer, for a state that holds the nodes that differ).
+    for (const bool noted : {false, true}) {
+        for (const Change& change : changes) {
+            SCOPED_TRACE(noted ? "noted as it is put back" : "filed before it is put back");
+            CZRVDimEntity e;
+            e.SetDoRevParam(p);
+            AcDbObjectIdArray links;  // one per head, as a read gives them
+            links.append(AcDbObjectId::kNull);
+            links.append(AcDbObjectId::kNull);
+            e.SetDoRevLinkIds(links);
+            const std::vector<TapeValue> before = FileRecord(e);
+            const std::shared_ptr<AcDbFiledState> whole = e.hostFileState();
 
-        change.make(e);
-        const std::vector<TapeValue> later = FileRecord(e);
-        const std::shared_ptr<AcDbFiledState> laterState = whole->fileLater(&e);
-        e.SetDoRevParam(renumbered(9, 3));
-        ASSERT_EQ(laterState->putBack(&e), Acad::eOk) << change.what;
-        EXPECT_TRUE(SameValues(FileRecord(e), later)) << change.what << ": the later open's state";
+            change.make(e);
+            const std::vector<TapeValue> later = FileRecord(e);
+            const std::shared_ptr<AcDbFiledState> laterState = whole->fileLater(&e);
+            e.SetDoRevParam(renumbered(9, 3));
+            ASSERT_EQ(laterState->putBack(&e), Acad::eOk) << change.what;
+            EXPECT_TRUE(SameValues(FileRecord(e), later)) << change.what << ": the later open's state";
 
-        const std::shared_ptr<AcDbFiledState> shorter = whole->againstPresent(&e);
-        EXPECT_EQ(shorter != nullptr, change.toldAgainstPresent) << change.what;
-        if (shorter) {
-            EXPECT_LT(shorter->byteSize() * 4, whole->byteSize()) << change.what;
-        }
-        const std::shared_ptr<AcDbFiledState> undone = shorter ? shorter : whole;
-        // What a redo puts back after the undo, taken before it.
-        const std::shared_ptr<AcDbFiledState> counterpart = undone->fileCounterpart(&e);
-        ASSERT_EQ(undone->putBack(&e), Acad::eOk) << change.what;
-        EXPECT_TRUE(SameValues(FileRecord(e), before)) << change.what << ": the state filed first";
-        PropertyValueRecord r;
-        ASSERT_EQ(e.FindProperty(L"sDoRevDetail", r), 1) << change.what;
-        EXPECT_EQ(r.textValue, L"{7|0}{8|0}") << change.what;
-        EXPECT_EQ(e.DoRevBlock().saHeadText.GetSize(), 2) << change.what;
-        ASSERT_EQ(counterpart->putBack(&e), Acad::eOk) << change.what;
-        EXPECT_TRUE(SameValues(FileRecord(e), later)) << change.what << ": the state a redo puts back";
-        if (shorter) {
-            EXPECT_LT(counterpart->byteSize() * 4, whole->byteSize()) << change.what << ": the redo's state";
+            const std::shared_ptr<AcDbFiledState> shorter = whole->againstPresent(&e);
+            EXPECT_EQ(shorter != nullptr, change.toldAgainstPresent) << change.what;
+            if (shorter) {
+                EXPECT_LT(shorter->byteSize() * 4, whole->byteSize()) << change.what;
+            }
+            const std::shared_ptr<AcDbFiledState> undone = shorter ? shorter : whole;
+            // What a redo puts back after the undo.
+            std::shared_ptr<AcDbFiledState> counterpart;
+            AcDbFoundBytes found;
+            const double held = 2.5;  // what the buffer held before
+            found.append(held);
+            const AcDbFoundReader reader = noted ? undone->putBackNotingFound(&e, found) : nullptr;
+            EXPECT_EQ(reader != nullptr, noted && change.notedInOneBuffer) << change.what;
+            ASSERT_GE(found.size(), sizeof held);
+            EXPECT_EQ(std::memcmp(found.view(0, sizeof held).data(), &held, sizeof held), 0) << change.what;
+            if (reader) {
+                counterpart = reader(found.view(sizeof held, found.size() - sizeof held));
+            } else {
+                EXPECT_EQ(found.size(), sizeof held) << change.what << ": noted nothing";
+                counterpart = undone->fileCounterpart(&e);
+                ASSERT_EQ(undone->putBack(&e), Acad::eOk) << change.what;
+            }
+            EXPECT_TRUE(SameValues(FileRecord(e), before)) << change.what << ": the state filed first";
+            PropertyValueRecord r;
+            ASSERT_EQ(e.FindProperty(L"sDoRevDetail", r), 1) << change.what;
+            EXPECT_EQ(r.textValue, L"{7|0}{8|0}") << change.what;
+            EXPECT_EQ(e.DoRevBlock().saHeadText.GetSize(), 2) << change.what;
+            ASSERT_EQ(counterpart->putBack(&e), Acad::eOk) << change.what;
+            EXPECT_TRUE(SameValues(FileRecord(e), later)) << change.what << ": the state a redo puts back";
+            if (shorter) {
+                EXPECT_LT(counterpart->byteSize() * 4, whole->byteSize()) << change.what << ": the redo's state";
+            }
         }
     }
 }
@@ -645,7 +675,9 @@ TEST_F(DimEntityTest, ACopiedRowKeepsOnlyTheBalloonsCopiedWithIt) {
 
 // A balloon renumbered, then moved by a second write open of the same step that is
 // cancelled, then moved again: the cancel goes back to the renumbered balloon, the undo of
-// the step to the balloon as it was, and the step's record keeps only what changed.
+// the step to the balloon as it was, and the step's record keeps only what changed. The
+// undo notes what a redo puts back in its one buffer, and the redo gives back the balloon
+// the step left.
 TEST_F(DimEntityTest, OpensOfOneStepCancelAndUndoToTheirOwnStates) {
     const AcDbObjectId balloon = Make(dimtest::kBalloonRecord);
     ASSERT_FALSE(balloon.isNull());
@@ -679,13 +711,33 @@ TEST_F(DimEntityTest, OpensOfOneStepCancelAndUndoToTheirOwnStates) {
         e->SetDoRevPoints(AcGePoint3d(50, 50, 0), AcGePoint3d(70, 60, 0));
     }
     undo.endStep();
+    std::vector<TapeValue> moved;
+    {
+        Opened e(balloon);
+        moved = FileRecord(*e.get());
+    }
     const AcDbUndoController::StepFigures figures = undo.lastStepFigures();
     EXPECT_EQ(figures.modified, 1u);
     EXPECT_LT(figures.bytes, 1024u) << "the record keeps the changed nodes, not the whole list";
 
     ASSERT_EQ(undo.undo(1), 1);
+    {
+        Opened e(balloon);
+        EXPECT_TRUE(SameValues(FileRecord(*e.get()), original));
+    }
+    const AcDbUndoController::RedoFigures redo = undo.redoFigures();
+    EXPECT_EQ(redo.records, 1u);
+    EXPECT_EQ(redo.keptApart, 0u) << "noted in the undo's one buffer";
+    EXPECT_GT(redo.bytes, 0u);
+    EXPECT_LT(redo.bytes, 1024u) << "the changed nodes, not the whole list";
+    ASSERT_TRUE(undo.redo());
+    {
+        Opened e(balloon);
+        EXPECT_TRUE(SameValues(FileRecord(*e.get()), moved)) << "the redo";
+    }
+    ASSERT_EQ(undo.undo(1), 1);
     Opened e(balloon);
-    EXPECT_TRUE(SameValues(FileRecord(*e.get()), original));
+    EXPECT_TRUE(SameValues(FileRecord(*e.get()), original)) << "the undo of the redo";
 }
 
 // The list's state for undo is kept by a journal of the nodes a step writes, and the base

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <cwchar>
+#include <type_traits>
 
 #include "annocore/entity/dim_entity.h"
 #include "annocore/entity/dim_kinds.h"
@@ -13,6 +14,7 @@
 #include "annocore/entity/property_list_bytes.h"
 #include "db/db_database.h"
 #include "db/filers/dwg_filer.h"
+#include "db/undo/found_bytes.h"
 #include "db/undo/undo_controller.h"
 
 namespace {
@@ -179,18 +181,113 @@ bool DimEntityFiledState::PutBackList(CZRVDimEntity& entity) const {
 Acad::ErrorStatus DimEntityFiledState::putBack(AcDbObject* object) const {
     auto* entity = dynamic_cast<CZRVDimEntity*>(object);
     if (!entity) return Acad::eWrongObjectType;
-    entity->assertWriteEnabled();
+    return PutBackInto(*entity, false);
+}
+
+Acad::ErrorStatus DimEntityFiledState::PutBackInto(CZRVDimEntity& entity, bool checked) const {
+    entity.assertWriteEnabled();
     if (m_base) {
         const Acad::ErrorStatus es = m_base->read(
-            entity->database(), [entity](AcDbDwgFiler* filer) { return entity->AcDbEntity::dwgInFields(filer); });
+            entity.database(), [&entity](AcDbDwgFiler* filer) { return entity.AcDbEntity::dwgInFields(filer); });
         if (es != Acad::eOk) return es;
     }
-    if (m_own) m_own->PutBack(*entity);
-    if (!PutBackList(*entity)) return Acad::eDwgObjectImproperlyRead;
-    entity->ListReadAnew();
-    if (m_writerShape) entity->NoteListHasWriterShape();
-    entity->RefillAfterRead();
+    if (m_own) m_own->PutBack(entity);
+    if (checked) ApplyCheckedChanges(m_changes, entity.m_properties);
+    else if (!PutBackList(entity)) return Acad::eDwgObjectImproperlyRead;
+    entity.ListReadAnew();
+    if (m_writerShape) entity.NoteListHasWriterShape();
+    entity.RefillAfterRead();
     return Acad::eOk;
+}
+
+namespace {
+
+// What putBackNotingFound notes ahead of the nodes' present values.
+struct FoundHead {
+    bool writerShape = false;
+    bool base = false;
+    bool own = false;
+};
+
+// Own fields that hold nothing on the heap, as bytes.
+struct PlainOwnFields {
+    AcGePoint3d position;
+    double rotation;
+    double scales[3];
+    const wchar_t* listedName;
+    bool filesLinks;
+    int links;
+    AcDbObjectId few[2];
+};
+static_assert(std::is_trivially_copyable_v<FoundHead> && std::is_trivially_copyable_v<PlainOwnFields>);
+
+template <class T>
+bool TakeBytes(std::string_view& bytes, T& value) {
+    if (bytes.size() < sizeof value) return false;
+    std::memcpy(&value, bytes.data(), sizeof value);
+    bytes.remove_prefix(sizeof value);
+    return true;
+}
+
+}  // namespace
+
+AcDbFoundReader DimEntityFiledState::putBackNotingFound(AcDbObject* object, AcDbFoundBytes& found) const {
+    auto* entity = dynamic_cast<CZRVDimEntity*>(object);
+    if (!entity || m_whole || m_journal) return nullptr;
+    const size_t start = found.size();
+    FoundHead head;
+    head.writerShape = entity->ListIsOfBlockButMended();
+    head.base = m_base != nullptr;
+    head.own = m_own.has_value();
+    found.append(head);
+    if (m_base && !FileBaseFields(*entity)->appendTo(found)) {
+        found.truncate(start);
+        return nullptr;
+    }
+    if (m_own) {
+        const OwnFields present = OwnFields::Of(*entity);
+        if (!present.Plain()) {
+            found.truncate(start);
+            return nullptr;
+        }
+        static_assert(Links::kFew == 2);
+        PlainOwnFields plain{present.position, present.rotation, {present.scales[0], present.scales[1], present.scales[2]},
+                             present.listedName, present.filesLinks, present.links.count,
+                             {present.links.few[0], present.links.few[1]}};
+        found.append(plain);
+    }
+    if (!PackPresentValues(m_changes, entity->m_properties, found)) {
+        found.truncate(start);
+        return nullptr;
+    }
+    PutBackInto(*entity, true);
+    return &ReadFound;
+}
+
+std::shared_ptr<AcDbFiledState> DimEntityFiledState::ReadFound(std::string_view bytes) {
+    auto state = std::make_shared<DimEntityFiledState>();
+    FoundHead head;
+    if (!TakeBytes(bytes, head)) return state;
+    state->m_writerShape = head.writerShape;
+    if (head.base) {
+        auto base = std::make_shared<AcDbFiledTape>();
+        if (!AcDbFiledTape::takeFrom(bytes, *base)) return state;
+        state->m_base = std::move(base);
+    }
+    if (head.own) {
+        PlainOwnFields plain;
+        if (!TakeBytes(bytes, plain)) return state;
+        OwnFields& own = state->m_own.emplace();
+        own.position = plain.position;
+        own.rotation = plain.rotation;
+        std::copy(plain.scales, plain.scales + 3, own.scales);
+        own.listedName = plain.listedName;
+        own.filesLinks = plain.filesLinks;
+        own.links.count = plain.links;
+        std::copy(plain.few, plain.few + Links::kFew, own.links.few);
+    }
+    state->m_changes.assign(bytes.data(), bytes.size());
+    return state;
 }
 
 size_t DimEntityFiledState::byteSize() const {

@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "db/db_arrays.h"
 #include "db/undo/filed_state.h"
@@ -40,6 +41,10 @@ public:
     // the own and base fields only where it holds them; a state of the whole list the
     // whole entity.
     std::shared_ptr<AcDbFiledState> fileCounterpart(const AcDbObject* object) const override;
+    // A state of the nodes a step changed notes their present values, and its own and
+    // base fields where it holds them, as it puts them back; one of the whole list, or
+    // whose entity has a kind name of its own or many links, notes nothing.
+    AcDbFoundReader putBackNotingFound(AcDbObject* object, AcDbFoundBytes& found) const override;
     void baseFieldsChanging(const AcDbObject* object) const override;
 
 private:
@@ -70,6 +75,8 @@ private:
         Links links;
 
         static OwnFields Of(const CZRVDimEntity& entity);
+        // Whether they hold nothing on the heap (a listed kind name, few links).
+        bool Plain() const { return !name && !links.more; }
         void PutBack(CZRVDimEntity& entity) const;
         // Whether putting them back would leave the entity's fields as they are.
         bool Held(const CZRVDimEntity& entity) const;
@@ -82,6 +89,10 @@ private:
     // Puts the list of the state back into the entity's list; false when the bytes are
     // not a list.
     bool PutBackList(CZRVDimEntity& entity) const;
+    // What putBack does; `checked`: the state holds changes alone, already checked.
+    Acad::ErrorStatus PutBackInto(CZRVDimEntity& entity, bool checked) const;
+    // The counterpart putBackNotingFound noted.
+    static std::shared_ptr<AcDbFiledState> ReadFound(std::string_view bytes);
     // Ends the journal: the state keeps the list from before whole (`whole`), else the
     // nodes that differ from the list as it is now.
     void TakeJournal(const CZRVDimEntity& entity, bool whole) const;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "db/filers/dwg_filer.h"
+#include "db/undo/found_bytes.h"
 #include "win/case_fold.h"
 
 namespace {
@@ -77,20 +78,13 @@ inline int ValueSize(int32_t type) {
     }
 }
 
-// Whether the node's text equals the characters (length of them); a node without a
-// text gets one.
-bool TextIs(const PropertyNode& node, const wchar_t* characters, uint32_t length) {
-    return node.text() && node.textLength() == length && std::wmemcmp(node.text(), characters, length) == 0;
-}
-
 // Sets a text node's text to the characters (taken anew only when it differs).
 void SetText(PropertyNode& node, const wchar_t* characters, uint32_t length) {
     std::wstring_view text(characters, length);
     // The node-by-node filing writes an empty text as "<EMPTY>" and reads that back, in
     // any case, as an empty text.
     if (length == kEmptyText.size() && winEqualNoCase(text, kEmptyText)) text = {};
-    if (TextIs(node, text.data(), static_cast<uint32_t>(text.size()))) return;
-    node.setText(std::wstring(text).c_str());
+    node.setText(text.data(), static_cast<uint32_t>(text.size()));
 }
 
 // Passes over one packed value (its type and value); false when the bytes are not one.
@@ -333,6 +327,11 @@ bool ApplyPackedChanges(std::string_view changes, PropertyNodes& list) {
         uint32_t position = 0;
         if (!check.Take(position) || !SkipPackedValue(check)) return false;
     }
+    ApplyCheckedChanges(changes, list);
+    return true;
+}
+
+void ApplyCheckedChanges(std::string_view changes, PropertyNodes& list) {
     const char* at = changes.data();
     const char* const end = at + changes.size();
     while (at != end) {
@@ -346,7 +345,6 @@ bool ApplyPackedChanges(std::string_view changes, PropertyNodes& list) {
         PropertyNode passed;
         at = UnpackNode(at, passed);
     }
-    return true;
 }
 
 bool PackNodeChange(uint32_t position, const PropertyNode& node, std::string& changes) {
@@ -359,18 +357,47 @@ bool PackNodeChange(uint32_t position, const PropertyNode& node, std::string& ch
     return true;
 }
 
-bool PackPresentValues(std::string_view changes, const PropertyNodes& list, std::string& present) {
+namespace {
+
+// The present values at the places of the changes, each written where room(size) gives
+// room for it; false when the bytes are not changes or a node there is not packed.
+template <class Room>
+bool PackPresentValuesAt(std::string_view changes, const PropertyNodes& list, Room room) {
     Reader read(changes);
     if (!read.Aligned()) return false;
-    present.clear();
-    // The present values are mostly of the sizes of those they replace.
-    present.reserve(changes.size() + changes.size() / 4);
     while (!read.AtEnd()) {
         uint32_t position = 0;
         if (!read.Take(position) || !SkipPackedValue(read)) return false;
-        if (position < list.size() && !PackNodeChange(position, list[position], present)) return false;
+        if (position >= list.size()) continue;
+        const PropertyNode& node = list[position];
+        const int32_t type = FiledType(node.type());
+        if (type < 0) return false;
+        char* out = room(kWord + PackedSize(node, type));
+        std::memcpy(out, &position, kWord);
+        PackNode(node, type, out + kWord);
     }
     return true;
+}
+
+}  // namespace
+
+bool PackPresentValues(std::string_view changes, const PropertyNodes& list, std::string& present) {
+    const size_t start = present.size();
+    const bool packed = PackPresentValuesAt(changes, list, [&present](size_t size) {
+        const size_t at = present.size();
+        present.resize(at + size);
+        return present.data() + at;
+    });
+    if (!packed) present.resize(start);
+    return packed;
+}
+
+bool PackPresentValues(std::string_view changes, const PropertyNodes& list, AcDbFoundBytes& present) {
+    const size_t start = present.size();
+    const bool packed =
+        PackPresentValuesAt(changes, list, [&present](size_t size) { return present.extend(size); });
+    if (!packed) present.truncate(start);
+    return packed;
 }
 
 namespace {

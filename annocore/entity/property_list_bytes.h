@@ -15,6 +15,8 @@
 
 #include "annocore/entity/property_nodes.h"
 
+class AcDbFoundBytes;
+
 // Writes the packed form of the chain at the start of buffer, growing it as needed (what
 // lies after the length returned is left over from before: a caller may keep one buffer).
 // Packed bytes that start 4-byte aligned (a heap buffer does) are read in place.
@@ -40,14 +42,19 @@ bool PackChangesTo(std::string_view packed, const PropertyNodes& list, std::stri
 // it differs); positions beyond the list are passed over. False when the bytes are not
 // changes (or do not start aligned), with list untouched.
 bool ApplyPackedChanges(std::string_view changes, PropertyNodes& list);
+// The same for changes already checked (PackPresentValues checked them).
+void ApplyCheckedChanges(std::string_view changes, PropertyNodes& list);
 
 // Appends the change that puts the node's present value back at `position` (one change
 // of the form above); false, nothing appended, for a node of a type that is not packed.
 bool PackNodeChange(uint32_t position, const PropertyNode& node, std::string& changes);
-// The changes that put back the values `list` holds now at the positions of `changes`, in
-// their order (positions beyond the list passed over): what undoes writing `changes` into
-// the list. False when the bytes are not changes or a node there is not of a packed type.
+// Appends to `present` the changes that put back the values `list` holds now at the
+// positions of `changes`, in their order (positions beyond the list passed over): what
+// undoes writing `changes` into the list. False, `present` as it was, when the bytes are
+// not changes (or do not start aligned) or a node there is not of a packed type.
 bool PackPresentValues(std::string_view changes, const PropertyNodes& list, std::string& present);
+// The same into an undo's buffer of what it puts back over.
+bool PackPresentValues(std::string_view changes, const PropertyNodes& list, AcDbFoundBytes& present);
 // The list packed whole as PackPropertyList packs it, but the node at each position of
 // `changes` (made by PackNodeChange, each position once) packed as the value the change
 // holds. Returns the length written at the start of buffer.

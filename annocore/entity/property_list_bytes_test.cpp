@@ -67,6 +67,11 @@ TEST(PropertyListChanges, BringEitherListToTheOtherForEveryType) {
         std::string to;
         ASSERT_TRUE(PackChangesTo(packedFirst, c.later, to)) << c.what;
         EXPECT_EQ(back.empty(), c.changed == 0) << c.what;
+        // The later list's values at the places of the changes back, after what the
+        // buffer held: the changes to.
+        std::string present = "kept";
+        ASSERT_TRUE(PackPresentValues(back, c.later, present)) << c.what;
+        EXPECT_EQ(present, "kept" + to) << c.what << ": the present values";
 
         // What a journal keeps of every node, less the values the later list still holds:
         // the changes back.
@@ -113,6 +118,12 @@ TEST(PropertyListChanges, AreRefusedWhereTheListsCannotBeComparedOrTheBytesAreDa
     DropChangesHeld(damagedKept, first);
     EXPECT_EQ(damagedKept, damaged) << "damaged changes are left as they are";
     EXPECT_EQ(later[1].text(), std::wstring(L"销")) << "a damaged change leaves the list as it was";
+    std::string present = "kept";
+    EXPECT_FALSE(PackPresentValues(damaged, later, present));
+    std::string ofTheShort;
+    ASSERT_TRUE(PackNodeChange(4, first[4], ofTheShort));
+    EXPECT_FALSE(PackPresentValues(changes + ofTheShort, unpackedType, present)) << "a changed node the packing leaves out";
+    EXPECT_EQ(present, "kept") << "nothing noted of damaged changes or a node not packed";
     EXPECT_EQ(later[2].point().x, 9.0);
 
     // A change of a node beyond the list is passed over.

@@ -69,6 +69,14 @@ void PropertyNode::setText(const wchar_t* text) {
     SharedText::LetGo(held);
 }
 
+void PropertyNode::setText(const wchar_t* text, uint32_t length) {
+    if (!IsText()) return;
+    const SharedText* held = m_value.text;
+    if (held && held->length() == length && std::wmemcmp(held->characters(), text, length) == 0) return;
+    m_value.text = SharedText::Take(text, length);
+    SharedText::LetGo(held);
+}
+
 const double* PropertyNode::coordinates() const { return IsPoint() ? m_value.point : kOrigin; }
 
 void PropertyNode::setPoint(double x, double y, double z) {

@@ -42,6 +42,8 @@ public:
     // The length of text() (0 for none), kept with the shared text.
     uint32_t textLength() const { return IsText() && m_value.text ? m_value.text->length() : 0; }
     void setText(const wchar_t* text);
+    // The same for the first `length` characters of text (none of them a NUL).
+    void setText(const wchar_t* text, uint32_t length);
     double real() const { return m_type == RTREAL ? m_value.real : 0.0; }
     void setReal(double value) {
         if (m_type == RTREAL) m_value.real = value;

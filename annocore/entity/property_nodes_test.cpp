@@ -18,6 +18,10 @@ TEST(SharedTexts, EqualTextsAreHeldOnceUntilTheLastIsLetGo) {
     const SharedText* a = SharedText::Take(L"a key only this test uses");
     const SharedText* b = SharedText::Take(L"a key only this test uses");
     EXPECT_EQ(a, b);
+    // Taken as the first characters of a longer text: the same copy.
+    const SharedText* first = SharedText::Take(L"a key only this test uses, and more", 25);
+    EXPECT_EQ(first, a);
+    SharedText::LetGo(first);
     EXPECT_EQ(SharedText::HeldCount(), before + 1);
     EXPECT_EQ(SharedText::TakeAgain(a), a);
     SharedText::LetGo(a);
@@ -71,6 +75,12 @@ TEST(PropertyNodes, ValuesFollowTheirTypeAndMoveWithTheNode) {
     EXPECT_STREQ(text.text(), L"Entity");
     text.setReal(2.0);  // not a real: ignored
     EXPECT_EQ(text.real(), 0.0);
+    text.setText(L"Entity name", 6);  // the same text: kept
+    EXPECT_STREQ(text.text(), L"Entity");
+    text.setText(L"Key words", 3);
+    EXPECT_STREQ(text.text(), L"Key");
+    EXPECT_EQ(text.textLength(), 3u);
+    text.setText(L"Entity");
 
     PropertyNode point(RTPOINT);
     point.setPoint(1, 2, 3);

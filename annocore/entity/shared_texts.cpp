@@ -29,8 +29,7 @@ public:
         return own;
     }
 
-    const SharedText* Take(const wchar_t* text) {
-        const std::wstring_view wanted(text);
+    const SharedText* Take(std::wstring_view wanted) {
         const uint64_t hash = std::hash<std::wstring_view>{}(wanted);
         std::lock_guard<std::mutex> lock(m_mutex);
         if (!m_slots.empty()) {
@@ -167,8 +166,12 @@ SharedTextPool* SharedTextPool::OfThisModule() {
 
 const SharedText* SharedText::Take(const wchar_t* text) {
     if (!text) return nullptr;
+    return Take(text, std::wcslen(text));
+}
+
+const SharedText* SharedText::Take(const wchar_t* text, size_t length) {
     SharedTextPool* pool = SharedTextPool::OfThisModule();
-    return (pool ? pool : SharedTextPool::ForOneText())->Take(text);
+    return (pool ? pool : SharedTextPool::ForOneText())->Take(std::wstring_view(text, length));
 }
 
 // A text goes back to the pool it came from, whichever module's code lets it go.

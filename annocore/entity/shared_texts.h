@@ -5,6 +5,7 @@
 // new one's. Taking and letting go are safe from several threads.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 class SharedTextPool;
@@ -13,6 +14,8 @@ class SharedText {
 public:
     // The shared copy of text (null for null), counted once more.
     static const SharedText* Take(const wchar_t* text);
+    // The same for the first `length` characters of text (none of them a NUL).
+    static const SharedText* Take(const wchar_t* text, size_t length);
     // Counts the text once less; the last let go frees it. Null is ignored.
     static void LetGo(const SharedText* text);
     // The same text counted once more (the copy of a node).

@@ -268,16 +268,31 @@ void AcDbObject::assertAppendEnabled(size_t lengthBefore) {
 
 std::shared_ptr<AcDbFiledState> AcDbObject::hostFileState() const { return hostFileObjectState(this); }
 
-void AcDbObject::hostRestoreFromUndo(const AcDbFiledState& state) {
+template <class PutBack>
+bool AcDbObject::restoreFromUndo(const AcDbFiledState& state, PutBack putBack) {
     bool wasWrite = m_writeOpen;
     m_writeOpen = true;
     m_closing = true;  // no state of this open is taken for an undo
-    state.putBack(this);
+    const bool put = putBack();
     m_closing = false;
     m_writeOpen = wasWrite;
     // The state was filed by this write open (the step undone began with it): the open
     // now starts from the state put back, filed again at its next change.
-    if (m_stateBeforeWrite && m_stateBeforeWrite->state.get() == &state) forgetStateBeforeWrite();
+    if (put && m_stateBeforeWrite && m_stateBeforeWrite->state.get() == &state) forgetStateBeforeWrite();
+    return put;
+}
+
+void AcDbObject::hostRestoreFromUndo(const AcDbFiledState& state) {
+    restoreFromUndo(state, [&] {
+        state.putBack(this);
+        return true;
+    });
+}
+
+AcDbFoundReader AcDbObject::hostRestoreNotingFound(const AcDbFiledState& state, AcDbFoundBytes& found) {
+    AcDbFoundReader reader = nullptr;
+    restoreFromUndo(state, [&] { return (reader = state.putBackNotingFound(this, found)) != nullptr; });
+    return reader;
 }
 
 Acad::ErrorStatus AcDbObject::erase(Adesk::Boolean erasing) {

@@ -27,6 +27,7 @@
 #include "db/db_enums.h"
 #include "db/db_object_id.h"
 #include "db/heap_operators.h"
+#include "db/undo/filed_state.h"
 #include "gi/drawable.h"
 #include "rx/rx_object.h"
 
@@ -145,6 +146,9 @@ public:
     }
     // Puts back a state recorded for undo (the object need not be open).
     void hostRestoreFromUndo(const AcDbFiledState& state);
+    // The same, noting first in `found` what it puts back over (AcDbFiledState::
+    // putBackNotingFound); null, nothing put back, where the state cannot note it so.
+    AcDbFoundReader hostRestoreNotingFound(const AcDbFiledState& state, AcDbFoundBytes& found);
     // Opens a resident object for write whatever its state (file reading, cloning).
     void hostForceWriteOpen() { m_writeOpen = true; }
     void hostForceClose();
@@ -153,6 +157,9 @@ public:
     // The items past the first length of the appended list, as a state that puts them
     // back after hostTruncateAppended took them off (a redo); by default the whole state.
     virtual std::shared_ptr<AcDbFiledState> hostFileAppendedTail(size_t length) const { return hostFileState(); }
+    // The same items noted in an undo's buffer of what it puts back over, with the reader
+    // that makes them that state again; null, nothing noted, by default.
+    virtual AcDbFoundReader hostNoteAppendedTail(size_t length, AcDbFoundBytes& found) const { return nullptr; }
     // A number that changes whenever the object may have changed (each change asserted,
     // each close after a write open) and that an undo puts back with the state it restores:
     // equal stamps, taken of one object, mean an equal state. Stamps are never reused.
@@ -171,6 +178,9 @@ protected:
 
 private:
     void forgetStateBeforeWrite();
+    // Runs putBack (true when it put the state back) as the object's restore by undo.
+    template <class PutBack>
+    bool restoreFromUndo(const AcDbFiledState& state, PutBack putBack);
     void tellBaseFieldsChanging() const;
 
     // What cancel() puts back of the present write open: the state taken at its first

@@ -141,6 +141,35 @@ TEST_F(Redo, RedoesOnlyTheUndoJustBefore) {
     EXPECT_TRUE(entitiesOf<AcDbLine>().empty());
 }
 
+// What a U keeps for a redo lies in its one buffer where the records can be noted so: the
+// lists appended to (the model space's entities, the layer table) hold no state of their
+// own; a host entity's state is kept apart, filed whole. Each comes back with REDO.
+TEST_F(Redo, KeepsAppendedListsInOneBufferAndEntityStatesApart) {
+    struct Case {
+        const wchar_t* what;
+        const wchar_t* step;
+        size_t keptApart;
+        bool inTheBuffer;  // whether anything lies in the buffer
+    };
+    const Case cases[] = {
+        {L"a line drawn", L"_LINE 0,0 10,0 \n", 0, true},
+        {L"a layer made", L"_-LAYER _M L7 \n", 0, true},
+        {L"a line moved", L"_MOVE 5,0  0,0 0,7\n", 1, false},
+    };
+    for (const Case& c : cases) {
+        run(c.step);
+        const std::wstring after = drawing();
+        run(L"U\n");
+        const AcDbUndoController::RedoFigures figures = db->undoController().redoFigures();
+        EXPECT_GT(figures.records, 0u) << c.what;
+        EXPECT_EQ(figures.keptApart, c.keptApart) << c.what;
+        EXPECT_EQ(figures.bytes > 0, c.inTheBuffer) << c.what;
+        run(L"REDO\n");
+        EXPECT_EQ(drawing(), after) << c.what;
+        EXPECT_EQ(db->undoController().redoFigures().records, 0u) << c.what << ": nothing kept after the redo";
+    }
+}
+
 // System variables, the UCS, a layer made current and the layer table it was added to
 // come back as the command left them.
 TEST_F(Redo, PutsBackSettingsAndTables) {

@@ -4,6 +4,7 @@
 
 #include <cstdarg>
 #include <functional>
+#include <utility>
 
 #include "ads/commands/command_context.h"
 #include "ads/commands/command_registry.h"
@@ -100,8 +101,9 @@ public:
     // Before an undo or redo while the step runs: the settings changed so far go into the
     // step (an undo of the step takes them back with the rest).
     void settleSettings() {
-        recordSettingsUndo(m_db, m_before);
-        m_before = DrawingSettings::current(m_db);
+        DrawingSettings now = DrawingSettings::current(m_db);
+        recordSettingsUndo(m_db, m_before, now);
+        m_before = std::move(now);
     }
     // After it: what it put back is not the step's change.
     void retakeSettings() { m_before = DrawingSettings::current(m_db); }

@@ -101,6 +101,10 @@ AcDbUndoAction settingsAction(AcDbDatabase* db, DrawingSettings settings) {
 }  // namespace
 
 void recordSettingsUndo(AcDbDatabase* db, const DrawingSettings& before) {
-    if (!db || before == DrawingSettings::current(db)) return;
+    if (db) recordSettingsUndo(db, before, DrawingSettings::current(db));
+}
+
+void recordSettingsUndo(AcDbDatabase* db, const DrawingSettings& before, const DrawingSettings& now) {
+    if (!db || before == now) return;
     db->undoController().recordAction(settingsAction(db, before));
 }

@@ -42,6 +42,8 @@ struct DrawingSettings {
 
 // Records the restore of before in db's current undo step when the settings changed.
 void recordSettingsUndo(AcDbDatabase* db, const DrawingSettings& before);
+// The same with the settings as they are now, taken already.
+void recordSettingsUndo(AcDbDatabase* db, const DrawingSettings& before, const DrawingSettings& now);
 
 // An undo or redo (rollBack) run by UNDO, U or REDO, inside the outermost command or LISP
 // input that is running (command_processor.cpp): the settings that step changed before

@@ -2,6 +2,7 @@
 #include "db/tables/block_table_record.h"
 
 #include <algorithm>
+#include <string_view>
 #include <array>
 #include <set>
 
@@ -57,10 +58,26 @@ void AcDbBlockTableRecord::hostTruncateAppended(size_t length) {
     if (length < m_entities.size()) m_entities.resize(length);
 }
 
+namespace {
+
+// How an undo of the appends appends each item again.
+void appendEntity(AcDbObject* owner, const AcDbObjectId& id) {
+    static_cast<AcDbBlockTableRecord*>(owner)->hostAppendEntityId(id);
+}
+
+std::shared_ptr<AcDbFiledState> readEntityTail(std::string_view bytes) {
+    return AcDbAppendedTailState::Read(bytes, appendEntity);
+}
+
+}  // namespace
+
 std::shared_ptr<AcDbFiledState> AcDbBlockTableRecord::hostFileAppendedTail(size_t length) const {
-    return std::make_shared<AcDbAppendedTailState>(m_entities, length, [](AcDbObject* owner, const AcDbObjectId& id) {
-        static_cast<AcDbBlockTableRecord*>(owner)->hostAppendEntityId(id);
-    });
+    return std::make_shared<AcDbAppendedTailState>(m_entities, length, appendEntity);
+}
+
+AcDbFoundReader AcDbBlockTableRecord::hostNoteAppendedTail(size_t length, AcDbFoundBytes& found) const {
+    AcDbAppendedTailState::Note(m_entities, length, found);
+    return &readEntityTail;
 }
 
 Acad::ErrorStatus AcDbBlockTableRecord::newIterator(AcDbBlockTableRecordIterator*& iterator, bool atBeginning,

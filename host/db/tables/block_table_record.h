@@ -45,6 +45,7 @@ public:
     void hostAppendEntityId(AcDbObjectId id) { m_entities.push_back(id); }
     void hostTruncateAppended(size_t length) override;
     std::shared_ptr<AcDbFiledState> hostFileAppendedTail(size_t length) const override;
+    AcDbFoundReader hostNoteAppendedTail(size_t length, AcDbFoundBytes& found) const override;
     // The draw order is the entity order: moves the entities given (keeping their order
     // among themselves) to the end, drawn last (toFront), or to the start, drawn first.
     void hostMoveInDrawOrder(const std::vector<AcDbObjectId>& ids, bool toFront);

@@ -2,6 +2,7 @@
 #include "db/tables/symbol_table.h"
 
 #include <cwchar>
+#include <string_view>
 
 #include "base/kept_answer_check.h"
 #include "db/db_database.h"
@@ -202,10 +203,26 @@ void AcDbSymbolTable::hostTruncateAppended(size_t length) {
     m_byNameGeneration = 0;
 }
 
+namespace {
+
+// How an undo of the appends appends each item again.
+void appendRecord(AcDbObject* owner, const AcDbObjectId& id) {
+    static_cast<AcDbSymbolTable*>(owner)->hostAppendRecordId(id);
+}
+
+std::shared_ptr<AcDbFiledState> readRecordTail(std::string_view bytes) {
+    return AcDbAppendedTailState::Read(bytes, appendRecord);
+}
+
+}  // namespace
+
 std::shared_ptr<AcDbFiledState> AcDbSymbolTable::hostFileAppendedTail(size_t length) const {
-    return std::make_shared<AcDbAppendedTailState>(m_records, length, [](AcDbObject* owner, const AcDbObjectId& id) {
-        static_cast<AcDbSymbolTable*>(owner)->hostAppendRecordId(id);
-    });
+    return std::make_shared<AcDbAppendedTailState>(m_records, length, appendRecord);
+}
+
+AcDbFoundReader AcDbSymbolTable::hostNoteAppendedTail(size_t length, AcDbFoundBytes& found) const {
+    AcDbAppendedTailState::Note(m_records, length, found);
+    return &readRecordTail;
 }
 
 // The first record of the name that is not erased; else, when asked, the last erased one.

@@ -81,6 +81,7 @@ public:
     void hostAppendRecordId(AcDbObjectId id);
     void hostTruncateAppended(size_t length) override;
     std::shared_ptr<AcDbFiledState> hostFileAppendedTail(size_t length) const override;
+    AcDbFoundReader hostNoteAppendedTail(size_t length, AcDbFoundBytes& found) const override;
     // Changes whenever the record list is cut back or read anew (not when one is added).
     uint64_t hostRecordListVersion() const { return m_recordListVersion; }
     // Changes whenever a record of this table is renamed or read, and whenever a record

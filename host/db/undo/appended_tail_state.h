@@ -3,10 +3,14 @@
 // in their order, each as the list's owner appends one.
 #pragma once
 
+#include <memory>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "db/db_object_id.h"
 #include "db/undo/filed_state.h"
+#include "db/undo/found_bytes.h"
 
 class HOST_API AcDbAppendedTailState final : public AcDbFiledState {
 public:
@@ -18,7 +22,15 @@ public:
     Acad::ErrorStatus putBack(AcDbObject* object) const override;
     size_t byteSize() const override;
 
+    // The same ids noted in an undo's buffer of what it puts back over, and the state
+    // made again of what Note noted.
+    static void Note(const std::vector<AcDbObjectId>& list, size_t length, AcDbFoundBytes& found);
+    static std::shared_ptr<AcDbFiledState> Read(std::string_view bytes, AppendOne append);
+
 private:
+    AcDbAppendedTailState(size_t length, std::vector<AcDbObjectId> tail, AppendOne append)
+        : m_length(length), m_tail(std::move(tail)), m_append(append) {}
+
     size_t m_length;
     std::vector<AcDbObjectId> m_tail;
     AppendOne m_append;

@@ -1,10 +1,13 @@
 // Filed states of objects for undo and cancel: the compact byte form of an undo filing.
 #include "db/undo/filed_state.h"
 
+#include <cstring>
+
 #include "db/db_object.h"
 #include "db/db_stub.h"
 #include "db/filers/dwg_tape_filer.h"
 #include "db/filers/dwg_tape_filer_bytes.h"
+#include "db/undo/found_bytes.h"
 
 AcDbFiledState::~AcDbFiledState() = default;
 
@@ -17,6 +20,8 @@ std::shared_ptr<AcDbFiledState> AcDbFiledState::againstPresent(const AcDbObject*
 std::shared_ptr<AcDbFiledState> AcDbFiledState::fileCounterpart(const AcDbObject* object) const {
     return object->hostFileState();
 }
+
+AcDbFoundReader AcDbFiledState::putBackNotingFound(AcDbObject*, AcDbFoundBytes&) const { return nullptr; }
 
 void AcDbFiledState::baseFieldsChanging(const AcDbObject*) const {}
 
@@ -69,6 +74,30 @@ size_t AcDbFiledTape::byteSize() const {
         for (const TapeValue& v : m_typed->values()) bytes += v.bytes.capacity() + v.text.capacity() * sizeof(wchar_t);
     }
     return bytes;
+}
+
+bool AcDbFiledTape::appendTo(AcDbFoundBytes& bytes) const {
+    if (m_typed) return false;
+    const uint64_t length = m_bytes.size();
+    bytes.append(m_count);
+    bytes.append(length);
+    std::memcpy(bytes.extend(m_bytes.size()), m_bytes.data(), m_bytes.size());
+    return true;
+}
+
+bool AcDbFiledTape::takeFrom(std::string_view& bytes, AcDbFiledTape& tape) {
+    uint32_t count = 0;
+    uint64_t length = 0;
+    if (bytes.size() < sizeof count + sizeof length) return false;
+    std::memcpy(&count, bytes.data(), sizeof count);
+    std::memcpy(&length, bytes.data() + sizeof count, sizeof length);
+    const size_t head = sizeof count + sizeof length;
+    if (bytes.size() - head < length) return false;
+    tape.m_typed.reset();
+    tape.m_count = count;
+    tape.m_bytes.assign(bytes.data() + head, static_cast<size_t>(length));
+    bytes.remove_prefix(head + static_cast<size_t>(length));
+    return true;
 }
 
 namespace {

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "base/error_status.h"
 #include "base/platform_types.h"
@@ -23,6 +24,11 @@ class AcDbDatabase;
 class AcDbDwgFiler;
 class AcDbObject;
 class DwgTapeFiler;
+class AcDbFiledState;
+class AcDbFoundBytes;
+
+// Makes a state again of the bytes a state wrote for a redo (AcDbFiledState::putBackNotingFound).
+using AcDbFoundReader = std::shared_ptr<AcDbFiledState> (*)(std::string_view bytes);
 
 class HOST_API AcDbFiledState {
 public:
@@ -45,6 +51,12 @@ public:
     // back as it is now afterwards (what a redo puts back). It need hold only what
     // putting back this state changes; by default the whole state (hostFileState).
     virtual std::shared_ptr<AcDbFiledState> fileCounterpart(const AcDbObject* object) const;
+    // What an undo calls instead of fileCounterpart and putBack, so that what a redo needs
+    // goes into one buffer for every record the undo puts back, freed at once: appends to
+    // `found` what putting back this state changes in object, puts it back, and gives the
+    // reader that makes the counterpart of those bytes. Null, with nothing appended and
+    // nothing put back, for a state that keeps no such form (the default).
+    virtual AcDbFoundReader putBackNotingFound(AcDbObject* object, AcDbFoundBytes& found) const;
     // Called before the object's base fields change (what AcDbObject and AcDbEntity file:
     // owner, extension dictionary, extended data, layer, linetype, colour, linetype scale,
     // lineweight, visibility) while this state may still be put back: it is what the
@@ -69,6 +81,12 @@ public:
     // Hands read an undo filer of db that reads the values back from the first one.
     Acad::ErrorStatus read(AcDbDatabase* db, const std::function<Acad::ErrorStatus(AcDbDwgFiler*)>& read) const;
     size_t byteSize() const;
+    // Appends the values to bytes in a form takeFrom reads again; false, nothing appended,
+    // for values kept typed.
+    bool appendTo(AcDbFoundBytes& bytes) const;
+    // The values appendTo appended at the start of bytes, which then begin past them;
+    // false when the bytes do not start so.
+    static bool takeFrom(std::string_view& bytes, AcDbFiledTape& tape);
 
 private:
     std::string m_bytes;

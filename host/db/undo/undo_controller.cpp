@@ -223,13 +223,21 @@ void AcDbUndoController::recordAction(AcDbUndoAction action, const void* key) {
 }
 
 void AcDbUndoController::undoStep(Step& step) {
+    if (m_taking) {
+        // What the records put back over takes about the room their states take.
+        size_t bytes = 0;
+        for (const Record& record : step.records)
+            if (record.state) bytes += record.state->byteSize();
+        m_redo->bytes.reserve(m_redo->bytes.size() + bytes);
+        m_redo->found.reserve(m_redo->found.size() + step.records.size());
+    }
     for (auto it = step.records.rbegin(); it != step.records.rend(); ++it) {
         if (it->kind == Record::kAction) {
             AcDbUndoAction found = it->action.putBack();
-            if (m_taking) m_redo->found.push_back({Record::kAction, nullptr, nullptr, false, std::move(found)});
+            if (m_taking) noteFoundAction(std::move(found));
             continue;
         }
-        if (m_taking) m_redo->found.push_back(takeFound(*it));
+        Found* found = m_taking ? &noteFound(*it) : nullptr;
         AcDbStub* stub = it->stub;
         AcDbObject* object = stub->object();
         m_db->hostNoteChangedForDisplay(stub);
@@ -246,7 +254,8 @@ void AcDbUndoController::undoStep(Step& step) {
             continue;
         }
         if (object) {
-            object->hostRestoreFromUndo(*it->state);
+            if (found) putBackNotingFound(*found, object, *it->state);
+            else object->hostRestoreFromUndo(*it->state);
             // The state is the one taken with that stamp.
             object->hostSetStateStamp(it->stamp);
         }

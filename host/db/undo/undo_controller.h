@@ -39,6 +39,8 @@
 #include <vector>
 
 #include "base/platform_types.h"
+#include "db/undo/filed_state.h"
+#include "db/undo/found_bytes.h"
 
 class AcDbDatabase;
 class AcDbFiledState;
@@ -107,6 +109,14 @@ public:
         size_t bytes = 0;
     };
     StepFigures lastStepFigures() const;
+    // What the last undo keeps for a redo: its notes of the records it put back, the
+    // states among them kept apart (not in the undo's one buffer), and that buffer's bytes.
+    struct RedoFigures {
+        size_t records = 0;
+        size_t keptApart = 0;
+        size_t bytes = 0;
+    };
+    RedoFigures redoFigures() const;
 
     // Called by the objects.
     // `state`, when given, is the object's state filed just now (the one its write open
@@ -162,27 +172,50 @@ private:
     // What the last undo took back, for a redo (undo_controller_redo.cpp): the outline of
     // each entry it took off the history (its records are let go), the last first, and
     // for each record it put back what that record put back over, in the order it put
-    // them back.
+    // them back. What a state puts back over goes into one buffer for the whole undo, and
+    // the notes hold no heap of their own, so that the first change after the undo frees
+    // the redo at once; only what a state cannot note so is kept apart.
     struct TakenStep {
         std::wstring name;
         bool isMark = false;
         uint64_t group = 0;
         size_t records = 0;
     };
+    struct Found {
+        Record::Kind kind;
+        bool wasErased = false;
+        AcDbStub* stub = nullptr;
+        uint64_t stamp = 0;
+        size_t lengthBefore = 0;
+        // The bytes in Redo::bytes and the reader that makes them a state again; without
+        // a reader, `apart` is the index in Redo::states (of an object's record) or in
+        // Redo::actions (of an action), npos for nothing to put back.
+        size_t at = 0;
+        size_t size = 0;
+        AcDbFoundReader reader = nullptr;
+        size_t apart = npos;
+    };
     struct Redo {
         std::vector<TakenStep> taken;
-        std::vector<Record> found;
+        std::vector<Found> found;
+        AcDbFoundBytes bytes;
+        std::vector<std::shared_ptr<AcDbFiledState>> states;
+        std::vector<AcDbUndoAction> actions;
     };
     // An undo keeps what it takes back from here (the redo before is forgotten).
     void beginTaking();
     void endTaking();
     void noteTaken(const Step& step);
-    // What the undo of an object's record is about to put back over: the object's state
-    // where the record's state differs (of an appended list, the items past its first
-    // length), erased flag and stamp.
-    Record takeFound(const Record& record) const;
+    // The note of what the undo of an object's record is about to put back over: the
+    // object's erased flag and stamp, its state to come (noteFoundState), or of an
+    // appended list the items past its first length.
+    Found& noteFound(const Record& record);
+    void noteFoundAction(AcDbUndoAction found);
+    // Puts the record's state back into object, noting what it puts back over.
+    void putBackNotingFound(Found& found, AcDbObject* object, const AcDbFiledState& state);
+    void keepApart(Found& found, std::shared_ptr<AcDbFiledState> state);
     // Puts back what was found; gives the record an undo of the redo puts back.
-    Record putBackFound(Record& found);
+    Record putBackFound(const Found& found, const Redo& redo);
 
     AcDbDatabase* m_db;
     std::vector<Step> m_steps;

@@ -2,6 +2,7 @@
 // off the history made again from what the redo puts back over.
 #include <algorithm>
 #include <iterator>
+#include <string_view>
 
 #include "db/db_database.h"
 #include "db/db_object.h"
@@ -20,34 +21,76 @@ void AcDbUndoController::endTaking() {
     if (m_redo && m_redo->taken.empty()) forgetRedo();
 }
 
+AcDbUndoController::RedoFigures AcDbUndoController::redoFigures() const {
+    if (!m_redo) return {};
+    return {m_redo->found.size(), m_redo->states.size(), m_redo->bytes.size()};
+}
+
 void AcDbUndoController::noteTaken(const Step& step) {
     if (m_taking) m_redo->taken.push_back({step.name, step.isMark, step.group, step.records.size()});
 }
 
-AcDbUndoController::Record AcDbUndoController::takeFound(const Record& record) const {
-    Record found{record.kind, record.stub, nullptr, record.stub->isErased()};
+AcDbUndoController::Found& AcDbUndoController::noteFound(const Record& record) {
+    Found& found = m_redo->found.emplace_back();
+    found.kind = record.kind;
+    found.stub = record.stub;
+    found.wasErased = record.stub->isErased();
     found.lengthBefore = record.lengthBefore;
     const AcDbObject* object = record.stub->object();
     if (!object) return found;
     found.stamp = object->hostStateStamp();
-    // A created object is only erased by the undo: its erased flag is all there is to put back.
-    if (record.kind == Record::kAppended) found.state = object->hostFileAppendedTail(record.lengthBefore);
-    else if (record.kind == Record::kModified) found.state = record.state->fileCounterpart(object);
+    // A created object is only erased by the undo: its erased flag is all there is to put
+    // back. A changed object's state is noted as it is put back.
+    if (record.kind != Record::kAppended) return found;
+    found.at = m_redo->bytes.size();
+    found.reader = object->hostNoteAppendedTail(record.lengthBefore, m_redo->bytes);
+    if (found.reader) found.size = m_redo->bytes.size() - found.at;
+    else keepApart(found, object->hostFileAppendedTail(record.lengthBefore));
     return found;
 }
 
-AcDbUndoController::Record AcDbUndoController::putBackFound(Record& found) {
-    if (found.kind == Record::kAction) return {Record::kAction, nullptr, nullptr, false, found.action.putBack()};
+void AcDbUndoController::noteFoundAction(AcDbUndoAction action) {
+    Found& found = m_redo->found.emplace_back();
+    found.kind = Record::kAction;
+    found.apart = m_redo->actions.size();
+    m_redo->actions.push_back(std::move(action));
+}
+
+void AcDbUndoController::keepApart(Found& found, std::shared_ptr<AcDbFiledState> state) {
+    if (!state) return;
+    found.apart = m_redo->states.size();
+    m_redo->states.push_back(std::move(state));
+}
+
+void AcDbUndoController::putBackNotingFound(Found& found, AcDbObject* object, const AcDbFiledState& state) {
+    AcDbFoundBytes& bytes = m_redo->bytes;
+    found.at = bytes.size();
+    found.reader = object->hostRestoreNotingFound(state, bytes);
+    if (found.reader) {
+        found.size = bytes.size() - found.at;
+        return;
+    }
+    bytes.truncate(found.at);
+    keepApart(found, state.fileCounterpart(object));
+    object->hostRestoreFromUndo(state);
+}
+
+AcDbUndoController::Record AcDbUndoController::putBackFound(const Found& found, const Redo& redo) {
+    if (found.kind == Record::kAction)
+        return {Record::kAction, nullptr, nullptr, false, redo.actions[found.apart].putBack()};
     AcDbStub* stub = found.stub;
     AcDbObject* object = stub->object();
+    std::shared_ptr<AcDbFiledState> state;
+    if (found.reader) state = found.reader(redo.bytes.view(found.at, found.size));
+    else if (found.apart != npos) state = redo.states[found.apart];
     Record again{found.kind, stub, nullptr, stub->isErased()};
     again.lengthBefore = found.lengthBefore;
     if (object) {
         again.stamp = object->hostStateStamp();
-        if (found.kind == Record::kModified && found.state) again.state = found.state->fileCounterpart(object);
+        if (found.kind == Record::kModified && state) again.state = state->fileCounterpart(object);
     }
     m_db->hostNoteChangedForDisplay(stub);
-    if (object && found.state) object->hostRestoreFromUndo(*found.state);
+    if (object && state) object->hostRestoreFromUndo(*state);
     stub->setErased(found.wasErased);
     // The state put back is the one the object had with that stamp.
     if (object) object->hostSetStateStamp(found.stamp);
@@ -64,7 +107,7 @@ bool AcDbUndoController::redo() {
     m_undoing = true;
     std::vector<Record> again;
     again.reserve(redo->found.size());
-    for (auto it = redo->found.rbegin(); it != redo->found.rend(); ++it) again.push_back(putBackFound(*it));
+    for (auto it = redo->found.rbegin(); it != redo->found.rend(); ++it) again.push_back(putBackFound(*it, *redo));
     std::optional<Step> running = takeRunningStep();
     auto next = again.begin();
     for (auto it = redo->taken.rbegin(); it != redo->taken.rend(); ++it) {
