@@ -15,11 +15,11 @@ bool ModelSpaceTracker::Sync(bool mayReadWhole) {
 
     std::vector<AcDbObjectId> changed;
     const bool whole = db != m_database || space->objectId() != m_space || !db->hostChangesSince(m_position, changed);
-    if (whole && !mayReadWhole) {
-        space->close();
-        return false;
-    }
     if (whole) {
+        if (!mayReadWhole) {
+            space->close();
+            return false;
+        }
         m_ids.clear();
         m_ordinals.clear();
         m_retry.clear();

@@ -16,6 +16,7 @@
 #include "partlist/model/detail_text.h"
 #include "partlist/model/row_entities.h"
 #include "partlist/model/table_define.h"
+#include "partlist/model/table_row_restack.h"
 
 namespace {
 
@@ -379,8 +380,9 @@ bool CKVDoRevTableRow::LoadedRowWouldStay(AcDbObjectId id) {
         // not written (UpdateEntity writes nothing), so the record's block counts only for
         // cells that can. The block read in place is a row's (its "EntityName" names the
         // row kind).
-        const bool stays = row->TableRowListWouldHold(*p) && row->TableRowRefillKeepsBlock() &&
-                           (RecordBlockIsRowBlock(*p) || !DetailCellsStorable(p->sColumnDetail));
+        const bool inStep = row->TableRowListWouldHold(*p) && row->TableRowRefillKeepsBlock();
+        if (inStep) NoteRowInStepWithItsBlock(id, row->hostStateStamp(), *p);
+        const bool stays = inStep && (RecordBlockIsRowBlock(*p) || !DetailCellsStorable(p->sColumnDetail));
         entity->close();
         return stays;
     }

@@ -173,6 +173,10 @@ void ApplyTableRowBorderStyle() {
     }
 }
 
+void NoteRowInStepWithItsBlock(AcDbObjectId row, uint64_t stamp, const TableRowParam& block) {
+    MarkedRows()[row] = {stamp, block.ptBase0, block.ptBase3, block.iFlagPos};
+}
+
 uint64_t TableRowChangeMark() {
     const AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
     return db ? db->hostChangeLogEnd() : 0;

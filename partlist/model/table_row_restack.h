@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "annocore/entity/parameter_blocks.h"
 #include "db/db_arrays.h"
 #include "ge/ge_arrays.h"
 
@@ -28,3 +29,8 @@ uint64_t TableRowChangeMark();
 // mark (or the log no longer reaches back to it); nothing when no row was: a step that
 // only read the rows leaves their marks as they stand.
 void ApplyTableRowBorderStyleSince(uint64_t mark);
+// A reader found the row, at the state stamp `stamp`, with its list in step with its own
+// block (what TableRowAlreadyHolds of the block finds): while the row keeps that stamp,
+// the restyle takes the mark the block holds as the row's, as it takes a row it left
+// holding its mark, without reading the row again.
+void NoteRowInStepWithItsBlock(AcDbObjectId row, uint64_t stamp, const TableRowParam& block);

@@ -9,6 +9,8 @@
 
 #include "draftlib/profile_settings.h"
 #include "partlist/model/model_test_fixture.h"
+#include "partlist/model/row_entities.h"
+#include "partlist/model/table_row_record.h"
 
 namespace {
 
@@ -165,6 +167,39 @@ TEST_F(TableRowRestackTest, ARowWhoseListDiffersFromItsBlockIsWrittenEvenWithIts
     PropertyValueRecord flag;
     ASSERT_TRUE(entity->FindProperty(L"iFlagPos", flag));
     EXPECT_EQ(flag.shortValue, 0);
+    entity->close();
+}
+
+// Rows the first write of a drawing found in step with their blocks are taken by the
+// restyle as holding the marks their blocks hold: wrong marks are still mended, and a row
+// whose list differs from its block is still written.
+TEST_F(TableRowRestackTest, RowsTheFirstWriteFoundInStepAreMarkedAsAFreshRestyleMarksThem) {
+    WriteProfileInt(userSettingsFile(), L"DoRevTableSet", L"BorderStyle", 1);
+    const AcDbObjectId bottom = addStandardRow(1, 1, L"<标准>", {0, 0, 0});
+    const double height = rowBlock(bottom).dRowHeight;
+    const AcDbObjectId top = addStandardRow(2, 2, L"<标准>", {0, height, 0});
+    const AcDbObjectId alone = addStandardRow(3, 3, L"<标准>", {100, 0, 0});
+    const AcDbObjectId odd = addStandardRow(4, 4, L"<标准>", {200, 0, 0});
+    // Every mark wrong but the lone row's; the odd row's list says 0 where its block says 1.
+    ChangeTableRow(bottom, [](TableRowParam& block) { block.iFlagPos = 1; });
+    ChangeTableRow(top, [](TableRowParam& block) { block.iFlagPos = 0; });
+    ChangeTableRow(alone, [](TableRowParam& block) { block.iFlagPos = 1; });
+    ChangeTableRow(odd, [](TableRowParam& block) { block.iFlagPos = 1; });
+    CZRVDimEntity* entity = nullptr;
+    ASSERT_EQ(acdbOpenObject(entity, odd, AcDb::kForWrite), Acad::eOk);
+    entity->ReplaceShortProperty(L"iFlagPos", 0);
+    entity->close();
+    CKVDoRevTableRow record;
+    for (AcDbObjectId id : {bottom, top, alone}) EXPECT_TRUE(record.LoadedRowWouldStay(id));
+    EXPECT_FALSE(record.LoadedRowWouldStay(odd));
+    ApplyTableRowBorderStyle();
+    EXPECT_EQ(rowBlock(bottom).iFlagPos, 0);
+    EXPECT_EQ(rowBlock(top).iFlagPos, 1);
+    EXPECT_EQ(rowBlock(alone).iFlagPos, 1);
+    ASSERT_EQ(acdbOpenObject(entity, odd, AcDb::kForRead), Acad::eOk);
+    PropertyValueRecord flag;
+    ASSERT_TRUE(entity->FindProperty(L"iFlagPos", flag));
+    EXPECT_EQ(flag.shortValue, 1) << "the odd row's list takes its block's mark";
     entity->close();
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <iterator>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -48,17 +49,19 @@ void ReadRows::StartFill() {
     m_metInFill = 0;
 }
 
+void ReadRows::TakeFields(const CStringArray& fields) {
+    m_read.clear();
+    m_fields.assign(fields.GetData(), fields.GetData() + fields.GetSize());
+    m_foldedFields.clear();
+    for (const CString& field : m_fields)
+        m_foldedFields.push_back(
+            FoldedFieldName(std::wstring_view(field.GetString(), static_cast<size_t>(field.GetLength()))));
+}
+
 bool ReadRows::Read(AcDbObjectId id, const CStringArray& fields, const RowAsRead*& read) {
     const bool sameFields = static_cast<size_t>(fields.GetSize()) == m_fields.size() &&
                             std::equal(m_fields.begin(), m_fields.end(), fields.GetData());
-    if (!sameFields) {
-        m_read.clear();
-        m_fields.assign(fields.GetData(), fields.GetData() + fields.GetSize());
-        m_foldedFields.clear();
-        for (const CString& field : m_fields)
-            m_foldedFields.push_back(
-                FoldedFieldName(std::wstring_view(field.GetString(), static_cast<size_t>(field.GetLength()))));
-    }
+    if (!sameFields) TakeFields(fields);
     uint64_t stamp = 0;
     const auto found = m_read.find(id);
     if (found != m_read.end() && ReadStateStamp(id, stamp) && stamp == found->second.row.stamp) {
@@ -89,7 +92,7 @@ void ReadRows::TakeValue(RowAsRead& row, CString value) {
         if (value != L"NULL") row.cellsWriteBack = false;  // written back in capitals
         value.Empty();
     }
-    row.values.push_back(std::move(value));
+    row.values.push_back(value);
 }
 
 // The block read where it stands, the cells as the record cuts them from the detail
@@ -110,13 +113,21 @@ bool ReadRows::ReadInPlace(AcDbObjectId id, const std::vector<std::wstring>& fol
         std::vector<CString> values(static_cast<size_t>(count));
         std::vector<bool> matched(static_cast<size_t>(count), false);
         int left = count;
-        std::wstring name;
+        // A cell's name folded, in place for the usual short names.
+        wchar_t shortName[32];
+        std::wstring longName;
         ForEachBraceField(p->sColumnDetail.GetString(), p->sColumnDetail.GetLength(),
                           [&](const wchar_t* cell, int length, int) {
                               const wchar_t* bar = std::wmemchr(cell, L'|', static_cast<size_t>(length));
                               if (!bar || left == 0) return;
-                              name.assign(cell, static_cast<size_t>(bar - cell));
-                              for (wchar_t& ch : name) ch = winFoldCase(ch);
+                              const size_t size = static_cast<size_t>(bar - cell);
+                              wchar_t* folded = shortName;
+                              if (size > std::size(shortName)) {
+                                  longName.resize(size);
+                                  folded = longName.data();
+                              }
+                              for (size_t c = 0; c < size; ++c) folded[c] = winFoldCase(cell[c]);
+                              const std::wstring_view name(folded, size);
                               const int rest = length - static_cast<int>(bar - cell) - 1;
                               for (int l = 0; l < count; ++l) {
                                   if (matched[static_cast<size_t>(l)] ||
@@ -129,7 +140,6 @@ bool ReadRows::ReadInPlace(AcDbObjectId id, const std::vector<std::wstring>& fol
                                       CString(bar + 1, next ? static_cast<int>(next - bar - 1) : rest);
                               }
                           });
-        row.values.reserve(values.size());
         for (CString& value : values) TakeValue(row, std::move(value));
         row.stamp = entity->hostStateStamp();
     }

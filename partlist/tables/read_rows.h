@@ -47,6 +47,8 @@ private:
         RowAsRead row;
         uint64_t fill = 0;  // the last fill that met it
     };
+    // Other column fields: the rows read with the fields before are forgotten.
+    void TakeFields(const CStringArray& fields);
     static void TakeValue(RowAsRead& row, CString value);
     static bool ReadInPlace(AcDbObjectId id, const std::vector<std::wstring>& foldedFields, RowAsRead& row);
     static bool ReadAsRecord(AcDbObjectId id, const CStringArray& fields, RowAsRead& row);
