@@ -5,8 +5,6 @@
 // kind name, then the kind's own groups).
 #include "annocore/entity/dim_entity.h"
 
-#include <cwchar>
-
 #include "annocore/entity/dim_entity_undo_state.h"
 #include "annocore/entity/dim_kinds.h"
 #include "annocore/entity/property_list_bytes.h"
@@ -203,15 +201,17 @@ Acad::ErrorStatus CZRVDimEntity::ReadLinksAndBlock(AcDbDwgFiler* filer) {
 }
 
 bool CZRVDimEntity::RefillAfterRead() {
-    // The kind is found once (names in any case), for the list and for what follows it.
+    // The kind is found once (names in any case), for the list and for what follows it;
+    // balloons and rows are told by their lists' readers.
     const DimKind* kind = FindDimKind(sEntityName);
-    if (kind && kind->IsBuilt()) ReadListAsDrawingRefills(*kind);
-    if (kind && std::wcscmp(kind->name, kDoRevKind) == 0) {
+    if (!kind) return false;
+    if (kind->IsBuilt()) ReadListAsDrawingRefills(*kind);
+    if (kind->readList == &CZRVDimEntity::ReadDoRevList) {
         while (idsLinked.length() < DoRevBlock().iDoRevNums) idsLinked.append(AcDbObjectId::kNull);
         ptPosition = DoRevBlock().ptBase0;
         return true;
     }
-    if (kind && std::wcscmp(kind->name, kTableRowKind) == 0) ptPosition = TableRowBlock().ptBase0;
+    if (kind->readList == &CZRVDimEntity::ReadTableRowList) ptPosition = TableRowBlock().ptBase0;
     return false;
 }
 
