@@ -275,14 +275,20 @@ bool DimEntityFiledState::NotePlainOwnFields(const CZRVDimEntity& entity, AcDbFo
         listedName = kind->name;
         filesLinks = kind->filesLinks;
     }
+    const int links = filesLinks ? entity.idsLinked.length() : 0;
+    if (links > Links::kFew) return false;
+    PlainOwnFields plain;
+    plain.position = entity.ptPosition;
+    plain.rotation = entity.dRotation;
+    plain.scales[0] = entity.dScaleX;
+    plain.scales[1] = entity.dScaleY;
+    plain.scales[2] = entity.dScaleZ;
+    plain.listedName = listedName;
+    plain.filesLinks = filesLinks;
+    plain.links = links;
     static_assert(Links::kFew == 2);
-    PlainOwnFields plain{entity.ptPosition, entity.dRotation, {entity.dScaleX, entity.dScaleY, entity.dScaleZ},
-                         listedName, filesLinks, 0, {}};
-    if (plain.filesLinks) {
-        plain.links = entity.idsLinked.length();
-        if (plain.links > Links::kFew) return false;
-        std::copy(entity.idsLinked.asArrayPtr(), entity.idsLinked.asArrayPtr() + plain.links, plain.few);
-    }
+    plain.few[0] = links > 0 ? entity.idsLinked[0] : AcDbObjectId();
+    plain.few[1] = links > 1 ? entity.idsLinked[1] : AcDbObjectId();
     found.append(plain);
     return true;
 }
