@@ -201,13 +201,17 @@ Acad::ErrorStatus CZRVDimEntity::ReadLinksAndBlock(AcDbDwgFiler* filer) {
 }
 
 bool CZRVDimEntity::RefillAfterRead() {
-    if (const DimKind* built = Kind()) ReadListAsDrawingRefills(*built);
-    if (sEntityName.CompareNoCase(kDoRevKind) == 0) {
+    // The kind is found once (names in any case), for the list and for what follows it;
+    // balloons and rows are told by their lists' readers.
+    const DimKind* kind = FindDimKind(sEntityName);
+    if (!kind) return false;
+    if (kind->IsBuilt()) ReadListAsDrawingRefills(*kind);
+    if (kind->readList == &CZRVDimEntity::ReadDoRevList) {
         while (idsLinked.length() < DoRevBlock().iDoRevNums) idsLinked.append(AcDbObjectId::kNull);
         ptPosition = DoRevBlock().ptBase0;
         return true;
     }
-    if (sEntityName.CompareNoCase(kTableRowKind) == 0) ptPosition = TableRowBlock().ptBase0;
+    if (kind->readList == &CZRVDimEntity::ReadTableRowList) ptPosition = TableRowBlock().ptBase0;
     return false;
 }
 

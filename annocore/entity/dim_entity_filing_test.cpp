@@ -285,14 +285,16 @@ TEST(DimEntityFiling, UndoStatesPutBackTheFiledRecordInEveryForm) {
             // What a redo puts back after the undo.
             std::shared_ptr<AcDbFiledState> counterpart;
             AcDbFoundBytes found;
-            const double held = 2.5;  // what the buffer held before
+            found.begin();
+            const double held = 2.5;  // what the record held before
             found.append(held);
             const AcDbFoundReader reader = noted ? undone->putBackNotingFound(&e, found) : nullptr;
             EXPECT_EQ(reader != nullptr, noted && change.notedInOneBuffer) << change.what;
-            ASSERT_GE(found.size(), sizeof held);
-            EXPECT_EQ(std::memcmp(found.view(0, sizeof held).data(), &held, sizeof held), 0) << change.what;
+            const std::string_view bytes = found.view(found.place());
+            ASSERT_GE(bytes.size(), sizeof held);
+            EXPECT_EQ(std::memcmp(bytes.data(), &held, sizeof held), 0) << change.what;
             if (reader) {
-                counterpart = reader(found.view(sizeof held, found.size() - sizeof held));
+                counterpart = reader(bytes.substr(sizeof held));
             } else {
                 EXPECT_EQ(found.size(), sizeof held) << change.what << ": noted nothing";
                 counterpart = undone->fileCounterpart(&e);

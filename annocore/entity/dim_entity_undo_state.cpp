@@ -244,17 +244,9 @@ AcDbFoundReader DimEntityFiledState::putBackNotingFound(AcDbObject* object, AcDb
         found.truncate(start);
         return nullptr;
     }
-    if (m_own) {
-        const OwnFields present = OwnFields::Of(*entity);
-        if (!present.Plain()) {
-            found.truncate(start);
-            return nullptr;
-        }
-        static_assert(Links::kFew == 2);
-        PlainOwnFields plain{present.position, present.rotation, {present.scales[0], present.scales[1], present.scales[2]},
-                             present.listedName, present.filesLinks, present.links.count,
-                             {present.links.few[0], present.links.few[1]}};
-        found.append(plain);
+    if (m_own && !NotePlainOwnFields(*entity, found)) {
+        found.truncate(start);
+        return nullptr;
     }
     if (!PackPresentValues(m_changes, entity->m_properties, found)) {
         found.truncate(start);
@@ -262,6 +254,29 @@ AcDbFoundReader DimEntityFiledState::putBackNotingFound(AcDbObject* object, AcDb
     }
     PutBackInto(*entity, true);
     return &ReadFound;
+}
+
+bool DimEntityFiledState::NotePlainOwnFields(const CZRVDimEntity& entity, AcDbFoundBytes& found) const {
+    // The kind the state filed, mostly the entity's still.
+    const wchar_t* listedName = m_own->listedName;
+    bool filesLinks = m_own->filesLinks;
+    if (!listedName || std::wcscmp(listedName, entity.sEntityName.GetString()) != 0) {
+        bool exact = false;
+        const DimKind* kind = ListedKind(entity.sEntityName, exact);
+        if (!kind || !exact) return false;
+        listedName = kind->name;
+        filesLinks = kind->filesLinks;
+    }
+    static_assert(Links::kFew == 2);
+    PlainOwnFields plain{entity.ptPosition, entity.dRotation, {entity.dScaleX, entity.dScaleY, entity.dScaleZ},
+                         listedName, filesLinks, 0, {}};
+    if (plain.filesLinks) {
+        plain.links = entity.idsLinked.length();
+        if (plain.links > Links::kFew) return false;
+        std::copy(entity.idsLinked.asArrayPtr(), entity.idsLinked.asArrayPtr() + plain.links, plain.few);
+    }
+    found.append(plain);
+    return true;
 }
 
 std::shared_ptr<AcDbFiledState> DimEntityFiledState::ReadFound(std::string_view bytes) {

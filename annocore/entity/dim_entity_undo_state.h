@@ -75,8 +75,6 @@ private:
         Links links;
 
         static OwnFields Of(const CZRVDimEntity& entity);
-        // Whether they hold nothing on the heap (a listed kind name, few links).
-        bool Plain() const { return !name && !links.more; }
         void PutBack(CZRVDimEntity& entity) const;
         // Whether putting them back would leave the entity's fields as they are.
         bool Held(const CZRVDimEntity& entity) const;
@@ -91,6 +89,9 @@ private:
     bool PutBackList(CZRVDimEntity& entity) const;
     // What putBack does; `checked`: the state holds changes alone, already checked.
     Acad::ErrorStatus PutBackInto(CZRVDimEntity& entity, bool checked) const;
+    // Notes the entity's own fields as they are now where they hold nothing on the heap
+    // (a listed kind name, few links); false, nothing noted, where they do.
+    bool NotePlainOwnFields(const CZRVDimEntity& entity, AcDbFoundBytes& found) const;
     // The counterpart putBackNotingFound noted.
     static std::shared_ptr<AcDbFiledState> ReadFound(std::string_view bytes);
     // Ends the journal: the state keeps the list from before whole (`whole`), else the

@@ -88,7 +88,7 @@ void SetText(PropertyNode& node, const wchar_t* characters, uint32_t length) {
 }
 
 // Passes over one packed value (its type and value); false when the bytes are not one.
-bool SkipPackedValue(Reader& check) {
+[[gnu::always_inline]] inline bool SkipPackedValue(Reader& check) {
     int32_t type = 0;
     if (!check.Take(type)) return false;
     const int size = ValueSize(type);
@@ -146,7 +146,7 @@ bool IsPackedChain(std::string_view bytes) {
 }
 
 // The bytes PackNode takes for the node of the filed type.
-size_t PackedSize(const PropertyNode& node, int32_t type) {
+[[gnu::always_inline]] inline size_t PackedSize(const PropertyNode& node, int32_t type) {
     return IsText(type) ? 2 * kWord + static_cast<size_t>(node.textLength()) * sizeof(wchar_t)
                         : kWord + static_cast<size_t>(ValueSize(type));
 }

@@ -434,8 +434,9 @@ int acedSetVar(const ACHAR* name, const resbuf* value) {
     return store(def, *v) ? RTNORM : RTERROR;
 }
 
-std::optional<SysVarValue> hostGetVar(const std::wstring& name) {
-    const SysVarDef* def = findSysVarDef(name);
+std::optional<SysVarValue> hostGetVar(const std::wstring& name) { return hostGetVar(findSysVarDef(name)); }
+
+std::optional<SysVarValue> hostGetVar(const SysVarDef* def) {
     if (!def) return std::nullopt;
     return currentValue(def);
 }
@@ -446,20 +447,28 @@ int hostGetVarInt(const std::wstring& name, int fallback) {
     return static_cast<int>(v->number);
 }
 
-double hostGetVarReal(const std::wstring& name, double fallback) {
-    auto v = hostGetVar(name);
+double hostGetVarReal(const std::wstring& name, double fallback) { return hostGetVarReal(findSysVarDef(name), fallback); }
+
+double hostGetVarReal(const SysVarDef* def, double fallback) {
+    auto v = hostGetVar(def);
     if (!v || !isNumeric(v->type)) return fallback;
     return v->number;
 }
 
 std::wstring hostGetVarString(const std::wstring& name, const std::wstring& fallback) {
-    auto v = hostGetVar(name);
-    if (!v || v->type != SysVarType::String) return fallback;
-    return v->text;
+    return hostGetVarString(findSysVarDef(name), fallback);
 }
 
-bool hostGetVarPoint(const std::wstring& name, double out[3]) {
-    auto v = hostGetVar(name);
+std::wstring hostGetVarString(const SysVarDef* def, const std::wstring& fallback) {
+    auto v = hostGetVar(def);
+    if (!v || v->type != SysVarType::String) return fallback;
+    return std::move(v->text);
+}
+
+bool hostGetVarPoint(const std::wstring& name, double out[3]) { return hostGetVarPoint(findSysVarDef(name), out); }
+
+bool hostGetVarPoint(const SysVarDef* def, double out[3]) {
+    auto v = hostGetVar(def);
     if (!v || !isPoint(v->type)) return false;
     for (int i = 0; i < 3; ++i) out[i] = v->point[i];
     return true;

@@ -35,6 +35,12 @@ HOST_API double hostGetVarReal(const std::wstring& name, double fallback = 0.0);
 HOST_API std::wstring hostGetVarString(const std::wstring& name, const std::wstring& fallback = L"");
 // False (and out untouched) for an unknown name or a variable that is not a point.
 HOST_API bool hostGetVarPoint(const std::wstring& name, double out[3]);
+// The same by a variable's definition found once (findSysVarDef; null as an unknown
+// name), for code that reads the same variables often.
+HOST_API std::optional<SysVarValue> hostGetVar(const SysVarDef* def);
+HOST_API double hostGetVarReal(const SysVarDef* def, double fallback = 0.0);
+HOST_API std::wstring hostGetVarString(const SysVarDef* def, const std::wstring& fallback = L"");
+HOST_API bool hostGetVarPoint(const SysVarDef* def, double out[3]);
 
 // Typed writers for host areas: they may write read-only variables; numbers convert
 // between short, long and real; false for an unknown name, another type or a short out

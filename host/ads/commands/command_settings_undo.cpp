@@ -8,23 +8,25 @@
 
 namespace {
 
-// The variables' names, made once: the settings are read as every command and every LISP
-// input begins and ends.
-struct SettingNames {
-    std::wstring clayer = L"CLAYER", cecolor = L"CECOLOR", celtype = L"CELTYPE", textstyle = L"TEXTSTYLE",
-                 ucsname = L"UCSNAME", plinewid = L"PLINEWID", viewctr = L"VIEWCTR", viewsize = L"VIEWSIZE",
-                 vsmin = L"VSMIN", vsmax = L"VSMAX";
+// The variables, found once by their names: the settings are read as every command and
+// every LISP input begins and ends, and around each undo and redo.
+struct SettingVariables {
+    const SysVarDef *clayer = findSysVarDef(L"CLAYER"), *cecolor = findSysVarDef(L"CECOLOR"),
+                    *celtype = findSysVarDef(L"CELTYPE"), *textstyle = findSysVarDef(L"TEXTSTYLE"),
+                    *ucsname = findSysVarDef(L"UCSNAME"), *plinewid = findSysVarDef(L"PLINEWID"),
+                    *viewctr = findSysVarDef(L"VIEWCTR"), *viewsize = findSysVarDef(L"VIEWSIZE"),
+                    *vsmin = findSysVarDef(L"VSMIN"), *vsmax = findSysVarDef(L"VSMAX");
 };
 
-const SettingNames& settingNames() {
-    static const SettingNames names;
+const SettingVariables& settingVariables() {
+    static const SettingVariables names;
     return names;
 }
 
 }  // namespace
 
 DrawingSettings DrawingSettings::current(AcDbDatabase* db) {
-    const SettingNames& names = settingNames();
+    const SettingVariables& names = settingVariables();
     DrawingSettings s;
     s.clayer = hostGetVarString(names.clayer);
     s.cecolor = hostGetVarString(names.cecolor);

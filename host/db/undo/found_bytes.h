@@ -1,43 +1,74 @@
 // AcDbFoundBytes: the one buffer an undo notes in, for a redo, what each record it puts
-// back puts back over (AcDbFiledState::putBackNotingFound). The states write their bytes
-// in place, the buffer growing by doubling, and the whole buffer goes in one free when
-// the redo is forgotten.
+// back puts back over (AcDbFiledState::putBackNotingFound). A record's bytes are written
+// in place after begin(), in pages that are never copied whole (a page that has no room
+// left takes only the record begun along into the next). When the redo is forgotten the
+// pages are kept, emptied, for the next undo's notes.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "base/platform_types.h"
 
 class HOST_API AcDbFoundBytes {
 public:
-    size_t size() const { return m_size; }
-    // Room for at least `bytes` in all without growing.
-    void reserve(size_t bytes);
-    // The place of `count` bytes more at the end, to be written.
+    // Where the bytes of a record lie.
+    struct Place {
+        uint32_t page = 0;
+        uint32_t at = 0;
+        uint32_t size = 0;
+    };
+
+    // Begins a record: the bytes written from now on are its own.
+    void begin() { m_begun = m_used; }
+    // The bytes of the record begun so far.
+    size_t size() const { return m_used - m_begun; }
+    // The place of `count` bytes more of the record, to be written.
     char* extend(size_t count) {
-        if (m_capacity - m_size < count) grow(m_size + count);
-        char* at = m_bytes.get() + m_size;
-        m_size += count;
+        if (m_room - m_used < count) nextPage(count);
+        char* at = m_page + m_used;
+        m_used += count;
         return at;
     }
     template <class T>
     void append(const T& value) {
         std::memcpy(extend(sizeof value), &value, sizeof value);
     }
-    // Drops the bytes past the first `size`.
+    // Drops the record's bytes past its first `size`.
     void truncate(size_t size) {
-        if (size < m_size) m_size = size;
+        if (size < this->size()) m_used = m_begun + size;
     }
-    std::string_view view(size_t at, size_t count) const { return {m_bytes.get() + at, count}; }
-    size_t byteSize() const { return sizeof(*this) + m_capacity; }
+    Place place() const {
+        if (!m_page) return {};
+        return {static_cast<uint32_t>(m_current), static_cast<uint32_t>(m_begun), static_cast<uint32_t>(m_used - m_begun)};
+    }
+    std::string_view view(const Place& place) const {
+        if (place.size == 0) return {};
+        return {m_pages[place.page].bytes.get() + place.at, place.size};
+    }
+    // Empties the buffer, keeping its pages.
+    void clear();
+    // The bytes written in all, and those the pages take.
+    size_t written() const { return m_written + m_used; }
+    size_t byteSize() const { return sizeof(*this) + m_pages.capacity() * sizeof(m_pages[0]) + m_taken; }
 
 private:
-    void grow(size_t needed);
+    struct Page {
+        std::unique_ptr<char[]> bytes;
+        size_t room = 0;
+    };
+    void nextPage(size_t count);
 
-    std::unique_ptr<char[]> m_bytes;
-    size_t m_size = 0;
-    size_t m_capacity = 0;
+    std::vector<Page> m_pages;
+    size_t m_current = 0;  // the page written (of m_pages, while there is one)
+    char* m_page = nullptr;
+    size_t m_room = 0;     // the page's bytes
+    size_t m_used = 0;     // those written
+    size_t m_begun = 0;    // where the record begun starts
+    size_t m_written = 0;  // the bytes of the pages before
+    size_t m_taken = 0;    // the bytes of every page
 };

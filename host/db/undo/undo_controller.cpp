@@ -223,14 +223,7 @@ void AcDbUndoController::recordAction(AcDbUndoAction action, const void* key) {
 }
 
 void AcDbUndoController::undoStep(Step& step) {
-    if (m_taking) {
-        // What the records put back over takes about the room their states take.
-        size_t bytes = 0;
-        for (const Record& record : step.records)
-            if (record.state) bytes += record.state->byteSize();
-        m_redo->bytes.reserve(m_redo->bytes.size() + bytes);
-        m_redo->found.reserve(m_redo->found.size() + step.records.size());
-    }
+    if (m_taking) m_redo->found.reserve(m_redo->found.size() + step.records.size());
     for (auto it = step.records.rbegin(); it != step.records.rend(); ++it) {
         if (it->kind == Record::kAction) {
             AcDbUndoAction found = it->action.putBack();

@@ -86,7 +86,9 @@ public:
     bool canRedo() const { return m_redo != nullptr; }
     // What an undo took back is not to be redone (the drawing changed, or the undo took
     // back a command that failed).
-    void forgetRedo() { m_redo.reset(); }
+    void forgetRedo() {
+        if (m_redo) spareRedo(std::move(m_redo));
+    }
     int stepCount() const;
     std::wstring lastStepName() const;
 
@@ -190,8 +192,7 @@ private:
         // The bytes in Redo::bytes and the reader that makes them a state again; without
         // a reader, `apart` is the index in Redo::states (of an object's record) or in
         // Redo::actions (of an action), npos for nothing to put back.
-        size_t at = 0;
-        size_t size = 0;
+        AcDbFoundBytes::Place place;
         AcDbFoundReader reader = nullptr;
         size_t apart = npos;
     };
@@ -202,6 +203,10 @@ private:
         std::vector<std::shared_ptr<AcDbFiledState>> states;
         std::vector<AcDbUndoAction> actions;
     };
+    // Empties what a redo kept, keeping the room of its notes and buffer for the next
+    // undo's: the change that forgets the redo frees next to nothing, and the next undo
+    // takes no new room unless it notes more.
+    void spareRedo(std::unique_ptr<Redo> redo);
     // An undo keeps what it takes back from here (the redo before is forgotten).
     void beginTaking();
     void endTaking();
@@ -229,5 +234,6 @@ private:
     bool m_undoing = false;
     int m_suspended = 0;
     std::unique_ptr<Redo> m_redo;
+    std::unique_ptr<Redo> m_spare;  // emptied, for the next undo
     bool m_taking = false;  // an undo runs that keeps what it takes back in m_redo
 };

@@ -10,8 +10,18 @@
 #include "db/undo/filed_state.h"
 #include "db/undo/undo_controller.h"
 
+void AcDbUndoController::spareRedo(std::unique_ptr<Redo> redo) {
+    redo->taken.clear();
+    redo->found.clear();
+    redo->bytes.clear();
+    redo->states.clear();
+    redo->actions.clear();
+    m_spare = std::move(redo);
+}
+
 void AcDbUndoController::beginTaking() {
-    m_redo = std::make_unique<Redo>();
+    forgetRedo();
+    m_redo = m_spare ? std::move(m_spare) : std::make_unique<Redo>();
     m_taking = true;
 }
 
@@ -23,7 +33,7 @@ void AcDbUndoController::endTaking() {
 
 AcDbUndoController::RedoFigures AcDbUndoController::redoFigures() const {
     if (!m_redo) return {};
-    return {m_redo->found.size(), m_redo->states.size(), m_redo->bytes.size()};
+    return {m_redo->found.size(), m_redo->states.size(), m_redo->bytes.written()};
 }
 
 void AcDbUndoController::noteTaken(const Step& step) {
@@ -42,9 +52,9 @@ AcDbUndoController::Found& AcDbUndoController::noteFound(const Record& record) {
     // A created object is only erased by the undo: its erased flag is all there is to put
     // back. A changed object's state is noted as it is put back.
     if (record.kind != Record::kAppended) return found;
-    found.at = m_redo->bytes.size();
+    m_redo->bytes.begin();
     found.reader = object->hostNoteAppendedTail(record.lengthBefore, m_redo->bytes);
-    if (found.reader) found.size = m_redo->bytes.size() - found.at;
+    if (found.reader) found.place = m_redo->bytes.place();
     else keepApart(found, object->hostFileAppendedTail(record.lengthBefore));
     return found;
 }
@@ -64,13 +74,13 @@ void AcDbUndoController::keepApart(Found& found, std::shared_ptr<AcDbFiledState>
 
 void AcDbUndoController::putBackNotingFound(Found& found, AcDbObject* object, const AcDbFiledState& state) {
     AcDbFoundBytes& bytes = m_redo->bytes;
-    found.at = bytes.size();
+    bytes.begin();
     found.reader = object->hostRestoreNotingFound(state, bytes);
     if (found.reader) {
-        found.size = bytes.size() - found.at;
+        found.place = bytes.place();
         return;
     }
-    bytes.truncate(found.at);
+    bytes.truncate(0);
     keepApart(found, state.fileCounterpart(object));
     object->hostRestoreFromUndo(state);
 }
@@ -81,7 +91,7 @@ AcDbUndoController::Record AcDbUndoController::putBackFound(const Found& found, 
     AcDbStub* stub = found.stub;
     AcDbObject* object = stub->object();
     std::shared_ptr<AcDbFiledState> state;
-    if (found.reader) state = found.reader(redo.bytes.view(found.at, found.size));
+    if (found.reader) state = found.reader(redo.bytes.view(found.place));
     else if (found.apart != npos) state = redo.states[found.apart];
     Record again{found.kind, stub, nullptr, stub->isErased()};
     again.lengthBefore = found.lengthBefore;
@@ -103,7 +113,7 @@ AcDbUndoController::Record AcDbUndoController::putBackFound(const Found& found, 
 // (a LISP line's) step, which has recorded nothing since the undo.
 bool AcDbUndoController::redo() {
     if (!m_redo) return false;
-    const std::unique_ptr<Redo> redo = std::move(m_redo);
+    std::unique_ptr<Redo> redo = std::move(m_redo);
     m_undoing = true;
     std::vector<Record> again;
     again.reserve(redo->found.size());
@@ -124,5 +134,6 @@ bool AcDbUndoController::redo() {
     if (running) m_steps.push_back(std::move(*running));
     trim();
     m_undoing = false;
+    spareRedo(std::move(redo));
     return true;
 }
