@@ -47,6 +47,14 @@ const DimKind* ListedKind(const CString& name, bool& exact) {
 
 bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
+// The annotation a state is put back into: the entity it was filed of, mostly of this very
+// class, told so without a search of the class tree.
+CZRVDimEntity* AsDimEntity(AcDbObject* object) {
+    const AcRxClass* exact = CZRVDimEntity::desc();
+    if (object && exact && object->isA() == exact) return static_cast<CZRVDimEntity*>(object);
+    return dynamic_cast<CZRVDimEntity*>(object);
+}
+
 }  // namespace
 
 DimEntityFiledState::OwnFields DimEntityFiledState::OwnFields::Of(const CZRVDimEntity& entity) {
@@ -179,7 +187,7 @@ bool DimEntityFiledState::PutBackList(CZRVDimEntity& entity) const {
 // What a read of the entity's record on an undo filer does, with the fields this state
 // left out as they are.
 Acad::ErrorStatus DimEntityFiledState::putBack(AcDbObject* object) const {
-    auto* entity = dynamic_cast<CZRVDimEntity*>(object);
+    CZRVDimEntity* entity = AsDimEntity(object);
     if (!entity) return Acad::eWrongObjectType;
     return PutBackInto(*entity, false);
 }
@@ -232,7 +240,7 @@ bool TakeBytes(std::string_view& bytes, T& value) {
 }  // namespace
 
 AcDbFoundReader DimEntityFiledState::putBackNotingFound(AcDbObject* object, AcDbFoundBytes& found) const {
-    auto* entity = dynamic_cast<CZRVDimEntity*>(object);
+    CZRVDimEntity* entity = AsDimEntity(object);
     if (!entity || m_whole || m_journal) return nullptr;
     const size_t start = found.size();
     FoundHead head;
@@ -267,14 +275,20 @@ bool DimEntityFiledState::NotePlainOwnFields(const CZRVDimEntity& entity, AcDbFo
         listedName = kind->name;
         filesLinks = kind->filesLinks;
     }
+    const int links = filesLinks ? entity.idsLinked.length() : 0;
+    if (links > Links::kFew) return false;
+    PlainOwnFields plain;
+    plain.position = entity.ptPosition;
+    plain.rotation = entity.dRotation;
+    plain.scales[0] = entity.dScaleX;
+    plain.scales[1] = entity.dScaleY;
+    plain.scales[2] = entity.dScaleZ;
+    plain.listedName = listedName;
+    plain.filesLinks = filesLinks;
+    plain.links = links;
     static_assert(Links::kFew == 2);
-    PlainOwnFields plain{entity.ptPosition, entity.dRotation, {entity.dScaleX, entity.dScaleY, entity.dScaleZ},
-                         listedName, filesLinks, 0, {}};
-    if (plain.filesLinks) {
-        plain.links = entity.idsLinked.length();
-        if (plain.links > Links::kFew) return false;
-        std::copy(entity.idsLinked.asArrayPtr(), entity.idsLinked.asArrayPtr() + plain.links, plain.few);
-    }
+    plain.few[0] = links > 0 ? entity.idsLinked[0] : AcDbObjectId();
+    plain.few[1] = links > 1 ? entity.idsLinked[1] : AcDbObjectId();
     found.append(plain);
     return true;
 }

@@ -4,6 +4,8 @@
 #include "annocore/entity/dim_kinds.h"
 
 #include <array>
+#include <atomic>
+#include <cwchar>
 #include <iterator>
 #include <string_view>
 
@@ -79,9 +81,22 @@ const DimKind* FindDimKind(const CString& name) {
         for (size_t i = 0; i < measured.size(); ++i) measured[i] = kKinds[i].name;
         return measured;
     }();
+    // The last two kinds found by their names as the table writes them are tried first, as
+    // written: a run of reads is mostly of balloons and rows.
+    static std::atomic<const DimKind*> recent[2] = {nullptr, nullptr};
+    for (const std::atomic<const DimKind*>& tried : recent) {
+        const DimKind* kind = tried.load(std::memory_order_relaxed);
+        if (kind && std::wcscmp(kind->name, name.GetString()) == 0) return kind;
+    }
     const std::wstring_view wanted(name.GetString(), static_cast<size_t>(name.GetLength()));
-    for (size_t i = 0; i < names.size(); ++i)
-        if (winEqualNoCase(wanted, names[i])) return &kKinds[i];
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (!winEqualNoCase(wanted, names[i])) continue;
+        if (wanted == names[i]) {
+            recent[1].store(recent[0].load(std::memory_order_relaxed), std::memory_order_relaxed);
+            recent[0].store(&kKinds[i], std::memory_order_relaxed);
+        }
+        return &kKinds[i];
+    }
     return nullptr;
 }
 

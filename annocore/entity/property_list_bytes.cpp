@@ -372,7 +372,18 @@ bool PackPresentValuesAt(std::string_view changes, const PropertyNodes& list, Ro
         const PropertyNode& node = list[position];
         const int32_t type = FiledType(node.type());
         if (type < 0) return false;
-        char* out = room(kWord + PackedSize(node, type));
+        if (IsText(type)) {
+            // The text's length taken once, for the room and the copy.
+            const uint32_t length = node.textLength();
+            const size_t characters = static_cast<size_t>(length) * sizeof(wchar_t);
+            char* out = room(3 * kWord + characters);
+            std::memcpy(out, &position, kWord);
+            std::memcpy(out + kWord, &type, kWord);
+            std::memcpy(out + 2 * kWord, &length, kWord);
+            if (length) std::memcpy(out + 3 * kWord, node.text(), characters);
+            continue;
+        }
+        char* out = room(2 * kWord + static_cast<size_t>(ValueSize(type)));
         std::memcpy(out, &position, kWord);
         PackNode(node, type, out + kWord);
     }
