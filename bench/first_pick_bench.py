@@ -25,7 +25,7 @@ import annotation_bench as ab  # noqa: E402
 
 def pick_lines(balloons):
     bx, by = ab.balloon_point(balloons // 2)
-    return [ab.timed("first-pick", "(setq picked (ssget '(%g %g)))" % (bx + 20, by + 10)),
+    return ab.timed("first-pick", "(setq picked (ssget '(%g %g)))" % (bx + 20, by + 10)) + [
             '(princ (strcat "\\n<picked " (if picked (cdr (assoc 1 (entget (ssname picked 0)))) "nothing") ">"))']
 
 
