@@ -229,14 +229,6 @@ struct PlainOwnFields {
 };
 static_assert(std::is_trivially_copyable_v<FoundHead> && std::is_trivially_copyable_v<PlainOwnFields>);
 
-template <class T>
-bool TakeBytes(std::string_view& bytes, T& value) {
-    if (bytes.size() < sizeof value) return false;
-    std::memcpy(&value, bytes.data(), sizeof value);
-    bytes.remove_prefix(sizeof value);
-    return true;
-}
-
 }  // namespace
 
 AcDbFoundReader DimEntityFiledState::putBackNotingFound(AcDbObject* object, AcDbFoundBytes& found) const {
@@ -296,7 +288,7 @@ bool DimEntityFiledState::NotePlainOwnFields(const CZRVDimEntity& entity, AcDbFo
 std::shared_ptr<AcDbFiledState> DimEntityFiledState::ReadFound(std::string_view bytes) {
     auto state = std::make_shared<DimEntityFiledState>();
     FoundHead head;
-    if (!TakeBytes(bytes, head)) return state;
+    if (!AcDbFoundBytes::take(bytes, head)) return state;
     state->m_writerShape = head.writerShape;
     if (head.base) {
         auto base = std::make_shared<AcDbFiledTape>();
@@ -305,7 +297,7 @@ std::shared_ptr<AcDbFiledState> DimEntityFiledState::ReadFound(std::string_view 
     }
     if (head.own) {
         PlainOwnFields plain;
-        if (!TakeBytes(bytes, plain)) return state;
+        if (!AcDbFoundBytes::take(bytes, plain)) return state;
         OwnFields& own = state->m_own.emplace();
         own.position = plain.position;
         own.rotation = plain.rotation;

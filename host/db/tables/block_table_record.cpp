@@ -65,10 +65,6 @@ void appendEntity(AcDbObject* owner, const AcDbObjectId& id) {
     static_cast<AcDbBlockTableRecord*>(owner)->hostAppendEntityId(id);
 }
 
-std::shared_ptr<AcDbFiledState> readEntityTail(std::string_view bytes) {
-    return AcDbAppendedTailState::Read(bytes, appendEntity);
-}
-
 }  // namespace
 
 std::shared_ptr<AcDbFiledState> AcDbBlockTableRecord::hostFileAppendedTail(size_t length) const {
@@ -77,7 +73,7 @@ std::shared_ptr<AcDbFiledState> AcDbBlockTableRecord::hostFileAppendedTail(size_
 
 AcDbFoundReader AcDbBlockTableRecord::hostNoteAppendedTail(size_t length, AcDbFoundBytes& found) const {
     AcDbAppendedTailState::Note(m_entities, length, found);
-    return &readEntityTail;
+    return &AcDbAppendedTailState::ReadAppendedBy<appendEntity>;
 }
 
 Acad::ErrorStatus AcDbBlockTableRecord::newIterator(AcDbBlockTableRecordIterator*& iterator, bool atBeginning,

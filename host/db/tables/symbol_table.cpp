@@ -210,10 +210,6 @@ void appendRecord(AcDbObject* owner, const AcDbObjectId& id) {
     static_cast<AcDbSymbolTable*>(owner)->hostAppendRecordId(id);
 }
 
-std::shared_ptr<AcDbFiledState> readRecordTail(std::string_view bytes) {
-    return AcDbAppendedTailState::Read(bytes, appendRecord);
-}
-
 }  // namespace
 
 std::shared_ptr<AcDbFiledState> AcDbSymbolTable::hostFileAppendedTail(size_t length) const {
@@ -222,7 +218,7 @@ std::shared_ptr<AcDbFiledState> AcDbSymbolTable::hostFileAppendedTail(size_t len
 
 AcDbFoundReader AcDbSymbolTable::hostNoteAppendedTail(size_t length, AcDbFoundBytes& found) const {
     AcDbAppendedTailState::Note(m_records, length, found);
-    return &readRecordTail;
+    return &AcDbAppendedTailState::ReadAppendedBy<appendRecord>;
 }
 
 // The first record of the name that is not erased; else, when asked, the last erased one.

@@ -29,9 +29,7 @@ void AcDbAppendedTailState::Note(const std::vector<AcDbObjectId>& list, size_t l
 std::shared_ptr<AcDbFiledState> AcDbAppendedTailState::Read(std::string_view bytes, AppendOne append) {
     uint64_t length = 0;
     std::vector<AcDbObjectId> tail;
-    if (bytes.size() >= sizeof length) {
-        std::memcpy(&length, bytes.data(), sizeof length);
-        bytes.remove_prefix(sizeof length);
+    if (AcDbFoundBytes::take(bytes, length)) {
         tail.resize(bytes.size() / sizeof(AcDbObjectId));
         if (!tail.empty()) std::memcpy(static_cast<void*>(tail.data()), bytes.data(), tail.size() * sizeof(AcDbObjectId));
     }

@@ -26,6 +26,11 @@ public:
     // made again of what Note noted.
     static void Note(const std::vector<AcDbObjectId>& list, size_t length, AcDbFoundBytes& found);
     static std::shared_ptr<AcDbFiledState> Read(std::string_view bytes, AppendOne append);
+    // Read for an owner whose items are appended by Append, as an undo's reader takes it.
+    template <AppendOne Append>
+    static std::shared_ptr<AcDbFiledState> ReadAppendedBy(std::string_view bytes) {
+        return Read(bytes, Append);
+    }
 
 private:
     AcDbAppendedTailState(size_t length, std::vector<AcDbObjectId> tail, AppendOne append)

@@ -88,15 +88,13 @@ bool AcDbFiledTape::appendTo(AcDbFoundBytes& bytes) const {
 bool AcDbFiledTape::takeFrom(std::string_view& bytes, AcDbFiledTape& tape) {
     uint32_t count = 0;
     uint64_t length = 0;
-    if (bytes.size() < sizeof count + sizeof length) return false;
-    std::memcpy(&count, bytes.data(), sizeof count);
-    std::memcpy(&length, bytes.data() + sizeof count, sizeof length);
-    const size_t head = sizeof count + sizeof length;
-    if (bytes.size() - head < length) return false;
+    std::string_view rest = bytes;
+    if (!AcDbFoundBytes::take(rest, count) || !AcDbFoundBytes::take(rest, length) || rest.size() < length) return false;
     tape.m_typed.reset();
     tape.m_count = count;
-    tape.m_bytes.assign(bytes.data() + head, static_cast<size_t>(length));
-    bytes.remove_prefix(head + static_cast<size_t>(length));
+    tape.m_bytes.assign(rest.data(), static_cast<size_t>(length));
+    rest.remove_prefix(static_cast<size_t>(length));
+    bytes = rest;
     return true;
 }
 

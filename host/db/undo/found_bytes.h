@@ -38,6 +38,15 @@ public:
     void append(const T& value) {
         std::memcpy(extend(sizeof value), &value, sizeof value);
     }
+    // Reads back a value append wrote at the front of bytes and steps past it; false,
+    // nothing read, where bytes are too few.
+    template <class T>
+    static bool take(std::string_view& bytes, T& value) {
+        if (bytes.size() < sizeof value) return false;
+        std::memcpy(&value, bytes.data(), sizeof value);
+        bytes.remove_prefix(sizeof value);
+        return true;
+    }
     // Drops the record's bytes past its first `size`.
     void truncate(size_t size) {
         if (size < this->size()) m_used = m_begun + size;
